@@ -1,0 +1,72 @@
+#include "Experiment.h"
+
+#include "Readout.h"
+
+std::string TExperiment::Reset()
+{
+    Source.SeedFromClock();
+    ResetState();
+    return FluxReadout();
+}
+
+std::string TExperiment::Reset(std::uint32_t Seed)
+{
+    Source.Seed(Seed);
+    ResetState();
+    return FluxReadout();
+}
+
+void TExperiment::ResetState()
+{
+    State = TExperimentState { false, kStartFlux, kFringeCount, 0 };
+}
+
+std::string TExperiment::Clear()
+{
+    State.ElapsedMs = 0;
+    return TimeReadout();
+}
+
+std::string TExperiment::FluxUp()
+{
+    State.Flux = FluxAbove(State.Flux);
+    return FluxReadout();
+}
+
+std::string TExperiment::FluxDown()
+{
+    State.Flux = FluxBelow(State.Flux);
+    return FluxReadout();
+}
+
+std::optional<TTickResult> TExperiment::Tick(
+    std::int32_t FiredIntervalMs, std::int32_t Width, std::int32_t Height)
+{
+    std::vector<TArrival> Arrivals;
+    auto Report = Tick(FiredIntervalMs, Width, Height,
+        [&Arrivals](const TArrival& Hit) { Arrivals.push_back(Hit); });
+    if (!Report)
+        return std::nullopt;
+    return TTickResult { std::move(Report->TimeText), Report->Plan, std::move(Arrivals) };
+}
+
+TStepResult TExperiment::Step(std::int32_t Width, std::int32_t Height)
+{
+    TStepResult Result;
+    Result.Arrivals.reserve(static_cast<std::size_t>(State.Flux));
+    Result.TimeText = Step(Width, Height,
+        [&Result](const TArrival& Hit) { Result.Arrivals.push_back(Hit); });
+    return Result;
+}
+
+TArrival TExperiment::AddOne(std::int32_t Width, std::int32_t Height)
+{
+    TArrival Hit;
+    TArrivalSampler::SampleArrivals(1, Width, Height, State.FringeCount, Source,
+        [&Hit](const TArrival& Accepted) { Hit = Accepted; });
+    return Hit;
+}
+
+std::string TExperiment::TimeReadout() const { return TimeReadoutText(State.ElapsedMs); }
+
+std::string TExperiment::FluxReadout() const { return FluxReadoutText(State.Flux); }

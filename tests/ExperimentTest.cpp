@@ -1,0 +1,219 @@
+#include "Experiment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 777;
+constexpr int kHeight = 409;
+
+const std::vector<int> kLadder = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90,
+    100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000,
+    9000, 10000 };
+
+std::string FluxText(int Flux)
+{
+    const std::string Digits = std::to_string(Flux);
+    return "Electron flux = " + std::string(5 - Digits.size(), ' ') + Digits + " el./s/cm^2";
+}
+
+class ExperimentTest : public testing::Test {
+protected:
+    void SetUp() override { Experiment.Reset(42); }
+
+    void SetFlux(int Flux)
+    {
+        while (Experiment.CurrentState().Flux > Flux)
+            Experiment.FluxDown();
+        while (Experiment.CurrentState().Flux < Flux)
+            Experiment.FluxUp();
+        ASSERT_EQ(Experiment.CurrentState().Flux, Flux);
+    }
+
+    double ElapsedMs() const { return Experiment.CurrentState().ElapsedMs; }
+
+    TExperiment Experiment;
+};
+
+} // namespace
+
+TEST_F(ExperimentTest, ResetStartsStoppedAtFlux100)
+{
+    Experiment.Run();
+    Experiment.FluxUp();
+    Experiment.Step(kWidth, kHeight);
+    EXPECT_EQ(Experiment.Reset(), "Electron flux =   100 el./s/cm^2");
+    const auto& State = Experiment.CurrentState();
+    EXPECT_FALSE(State.Running);
+    EXPECT_EQ(State.Flux, 100);
+    EXPECT_EQ(State.FringeCount, 4);
+    EXPECT_EQ(State.ElapsedMs, 0);
+}
+
+TEST_F(ExperimentTest, FluxClimbsTheWholeLadderAndStaysAtTheTop)
+{
+    SetFlux(1);
+    for (std::size_t Rung = 1; Rung < kLadder.size(); ++Rung) {
+        EXPECT_EQ(Experiment.FluxUp(), FluxText(kLadder[Rung]));
+        EXPECT_EQ(Experiment.CurrentState().Flux, kLadder[Rung]);
+    }
+    EXPECT_EQ(Experiment.FluxUp(), FluxText(10000));
+    EXPECT_EQ(Experiment.CurrentState().Flux, 10000);
+}
+
+TEST_F(ExperimentTest, FluxDescendsTheWholeLadderAndStaysAtTheBottom)
+{
+    SetFlux(10000);
+    for (std::size_t Rung = kLadder.size() - 1; Rung-- > 0;) {
+        EXPECT_EQ(Experiment.FluxDown(), FluxText(kLadder[Rung]));
+        EXPECT_EQ(Experiment.CurrentState().Flux, kLadder[Rung]);
+    }
+    EXPECT_EQ(Experiment.FluxDown(), FluxText(1));
+    EXPECT_EQ(Experiment.CurrentState().Flux, 1);
+}
+
+TEST(TickPlanTest, MatchesTheTableForEveryLadderValue)
+{
+    const std::vector<TTickPlan> SlowPlans
+        = { { 1, 1000 }, { 1, 500 }, { 1, 333 }, { 1, 250 }, { 1, 200 }, { 1, 166 }, { 1, 142 },
+              { 1, 125 }, { 1, 111 } };
+    for (int Flux : kLadder) {
+        const TTickPlan Expected = Flux < 10 ? SlowPlans[Flux - 1] : TTickPlan { Flux / 10, 100 };
+        EXPECT_EQ(TExperiment::PlanTick(Flux), Expected) << "flux " << Flux;
+    }
+    EXPECT_EQ(TExperiment::PlanTick(10), (TTickPlan { 1, 100 }));
+    EXPECT_EQ(TExperiment::PlanTick(10000), (TTickPlan { 1000, 100 }));
+}
+
+TEST_F(ExperimentTest, RunningTicksAtFlux100AdvanceTheReadout)
+{
+    Experiment.Run();
+    for (int TickNumber = 1; TickNumber <= 15; ++TickNumber) {
+        const auto Result = Experiment.Tick(100, kWidth, kHeight);
+        ASSERT_TRUE(Result.has_value());
+        EXPECT_EQ(Result->Arrivals.size(), 10u);
+        EXPECT_EQ(Result->Plan, (TTickPlan { 10, 100 }));
+        const char* Expected = TickNumber < 5 ? "Time =     0 s"
+            : TickNumber < 15                 ? "Time =     1 s"
+                                              : "Time =     2 s";
+        EXPECT_EQ(Result->TimeText, Expected) << "tick " << TickNumber;
+    }
+}
+
+TEST_F(ExperimentTest, Flux3TicksOneElectronEvery333Ms)
+{
+    SetFlux(3);
+    Experiment.Run();
+    const auto First = Experiment.Tick(100, kWidth, kHeight);
+    ASSERT_TRUE(First);
+    EXPECT_EQ(First->Plan, (TTickPlan { 1, 333 }));
+    const auto Second = Experiment.Tick(First->Plan.IntervalMs, kWidth, kHeight);
+    const auto Third = Experiment.Tick(Second->Plan.IntervalMs, kWidth, kHeight);
+    EXPECT_EQ(Second->TimeText, "Time =     0 s");
+    EXPECT_EQ(Second->Arrivals.size(), 1u);
+    EXPECT_EQ(Third->TimeText, "Time =     1 s");
+    EXPECT_EQ(ElapsedMs(), 766);
+}
+
+TEST_F(ExperimentTest, FluxChangeTakesEffectAfterTheIntervalInForce)
+{
+    SetFlux(5);
+    Experiment.Run();
+    const auto Before = Experiment.Tick(100, kWidth, kHeight);
+    ASSERT_EQ(Before->Plan.IntervalMs, 200);
+    SetFlux(10);
+    const auto After = Experiment.Tick(Before->Plan.IntervalMs, kWidth, kHeight);
+    EXPECT_EQ(ElapsedMs(), 300);
+    EXPECT_EQ(After->Arrivals.size(), 1u);
+    EXPECT_EQ(After->Plan.IntervalMs, 100);
+}
+
+TEST_F(ExperimentTest, TickWhileStoppedChangesNothing)
+{
+    EXPECT_FALSE(Experiment.Tick(100, kWidth, kHeight));
+    Experiment.Run();
+    Experiment.Tick(100, kWidth, kHeight);
+    Experiment.Stop();
+    int Painted = 0;
+    EXPECT_FALSE(Experiment.Tick(100, kWidth, kHeight, [&](const TArrival&) { ++Painted; }));
+    EXPECT_EQ(Painted, 0);
+    EXPECT_EQ(ElapsedMs(), 100);
+}
+
+TEST_F(ExperimentTest, ClearWhileRunningRestartsTheClockOnly)
+{
+    SetFlux(200);
+    Experiment.Run();
+    for (int I = 0; I < 7; ++I)
+        Experiment.Tick(100, kWidth, kHeight);
+    EXPECT_EQ(Experiment.Clear(), "Time =     0 s");
+    EXPECT_TRUE(Experiment.CurrentState().Running);
+    EXPECT_EQ(Experiment.CurrentState().Flux, 200);
+    const auto Next = Experiment.Tick(100, kWidth, kHeight);
+    ASSERT_TRUE(Next);
+    EXPECT_EQ(ElapsedMs(), 100);
+    EXPECT_EQ(Next->Arrivals.size(), 20u);
+}
+
+TEST_F(ExperimentTest, StepProducesOneSecondOfElectronsInEitherState)
+{
+    SetFlux(10000);
+    const auto Stopped = Experiment.Step(kWidth, kHeight);
+    EXPECT_EQ(Stopped.Arrivals.size(), 10000u);
+    EXPECT_EQ(Stopped.TimeText, "Time =     1 s");
+    EXPECT_EQ(ElapsedMs(), 1000);
+    EXPECT_FALSE(Experiment.CurrentState().Running);
+
+    Experiment.Run();
+    int Painted = 0;
+    EXPECT_EQ(Experiment.Step(kWidth, kHeight, [&](const TArrival&) { ++Painted; }), "Time =     2 s");
+    EXPECT_EQ(Painted, 10000);
+    EXPECT_TRUE(Experiment.CurrentState().Running);
+}
+
+TEST_F(ExperimentTest, AddOneLeavesTheClockAlone)
+{
+    Experiment.Step(kWidth, kHeight);
+    const auto Hit = Experiment.AddOne(kWidth, kHeight);
+    EXPECT_GE(Hit.X, 0);
+    EXPECT_LE(Hit.X, kWidth);
+    EXPECT_GE(Hit.Y, 0);
+    EXPECT_LE(Hit.Y, kHeight);
+    EXPECT_EQ(ElapsedMs(), 1000);
+    EXPECT_EQ(Experiment.TimeReadout(), "Time =     1 s");
+}
+
+TEST_F(ExperimentTest, RunAndStopAreIdempotent)
+{
+    Experiment.Run();
+    Experiment.Run();
+    EXPECT_TRUE(Experiment.CurrentState().Running);
+    Experiment.Stop();
+    Experiment.Stop();
+    EXPECT_FALSE(Experiment.CurrentState().Running);
+}
+
+TEST_F(ExperimentTest, SinkAndVectorFormsDrawTheSameSequence)
+{
+    TExperiment Twin;
+    Twin.Reset(42);
+    Experiment.Run();
+    Twin.Run();
+    std::vector<TArrival> Streamed;
+    const auto Report
+        = Twin.Tick(100, kWidth, kHeight, [&](const TArrival& Hit) { Streamed.push_back(Hit); });
+    const auto Result = Experiment.Tick(100, kWidth, kHeight);
+    EXPECT_EQ(Streamed, Result->Arrivals);
+    EXPECT_EQ(Report->TimeText, Result->TimeText);
+}
+
+TEST_F(ExperimentTest, ClockPast100000SecondsWidensTheReadout)
+{
+    SetFlux(1);
+    for (int Second = 0; Second < 100001; ++Second)
+        Experiment.Step(kWidth, kHeight);
+    EXPECT_EQ(Experiment.TimeReadout(), "Time = 100001 s");
+}

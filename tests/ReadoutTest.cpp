@@ -1,0 +1,44 @@
+#include "FluxLadder.h"
+#include "Readout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+struct TTimeCase {
+    const char* Name;
+    double ElapsedMs;
+    const char* Expected;
+};
+
+class TimeReadoutTest : public testing::TestWithParam<TTimeCase> { };
+
+TEST_P(TimeReadoutTest, RoundsHalvesUpAndPadsToFive)
+{
+    EXPECT_EQ(TimeReadoutText(GetParam().ElapsedMs), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, TimeReadoutTest,
+    testing::Values(TTimeCase { "Zero", 0, "Time =     0 s" },
+        TTimeCase { "JustBelowHalf", 499, "Time =     0 s" },
+        TTimeCase { "Half", 500, "Time =     1 s" },
+        TTimeCase { "OneAndHalf", 1500, "Time =     2 s" },
+        TTimeCase { "TwoAndHalf", 2500, "Time =     3 s" },
+        TTimeCase { "ThirdOfASecond", 333, "Time =     0 s" },
+        TTimeCase { "FiveDigits", 99999499, "Time = 99999 s" },
+        TTimeCase { "SixDigitsWiden", 99999500, "Time = 100000 s" },
+        TTimeCase { "SixDigitsNotCut", 123456789, "Time = 123457 s" }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(FluxReadoutTest, EveryLadderValueFitsFiveCharacters)
+{
+    for (int Flux = kMinFlux;; Flux = FluxAbove(Flux)) {
+        const std::string Digits = std::to_string(Flux);
+        EXPECT_EQ(FluxReadoutText(Flux),
+            "Electron flux = " + std::string(5 - Digits.size(), ' ') + Digits + " el./s/cm^2");
+        if (Flux == kMaxFlux)
+            break;
+    }
+    EXPECT_EQ(FluxReadoutText(100), "Electron flux =   100 el./s/cm^2");
+    EXPECT_EQ(FluxReadoutText(10000), "Electron flux = 10000 el./s/cm^2");
+}
