@@ -1,0 +1,35 @@
+// The detection screen: a widget that keeps what was drawn on it in a backing image, so dots
+// survive any repaint the window system asks for. Only FillBlack removes them.
+// Pixels relative to the screen's top-left corner, Y downwards; right and bottom exclusive.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+class TDetectionScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    TDetectionScreen(QWidget* Parent, const QColor& Background);
+
+    void FillBlack(int Left, int Top, int Right, int Bottom);
+    // The disc inscribed in the 4 x 4 box of columns X-2 … X+1 and rows Y-2 … Y+1.
+    void DrawDot(int X, int Y);
+    // Asks for one repaint of everything drawn since the last call.
+    void Present();
+
+    const QImage& Image() const { return Canvas; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    void FitCanvasToSize();
+    void MarkChanged(const QRect& Area);
+
+    QImage Canvas;
+    QColor BackgroundColour;
+    QRect Changed;
+};

@@ -1,0 +1,22 @@
+#include "FitLabel.h"
+
+TFitLabel::TFitLabel(
+    QWidget* Parent, const QString& Text, const QFont& Font, const QColor& Colour, QPoint At)
+    : QLabel(Parent)
+{
+    setFont(Font);
+    QPalette Colours = palette();
+    Colours.setColor(QPalette::WindowText, Colour);
+    setPalette(Colours);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setContentsMargins(0, 0, 0, 0);
+    move(At);
+    SetCaption(Text);
+}
+
+void TFitLabel::SetCaption(const QString& Text)
+{
+    setText(Text);
+    resize(fontMetrics().horizontalAdvance(Text), kHeight);
+}

@@ -1,0 +1,35 @@
+// Errors raised inside an event handler: shown in a message box captioned with the program's
+// name, after which the event loop goes on. Nothing is logged.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+// The message as the box shows it: with a full stop added unless it already ends in one.
+QString HandlerErrorText(const QString& Message);
+void ShowHandlerError(QWidget* Parent, const QString& Message);
+
+// Runs one handler; an exception does not leave it but goes to the message box.
+template <typename Handler>
+void RunGuarded(QWidget* Parent, Handler&& Body)
+{
+    try {
+        Body();
+    } catch (const std::exception& Error) {
+        ShowHandlerError(Parent, QString::fromLocal8Bit(Error.what()));
+    } catch (...) {
+        ShowHandlerError(Parent, QStringLiteral("Unknown error"));
+    }
+}
+
+// The application object: also catches what escapes event handlers outside the window's
+// own slots, so no error ever ends the event loop.
+class TApplication : public QApplication {
+public:
+    TApplication(int& Argc, char** Argv);
+    bool notify(QObject* Receiver, QEvent* Event) override;
+};

@@ -1,0 +1,246 @@
+#include "Main.h"
+
+#include "DesignFont.h"
+#include "DetectionScreen.h"
+#include "FitLabel.h"
+#include "HandlerErrors.h"
+#include "SpinButton.h"
+#include "WindowFrame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr QRect kScreenGeometry { 8, 40, 777, 409 };
+constexpr int kControlFontPx = 19;
+constexpr int kFormFontPx = 13;
+const QColor kReadoutRed { 255, 0, 0 };
+
+QString FromModel(const std::string& Text) { return QString::fromStdString(Text); }
+
+} // namespace
+
+TForm1::TForm1(std::optional<std::uint32_t> Seed)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    setFont(DesignFont(kFormFontPx, false));
+    QPalette Colours = palette();
+    Colours.setColor(QPalette::Window, Colours.color(QPalette::Button));
+    Colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(Colours);
+    setAutoFillBackground(true);
+    resize(kClientSize);
+    move(kPlacedAt);
+
+    CreateControls();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start(kStartIntervalMs);
+
+    FormCreate(Seed);
+}
+
+QPushButton* TForm1::CreateButton(const char* Name, const QString& Text, QRect Geometry)
+{
+    auto* Button = new QPushButton(Text, this);
+    Button->setObjectName(QLatin1String(Name));
+    Button->setGeometry(Geometry);
+    Button->setFont(DesignFont(kControlFontPx, true));
+    Button->setAutoDefault(false);
+    Button->setDefault(false);
+    Button->installEventFilter(this);
+    return Button;
+}
+
+void TForm1::CreateControls()
+{
+    PaintBox1 = new TDetectionScreen(this, palette().color(QPalette::Window));
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(kScreenGeometry);
+
+    const QFont Bold = DesignFont(kControlFontPx, true);
+    Label1 = new TFitLabel(this, QStringLiteral("The area of the image is 1 cm^2"), Bold, Qt::black, { 16, 8 });
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new TFitLabel(this, QStringLiteral("Time = 0 s"), Bold, kReadoutRed, { 568, 8 });
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new TFitLabel(this, QStringLiteral("Electron flux ="), Bold, Qt::black, { 8, 464 });
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    SpinButton1 = new TSpinButton(this);
+    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    SpinButton1->setGeometry(320, 460, TSpinButton::kWidth, TSpinButton::kHeight);
+    SpinButton1->installEventFilter(this);
+    connect(SpinButton1, &TSpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
+    connect(SpinButton1, &TSpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
+
+    Add1Btn = CreateButton("Add1Btn", QStringLiteral("Add 1 el."), { 360, 464, 107, 32 });
+    StepBtn = CreateButton("StepBtn", QStringLiteral("Step"), { 472, 464, 75, 32 });
+    Run_BTN = CreateButton("Run_BTN", QStringLiteral("Run"), { 552, 464, 75, 32 });
+    Stop_BTN = CreateButton("Stop_BTN", QStringLiteral("Stop"), { 632, 464, 75, 32 });
+    Clear_BTN = CreateButton("Clear_BTN", QStringLiteral("Clear"), { 712, 464, 75, 32 });
+    connect(Add1Btn, &QPushButton::clicked, this, &TForm1::Add1BtnClick);
+    connect(StepBtn, &QPushButton::clicked, this, &TForm1::StepBtnClick);
+    connect(Run_BTN, &QPushButton::clicked, this, &TForm1::Run_BTNClick);
+    connect(Stop_BTN, &QPushButton::clicked, this, &TForm1::Stop_BTNClick);
+    connect(Clear_BTN, &QPushButton::clicked, this, &TForm1::Clear_BTNClick);
+
+    setTabOrder(Run_BTN, Clear_BTN);
+    setTabOrder(Clear_BTN, Stop_BTN);
+    setTabOrder(Stop_BTN, Add1Btn);
+    setTabOrder(Add1Btn, StepBtn);
+    Run_BTN->setFocus();
+}
+
+void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
+{
+    Label3->SetCaption(FromModel(Seed ? Model.Reset(*Seed) : Model.Reset()));
+    PaintBox1->FillBlack(1, 1, PaintBox1->width() - 1, PaintBox1->height() - 1);
+    PaintBox1->Present();
+}
+
+void TForm1::FormResize()
+{
+    PaintBox1->FillBlack(1, 1, PaintBox1->width(), PaintBox1->height());
+    PaintBox1->Present();
+}
+
+void TForm1::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    RunGuarded(this, [this] { FormResize(); });
+    // Where the window manager offers no fixed border, the frame may be dragged: snap back.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != kClientSize)
+        resize(kClientSize);
+}
+
+void TForm1::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (FrameChecked || !isWindow())
+        return;
+    FrameChecked = true;
+    constexpr int kWindowManagerSettleMs = 500;
+    QTimer::singleShot(kWindowManagerSettleMs, this, [this] { KeepMaximiseAvailable(this); });
+}
+
+void TForm1::Run_BTNClick()
+{
+    RunGuarded(this, [this] { Model.Run(); });
+}
+
+void TForm1::Stop_BTNClick()
+{
+    RunGuarded(this, [this] { Model.Stop(); });
+}
+
+void TForm1::Clear_BTNClick()
+{
+    RunGuarded(this, [this] {
+        Label2->SetCaption(FromModel(Model.Clear()));
+        FormResize();
+    });
+}
+
+void TForm1::PaintDot(const TArrival& Hit) { PaintBox1->DrawDot(Hit.X, Hit.Y); }
+
+void TForm1::Add1BtnClick()
+{
+    RunGuarded(this, [this] {
+        PaintDot(Model.AddOne(PaintBox1->width(), PaintBox1->height()));
+        PaintBox1->Present();
+    });
+}
+
+void TForm1::StepBtnClick()
+{
+    RunGuarded(this, [this] {
+        const auto TimeText = Model.Step(PaintBox1->width(), PaintBox1->height(),
+            [this](const TArrival& Hit) { PaintDot(Hit); });
+        PaintBox1->Present();
+        Label2->SetCaption(FromModel(TimeText));
+    });
+}
+
+void TForm1::SpinButton1UpClick()
+{
+    RunGuarded(this, [this] { Label3->SetCaption(FromModel(Model.FluxUp())); });
+}
+
+void TForm1::SpinButton1DownClick()
+{
+    RunGuarded(this, [this] { Label3->SetCaption(FromModel(Model.FluxDown())); });
+}
+
+void TForm1::Timer1Timer()
+{
+    RunGuarded(this, [this] {
+        // A click waiting when the tick comes (Stop, Clear, Step, a flux change) goes first.
+        QCoreApplication::processEvents();
+        const auto Report = Model.Tick(Timer1->interval(), PaintBox1->width(), PaintBox1->height(),
+            [this](const TArrival& Hit) { PaintDot(Hit); });
+        if (!Report)
+            return;
+        Label2->SetCaption(FromModel(Report->TimeText));
+        // Setting an interval restarts the period even when the value is unchanged.
+        if (Timer1->interval() != Report->Plan.IntervalMs) {
+            Timer1->setInterval(Report->Plan.IntervalMs);
+            if (!Timer1->isActive())
+                throw std::runtime_error("Not enough timers available");
+        }
+        PaintBox1->Present();
+    });
+}
+
+// Arrow keys walk every control in creation order, the spin button included, which Tab skips;
+// Enter clicks the focused button as Space does.
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(Watched, Event);
+    auto* Control = static_cast<QWidget*>(Watched);
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    const bool OnSpin = Control == SpinButton1;
+    switch (Key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* Button = qobject_cast<QPushButton*>(Control)) {
+            Button->click();
+            return true;
+        }
+        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (OnSpin)
+            return false;
+        MoveFocusAlongControls(Control, Key == Qt::Key_Down);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        MoveFocusAlongControls(Control, Key == Qt::Key_Right);
+        return true;
+    default:
+        return QWidget::eventFilter(Watched, Event);
+    }
+}
+
+void TForm1::MoveFocusAlongControls(QWidget* From, bool Forward)
+{
+    const std::array<QWidget*, 6> Order = { Run_BTN, Clear_BTN, Stop_BTN, Add1Btn, SpinButton1, StepBtn };
+    for (std::size_t I = 0; I < Order.size(); ++I) {
+        if (Order[I] != From)
+            continue;
+        const std::size_t Next = Forward ? (I + 1) % Order.size() : (I + Order.size() - 1) % Order.size();
+        Order[Next]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}

@@ -1,0 +1,69 @@
+// The main window: the detection screen, the readouts, the command buttons, the flux spin
+// button and the one timer. Each handler makes one call on the experiment and shows its result.
+// Layout in pixels of the client area, origin top-left, as designed for 96 dpi.
+#pragma once
+
+#include "Experiment.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+class QPushButton;
+class QTimer;
+class TDetectionScreen;
+class TFitLabel;
+class TSpinButton;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize { 792, 508 };
+    static constexpr QPoint kPlacedAt { 204, 135 };
+    static constexpr int kStartIntervalMs = 100;
+
+    // A fixed seed replaces the clock seed, so tests can replay the arrivals.
+    explicit TForm1(std::optional<std::uint32_t> Seed = std::nullopt);
+
+    const TExperiment& Experiment() const { return Model; }
+
+public slots:
+    void Run_BTNClick();
+    void Stop_BTNClick();
+    void Clear_BTNClick();
+    void Add1BtnClick();
+    void StepBtnClick();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void Timer1Timer();
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void CreateControls();
+    QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
+    void FormCreate(std::optional<std::uint32_t> Seed);
+    void FormResize();
+    void MoveFocusAlongControls(QWidget* From, bool Forward);
+    void PaintDot(const TArrival& Hit);
+
+    TExperiment Model;
+
+    TDetectionScreen* PaintBox1 = nullptr;
+    TFitLabel* Label1 = nullptr;
+    TFitLabel* Label2 = nullptr;
+    TFitLabel* Label3 = nullptr;
+    TSpinButton* SpinButton1 = nullptr;
+    QPushButton* Add1Btn = nullptr;
+    QPushButton* StepBtn = nullptr;
+    QPushButton* Run_BTN = nullptr;
+    QPushButton* Stop_BTN = nullptr;
+    QPushButton* Clear_BTN = nullptr;
+    QTimer* Timer1 = nullptr;
+    bool FrameChecked = false;
+};

@@ -1,0 +1,141 @@
+#include "SpinButton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kGlyphWidth = 9;
+constexpr int kGlyphHeight = 6;
+// Lit pixels in each glyph row, centred: the up triangle; the down one is its mirror.
+constexpr std::array<int, kGlyphHeight> kUpGlyphRows = { 0, 1, 3, 5, 7, 0 };
+
+} // namespace
+
+TSpinButton::TSpinButton(QWidget* Parent)
+    : QWidget(Parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    RepeatTimer.setSingleShot(true);
+    RepeatTimer.setTimerType(Qt::PreciseTimer);
+    connect(&RepeatTimer, &QTimer::timeout, this, &TSpinButton::Repeat);
+}
+
+TSpinButton::THalf TSpinButton::HalfAt(QPoint Position)
+{
+    if (Position.x() < 0 || Position.x() >= kWidth || Position.y() < 0 || Position.y() >= kHeight)
+        return THalf::None;
+    return Position.y() < kUpperRows - 1 ? THalf::Up : THalf::Down;
+}
+
+QRect TSpinButton::FaceOf(THalf Half) const
+{
+    if (Half == THalf::Up)
+        return QRect(0, 0, kWidth, kUpperRows);
+    return QRect(0, kUpperRows - 1, kWidth, kHeight - kUpperRows + 1);
+}
+
+void TSpinButton::paintEvent(QPaintEvent*)
+{
+    QPainter Painter(this);
+    for (const THalf Half : { THalf::Up, THalf::Down }) {
+        QStyleOptionButton Face;
+        Face.initFrom(this);
+        Face.rect = FaceOf(Half);
+        Face.state |= ShowsPressed(Half) ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &Face, &Painter, this);
+
+        const int Shift = ShowsPressed(Half) ? 1 : 0;
+        const int Left = Face.rect.left() + (Face.rect.width() - kGlyphWidth) / 2 + Shift;
+        const int Top = Face.rect.top() + (Face.rect.height() - kGlyphHeight) / 2 + Shift;
+        for (int Row = 0; Row < kGlyphHeight; ++Row) {
+            const int Lit = kUpGlyphRows[Half == THalf::Up ? Row : kGlyphHeight - 1 - Row];
+            if (Lit > 0)
+                Painter.fillRect(Left + (kGlyphWidth - Lit) / 2, Top + Row, Lit, 1, Qt::black);
+        }
+    }
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton || Pressed != THalf::None)
+        return;
+    Pressed = HalfAt(Event->position().toPoint());
+    if (Pressed == THalf::None)
+        return;
+    PointerOnPressed = true;
+    SincePress.start();
+    NextRepeatAtMs = kFirstRepeatMs;
+    ScheduleNextRepeat();
+    update();
+}
+
+void TSpinButton::mouseMoveEvent(QMouseEvent* Event)
+{
+    if (Pressed == THalf::None)
+        return;
+    const bool OnPressed = HalfAt(Event->position().toPoint()) == Pressed;
+    if (OnPressed != PointerOnPressed) {
+        PointerOnPressed = OnPressed;
+        update();
+    }
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton || Pressed == THalf::None)
+        return;
+    const THalf Released = Pressed;
+    const bool OnPressed = HalfAt(Event->position().toPoint()) == Released;
+    RepeatTimer.stop();
+    Pressed = THalf::None;
+    PointerOnPressed = false;
+    update();
+    if (OnPressed)
+        Click(Released);
+}
+
+// Repeats are timed from the press, not from the previous repeat, so a slow handler
+// cannot make them drift.
+void TSpinButton::ScheduleNextRepeat()
+{
+    RepeatTimer.start(static_cast<int>(std::max<qint64>(0, NextRepeatAtMs - SincePress.elapsed())));
+}
+
+void TSpinButton::Repeat()
+{
+    if (Pressed == THalf::None)
+        return;
+    NextRepeatAtMs += kRepeatMs;
+    ScheduleNextRepeat();
+    if (PointerOnPressed)
+        Click(Pressed);
+}
+
+void TSpinButton::keyPressEvent(QKeyEvent* Event)
+{
+    switch (Event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Space:
+        Click(THalf::Up);
+        break;
+    case Qt::Key_Down:
+        Click(THalf::Down);
+        break;
+    default:
+        QWidget::keyPressEvent(Event);
+    }
+}
+
+void TSpinButton::Click(THalf Half)
+{
+    if (Half == THalf::Up)
+        emit UpClick();
+    else if (Half == THalf::Down)
+        emit DownClick();
+}

@@ -1,0 +1,48 @@
+// Starts the program: the application object, the one main window, the event loop.
+#include "DesignFont.h"
+#include "HandlerErrors.h"
+#include "Main.h"
+#include "WindowFrame.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kProgramName = "velmora";
+bool StartingUp = true;
+
+// While the platform plugin starts, its warnings are held back: if no display can be opened
+// the user gets one line and status 1 instead of a stack of plugin messages and an abort.
+void StartupMessageFilter(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (StartingUp && Type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: needs a graphical display (X11 or Wayland), and none could be opened\n",
+            kProgramName);
+        std::_Exit(1);
+    }
+    if (StartingUp && QByteArray(Context.category ? Context.category : "").startsWith("qt.qpa"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Message)));
+}
+
+} // namespace
+
+int main(int Argc, char** Argv)
+{
+    qInstallMessageHandler(StartupMessageFilter);
+    TApplication Application(Argc, Argv);
+    StartingUp = false;
+    qInstallMessageHandler(nullptr);
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    InstallDesignFontSubstitute();
+
+    TForm1 Form1;
+    Form1.winId();
+    AskForFixedBorder(&Form1);
+    Form1.show();
+    return Application.exec();
+}
