@@ -53,7 +53,8 @@ void SampleArrivalsToVector(benchmark::State& State)
 {
     TUniformSource Source(1);
     for (auto _ : State) {
-        auto Arrivals = TArrivalSampler::SampleArrivals(kElectrons, kWidth, kHeight, kFringes, Source);
+        auto Arrivals
+            = TArrivalSampler::SampleArrivals(kElectrons, kWidth, kHeight, kFringes, Source);
         benchmark::DoNotOptimize(Arrivals.data());
     }
     State.SetItemsProcessed(State.iterations() * kElectrons);
@@ -68,7 +69,8 @@ void StepAtFlux10000ThroughSink(benchmark::State& State)
         Experiment.FluxUp();
     for (auto _ : State) {
         std::int64_t Sum = 0;
-        auto Text = Experiment.Step(kWidth, kHeight, [&Sum](const TArrival& Hit) { Sum += Hit.X + Hit.Y; });
+        auto Text = Experiment.Step(
+            kWidth, kHeight, [&Sum](const TArrival& Hit) { Sum += Hit.X + Hit.Y; });
         benchmark::DoNotOptimize(Sum);
         benchmark::DoNotOptimize(Text.data());
     }

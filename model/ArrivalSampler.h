@@ -10,8 +10,11 @@
 #include <vector>
 
 template <typename Source>
-concept UniformSourceLike = requires(Source& S) {
-    { S.Next() } -> std::convertible_to<double>;
+concept UniformSourceLike = requires(Source& S)
+{
+    {
+        S.Next()
+        } -> std::convertible_to<double>;
 };
 
 template <typename Sink>

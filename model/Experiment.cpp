@@ -54,8 +54,8 @@ TStepResult TExperiment::Step(std::int32_t Width, std::int32_t Height)
 {
     TStepResult Result;
     Result.Arrivals.reserve(static_cast<std::size_t>(State.Flux));
-    Result.TimeText = Step(Width, Height,
-        [&Result](const TArrival& Hit) { Result.Arrivals.push_back(Hit); });
+    Result.TimeText
+        = Step(Width, Height, [&Result](const TArrival& Hit) { Result.Arrivals.push_back(Hit); });
     return Result;
 }
 
@@ -67,6 +67,12 @@ TArrival TExperiment::AddOne(std::int32_t Width, std::int32_t Height)
     return Hit;
 }
 
-std::string TExperiment::TimeReadout() const { return TimeReadoutText(State.ElapsedMs); }
+std::string TExperiment::TimeReadout() const
+{
+    return TimeReadoutText(State.ElapsedMs);
+}
 
-std::string TExperiment::FluxReadout() const { return FluxReadoutText(State.Flux); }
+std::string TExperiment::FluxReadout() const
+{
+    return FluxReadoutText(State.Flux);
+}

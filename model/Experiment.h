@@ -51,8 +51,8 @@ public:
     // Nothing happens while stopped. Otherwise the clock takes the interval that fired, and
     // the plan's arrivals go to Paint as they are accepted.
     template <ArrivalSink Sink>
-    std::optional<TTickReport> Tick(std::int32_t FiredIntervalMs, std::int32_t Width,
-        std::int32_t Height, Sink&& Paint)
+    std::optional<TTickReport> Tick(
+        std::int32_t FiredIntervalMs, std::int32_t Width, std::int32_t Height, Sink&& Paint)
     {
         if (!State.Running)
             return std::nullopt;
@@ -69,7 +69,8 @@ public:
     template <ArrivalSink Sink>
     std::string Step(std::int32_t Width, std::int32_t Height, Sink&& Paint)
     {
-        TArrivalSampler::SampleArrivals(State.Flux, Width, Height, State.FringeCount, Source, Paint);
+        TArrivalSampler::SampleArrivals(
+            State.Flux, Width, Height, State.FringeCount, Source, Paint);
         State.ElapsedMs += kStepMs;
         return TimeReadout();
     }

@@ -6,10 +6,7 @@
 
 class TUniformSource {
 public:
-    explicit TUniformSource(std::uint32_t Seed = std::mt19937::default_seed)
-        : Generator(Seed)
-    {
-    }
+    explicit TUniformSource(std::uint32_t Seed = std::mt19937::default_seed) : Generator(Seed) { }
 
     void Seed(std::uint32_t Seed) { Generator.seed(Seed); }
 

@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, AcceptanceEdgeTest,
         TAcceptanceCase { "EqualBetweenFringes", 0.3, [](double T) { return T; }, false },
         TAcceptanceCase {
             "JustBelowAtDarkFringe", 0.125, [](double T) { return std::nextafter(T, 0.0); }, true },
-        TAcceptanceCase {
-            "JustBelowBetweenFringes", 0.3, [](double T) { return std::nextafter(T, 0.0); }, true }),
+        TAcceptanceCase { "JustBelowBetweenFringes", 0.3,
+            [](double T) { return std::nextafter(T, 0.0); }, true }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct TRoundingCase {
@@ -139,7 +139,8 @@ TEST(ArrivalSamplerTest, EveryCountYieldsThatManyArrivalsInsideTheScreen)
 {
     TUniformSource Source(5);
     for (const int Count : { 1, 2, 10, 999, 10000 }) {
-        const auto Arrivals = TArrivalSampler::SampleArrivals(Count, kWidth, kHeight, kFringes, Source);
+        const auto Arrivals
+            = TArrivalSampler::SampleArrivals(Count, kWidth, kHeight, kFringes, Source);
         ASSERT_EQ(Arrivals.size(), static_cast<std::size_t>(Count));
         for (const auto& Hit : Arrivals) {
             ASSERT_GE(Hit.X, 0);
@@ -218,7 +219,8 @@ TEST(ArrivalSamplerDistributionTest, HalfOfTheAttemptsAreAccepted)
     // Attempts until kSamples acceptances with p = 1/2: mean 2N, standard deviation sqrt(2N).
     // 3.29 standard deviations either way is a two-sided false-alarm rate of 0.1 %.
     TCountingSource Source { TUniformSource(271828) };
-    TArrivalSampler::SampleArrivals(kSamples, kWidth, kHeight, kFringes, Source, [](const TArrival&) {});
+    TArrivalSampler::SampleArrivals(
+        kSamples, kWidth, kHeight, kFringes, Source, [](const TArrival&) {});
     const double Attempts = Source.Draws / 3.0;
     EXPECT_NEAR(Attempts, 2.0 * kSamples, 3.29 * std::sqrt(2.0 * kSamples));
 }

@@ -10,9 +10,9 @@ namespace {
 constexpr int kWidth = 777;
 constexpr int kHeight = 409;
 
-const std::vector<int> kLadder = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90,
-    100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000,
-    9000, 10000 };
+const std::vector<int> kLadder
+    = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600,
+          700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000 };
 
 std::string FluxText(int Flux)
 {
@@ -77,9 +77,8 @@ TEST_F(ExperimentTest, FluxDescendsTheWholeLadderAndStaysAtTheBottom)
 
 TEST(TickPlanTest, MatchesTheTableForEveryLadderValue)
 {
-    const std::vector<TTickPlan> SlowPlans
-        = { { 1, 1000 }, { 1, 500 }, { 1, 333 }, { 1, 250 }, { 1, 200 }, { 1, 166 }, { 1, 142 },
-              { 1, 125 }, { 1, 111 } };
+    const std::vector<TTickPlan> SlowPlans = { { 1, 1000 }, { 1, 500 }, { 1, 333 }, { 1, 250 },
+        { 1, 200 }, { 1, 166 }, { 1, 142 }, { 1, 125 }, { 1, 111 } };
     for (int Flux : kLadder) {
         const TTickPlan Expected = Flux < 10 ? SlowPlans[Flux - 1] : TTickPlan { Flux / 10, 100 };
         EXPECT_EQ(TExperiment::PlanTick(Flux), Expected) << "flux " << Flux;
@@ -169,7 +168,8 @@ TEST_F(ExperimentTest, StepProducesOneSecondOfElectronsInEitherState)
 
     Experiment.Run();
     int Painted = 0;
-    EXPECT_EQ(Experiment.Step(kWidth, kHeight, [&](const TArrival&) { ++Painted; }), "Time =     2 s");
+    EXPECT_EQ(
+        Experiment.Step(kWidth, kHeight, [&](const TArrival&) { ++Painted; }), "Time =     2 s");
     EXPECT_EQ(Painted, 10000);
     EXPECT_TRUE(Experiment.CurrentState().Running);
 }

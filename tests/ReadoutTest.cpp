@@ -1,5 +1,5 @@
-#include "FluxLadder.h"
 #include "Readout.h"
+#include "FluxLadder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,15 +10,13 @@
 
 class TScriptedSource {
 public:
-    TScriptedSource(std::initializer_list<double> Draws)
-        : Script(Draws)
-    {
-    }
+    TScriptedSource(std::initializer_list<double> Draws) : Script(Draws) { }
 
     double Next()
     {
         if (Taken >= Script.size()) {
-            ADD_FAILURE() << "the sampler drew more than the " << Script.size() << " scripted values";
+            ADD_FAILURE() << "the sampler drew more than the " << Script.size()
+                          << " scripted values";
             return 0.0;
         }
         return Script[Taken++];

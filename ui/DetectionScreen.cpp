@@ -12,19 +12,22 @@ constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
 
 // Columns of the dot's box lit in each of its four rows: a disc of diameter 4 without the corners.
-constexpr std::array<std::pair<int, int>, 4> kDotRows = { { { -1, 1 }, { -2, 1 }, { -2, 1 }, { -1, 1 } } };
+constexpr std::array<std::pair<int, int>, 4> kDotRows
+    = { { { -1, 0 }, { -2, 1 }, { -2, 1 }, { -1, 0 } } };
 
 } // namespace
 
 TDetectionScreen::TDetectionScreen(QWidget* Parent, const QColor& Background)
-    : QWidget(Parent)
-    , BackgroundColour(Background)
+    : QWidget(Parent), BackgroundColour(Background)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
 }
 
-void TDetectionScreen::resizeEvent(QResizeEvent*) { FitCanvasToSize(); }
+void TDetectionScreen::resizeEvent(QResizeEvent*)
+{
+    FitCanvasToSize();
+}
 
 // A hidden widget gets its resize event only when shown, so drawing checks the size too.
 void TDetectionScreen::FitCanvasToSize()
@@ -72,7 +75,10 @@ void TDetectionScreen::DrawDot(int X, int Y)
     MarkChanged(QRect(X - 2, Y - 2, 4, 4) & Canvas.rect());
 }
 
-void TDetectionScreen::MarkChanged(const QRect& Area) { Changed |= Area; }
+void TDetectionScreen::MarkChanged(const QRect& Area)
+{
+    Changed |= Area;
+}
 
 void TDetectionScreen::Present()
 {

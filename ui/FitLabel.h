@@ -10,6 +10,7 @@ class TFitLabel : public QLabel {
 public:
     static constexpr int kHeight = 24;
 
-    TFitLabel(QWidget* Parent, const QString& Text, const QFont& Font, const QColor& Colour, QPoint At);
+    TFitLabel(
+        QWidget* Parent, const QString& Text, const QFont& Font, const QColor& Colour, QPoint At);
     void SetCaption(const QString& Text);
 };

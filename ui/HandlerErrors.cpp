@@ -12,10 +12,7 @@ void ShowHandlerError(QWidget* Parent, const QString& Message)
     QMessageBox::critical(Parent, QCoreApplication::applicationName(), HandlerErrorText(Message));
 }
 
-TApplication::TApplication(int& Argc, char** Argv)
-    : QApplication(Argc, Argv)
-{
-}
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) { }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)
 {

@@ -14,8 +14,7 @@ QString HandlerErrorText(const QString& Message);
 void ShowHandlerError(QWidget* Parent, const QString& Message);
 
 // Runs one handler; an exception does not leave it but goes to the message box.
-template <typename Handler>
-void RunGuarded(QWidget* Parent, Handler&& Body)
+template <typename Handler> void RunGuarded(QWidget* Parent, Handler&& Body)
 {
     try {
         Body();

@@ -22,7 +22,10 @@ constexpr int kControlFontPx = 19;
 constexpr int kFormFontPx = 13;
 const QColor kReadoutRed { 255, 0, 0 };
 
-QString FromModel(const std::string& Text) { return QString::fromStdString(Text); }
+QString FromModel(const std::string& Text)
+{
+    return QString::fromStdString(Text);
+}
 
 } // namespace
 
@@ -69,7 +72,8 @@ void TForm1::CreateControls()
     PaintBox1->setGeometry(kScreenGeometry);
 
     const QFont Bold = DesignFont(kControlFontPx, true);
-    Label1 = new TFitLabel(this, QStringLiteral("The area of the image is 1 cm^2"), Bold, Qt::black, { 16, 8 });
+    Label1 = new TFitLabel(
+        this, QStringLiteral("The area of the image is 1 cm^2"), Bold, Qt::black, { 16, 8 });
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new TFitLabel(this, QStringLiteral("Time = 0 s"), Bold, kReadoutRed, { 568, 8 });
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -151,7 +155,10 @@ void TForm1::Clear_BTNClick()
     });
 }
 
-void TForm1::PaintDot(const TArrival& Hit) { PaintBox1->DrawDot(Hit.X, Hit.Y); }
+void TForm1::PaintDot(const TArrival& Hit)
+{
+    PaintBox1->DrawDot(Hit.X, Hit.Y);
+}
 
 void TForm1::Add1BtnClick()
 {
@@ -193,8 +200,9 @@ void TForm1::Timer1Timer()
         Label2->SetCaption(FromModel(Report->TimeText));
         // Setting an interval restarts the period even when the value is unchanged.
         if (Timer1->interval() != Report->Plan.IntervalMs) {
+            const bool WasActive = Timer1->isActive();
             Timer1->setInterval(Report->Plan.IntervalMs);
-            if (!Timer1->isActive())
+            if (WasActive && !Timer1->isActive())
                 throw std::runtime_error("Not enough timers available");
         }
         PaintBox1->Present();
@@ -235,11 +243,13 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 
 void TForm1::MoveFocusAlongControls(QWidget* From, bool Forward)
 {
-    const std::array<QWidget*, 6> Order = { Run_BTN, Clear_BTN, Stop_BTN, Add1Btn, SpinButton1, StepBtn };
+    const std::array<QWidget*, 6> Order
+        = { Run_BTN, Clear_BTN, Stop_BTN, Add1Btn, SpinButton1, StepBtn };
     for (std::size_t I = 0; I < Order.size(); ++I) {
         if (Order[I] != From)
             continue;
-        const std::size_t Next = Forward ? (I + 1) % Order.size() : (I + Order.size() - 1) % Order.size();
+        const std::size_t Next
+            = Forward ? (I + 1) % Order.size() : (I + Order.size() - 1) % Order.size();
         Order[Next]->setFocus(Qt::OtherFocusReason);
         return;
     }

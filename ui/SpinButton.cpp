@@ -17,8 +17,7 @@ constexpr std::array<int, kGlyphHeight> kUpGlyphRows = { 0, 1, 3, 5, 7, 0 };
 
 } // namespace
 
-TSpinButton::TSpinButton(QWidget* Parent)
-    : QWidget(Parent)
+TSpinButton::TSpinButton(QWidget* Parent) : QWidget(Parent)
 {
     setFocusPolicy(Qt::NoFocus);
     RepeatTimer.setSingleShot(true);

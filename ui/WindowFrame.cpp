@@ -32,7 +32,8 @@ xcb_connection_t* X11Connection()
 
 xcb_atom_t Atom(xcb_connection_t* Connection, const char* Name)
 {
-    const auto Cookie = xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(strlen(Name)), Name);
+    const auto Cookie
+        = xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(strlen(Name)), Name);
     xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(Connection, Cookie, nullptr);
     const xcb_atom_t Result = Reply ? Reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     free(Reply);
@@ -52,8 +53,9 @@ void AskForFixedBorder(QWidget* Window)
         kFunctionMove | kFunctionMinimise | kFunctionMaximise | kFunctionClose,
         kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimise | kDecorMaximise, 0, 0 };
     const xcb_atom_t MotifHints = Atom(Connection, "_MOTIF_WM_HINTS");
-    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(Window->winId()),
-        MotifHints, MotifHints, 32, Hints.size(), Hints.data());
+    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE,
+        static_cast<xcb_window_t>(Window->winId()), MotifHints, MotifHints, 32, Hints.size(),
+        Hints.data());
     xcb_flush(Connection);
 #else
     (void)Window;

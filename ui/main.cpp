@@ -1,7 +1,7 @@
 // Starts the program: the application object, the one main window, the event loop.
+#include "Main.h"
 #include "DesignFont.h"
 #include "HandlerErrors.h"
-#include "Main.h"
 #include "WindowFrame.h"
 
 #include <QByteArray>
@@ -20,7 +20,8 @@ bool StartingUp = true;
 void StartupMessageFilter(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
 {
     if (StartingUp && Type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: needs a graphical display (X11 or Wayland), and none could be opened\n",
+        std::fprintf(stderr,
+            "%s: needs a graphical display (X11 or Wayland), and none could be opened\n",
             kProgramName);
         std::_Exit(1);
     }

@@ -1,0 +1,46 @@
+// Helpers shared by the window tests: finding controls by name and reading the screen image.
+#pragma once
+
+#include "DetectionScreen.h"
+#include "FitLabel.h"
+#include "Main.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+constexpr QRgb kScreenBlack = 0xff000000;
+constexpr QRgb kScreenWhite = 0xffffffff;
+
+inline int CountPixels(const QImage& Image, QRgb Colour)
+{
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            Count += Image.pixel(X, Y) == Colour;
+    return Count;
+}
+
+template <typename Control> Control* Find(const QWidget& Form, const char* Name)
+{
+    auto* Found = Form.findChild<Control*>(QLatin1String(Name));
+    if (!Found)
+        qFatal("no control named %s", Name);
+    return Found;
+}
+
+// A window whose timer is stopped, so the test drives every tick itself.
+struct TQuietForm {
+    explicit TQuietForm(std::uint32_t Seed = 1234) : Form(Seed)
+    {
+        Find<QTimer>(Form, "Timer1")->stop();
+    }
+
+    QString Text(const char* Label) const { return Find<TFitLabel>(Form, Label)->text(); }
+    const QImage& Screen() const { return Find<TDetectionScreen>(Form, "PaintBox1")->Image(); }
+    QPushButton* Button(const char* Name) const { return Find<QPushButton>(Form, Name); }
+    void Click(const char* Name) const { QTest::mouseClick(Button(Name), Qt::LeftButton); }
+
+    TForm1 Form;
+};
