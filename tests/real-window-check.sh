@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the program in a real X11 window under Xvfb with a window manager, takes a screenshot
+# and checks what a person would see: a 792 x 508 client area titled "Velmora" whose detection
+# screen is black inside a one-pixel edge of the window's colour.
+# Usage: real-window-check.sh PROGRAM [WINDOW_MANAGER]. Exits 77 (skipped) without Xvfb.
+set -euo pipefail
+program=$1
+window_manager=${2:-openbox}
+for tool in Xvfb xdotool xwininfo import convert "$window_manager"; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work"
+
+"$window_manager" >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+"$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+sleep 1 # the first paint and the window manager's frame
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+import -window "$window" "$work/shot.png"
+pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
+inside=$(pixel 400 240)
+edge=$(pixel 8 240)
+
+echo "client area ${width}x${height}; screen inside: $inside; screen edge: $edge"
+status=0
+[ "$width" = 792 ] && [ "$height" = 508 ] || { echo "FAIL: client area is not 792x508"; status=1; }
+[[ "$inside" =~ ^(black|srgb\(0,0,0\))$ ]] || { echo "FAIL: the detection screen is not black"; status=1; }
+[[ "$edge" =~ ^(black|srgb\(0,0,0\))$ ]] && { echo "FAIL: the screen's left edge was blackened"; status=1; }
+if [ -n "${SCREENSHOT_TO:-}" ]; then cp "$work/shot.png" "$SCREENSHOT_TO"; fi
+exit $status
