@@ -62,17 +62,19 @@ void TDetectionScreen::DrawDot(int X, int Y)
     FitCanvasToSize();
     const int Width = Canvas.width();
     const int Height = Canvas.height();
+    const qsizetype Stride = Canvas.bytesPerLine();
+    uchar* const Pixels = Canvas.bits();
     for (int Row = 0; Row < 4; ++Row) {
         const int PixelRow = Y - 2 + Row;
         if (PixelRow < 0 || PixelRow >= Height)
             continue;
         const int From = std::max(X + kDotRows[Row].first, 0);
         const int To = std::min(X + kDotRows[Row].second, Width - 1);
-        auto* Line = reinterpret_cast<QRgb*>(Canvas.scanLine(PixelRow));
+        auto* Line = reinterpret_cast<QRgb*>(Pixels + PixelRow * Stride);
         for (int Column = From; Column <= To; ++Column)
             Line[Column] = kWhite;
     }
-    MarkChanged(QRect(X - 2, Y - 2, 4, 4) & Canvas.rect());
+    MarkChanged(QRect(X - 2, Y - 2, 4, 4));
 }
 
 void TDetectionScreen::MarkChanged(const QRect& Area)
@@ -84,7 +86,7 @@ void TDetectionScreen::Present()
 {
     if (Changed.isEmpty())
         return;
-    update(Changed);
+    update(Changed & Canvas.rect());
     Changed = QRect();
 }
 

@@ -1,0 +1,65 @@
+// The paint path of a Step at flux 10000 (sampling, drawing 10000 dots into the screen image,
+// one update) against the model's own cost of the same Step. Runs on the offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
+#include "DesignFont.h"
+#include "Experiment.h"
+#include "Main.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kWidth = 777;
+constexpr int kHeight = 409;
+constexpr int kFluxUpClicksTo10000 = 19;
+
+void ModelStepAtFlux10000(benchmark::State& State)
+{
+    TExperiment Experiment;
+    Experiment.Reset(1);
+    for (int I = 0; I < kFluxUpClicksTo10000; ++I)
+        Experiment.FluxUp();
+    for (auto _ : State) {
+        int Sum = 0;
+        auto Text = Experiment.Step(kWidth, kHeight, [&Sum](const TArrival& Hit) { Sum += Hit.X; });
+        benchmark::DoNotOptimize(Sum);
+        benchmark::DoNotOptimize(Text.data());
+    }
+}
+BENCHMARK(ModelStepAtFlux10000);
+
+// Range(0): 0 stops after the update request, 1 also lets the repaint reach the window.
+void WindowStepAtFlux10000(benchmark::State& State)
+{
+    TForm1 Form(1);
+    Form.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Form.show();
+    for (int I = 0; I < kFluxUpClicksTo10000; ++I)
+        Form.SpinButton1UpClick();
+    QCoreApplication::processEvents();
+    const bool WithRepaint = State.range(0) == 1;
+    for (auto _ : State) {
+        Form.StepBtnClick();
+        if (WithRepaint)
+            QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(WindowStepAtFlux10000)->Arg(0)->Arg(1);
+
+} // namespace
+
+int main(int Argc, char** Argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication Application(Argc, Argv);
+    InstallDesignFontSubstitute();
+    benchmark::Initialize(&Argc, Argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
