@@ -1,0 +1,43 @@
+// A running stream at flux 10000 in the real window, driven by its own timer, for a number of
+// wall-clock seconds (60 unless given): how far the simulated clock is from the wall clock, and
+// the CPU time per simulated second. Run it on a display, e.g. under Xvfb.
+#include "DesignFont.h"
+#include "Main.h"
+#include "ProcessStats.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int Argc, char** Argv)
+{
+    const int WallSeconds = Argc > 1 ? std::atoi(Argv[1]) : 60;
+    QApplication Application(Argc, Argv);
+    InstallDesignFontSubstitute();
+    TForm1 Form1;
+    Form1.show();
+    for (int I = 0; I < 19; ++I)
+        Form1.SpinButton1UpClick();
+
+    QElapsedTimer Wall;
+    double CpuAtStart = 0;
+    QTimer::singleShot(0, &Form1, [&] {
+        Form1.findChild<QPushButton*>(QStringLiteral("Run_BTN"))->click();
+        Wall.start();
+        CpuAtStart = CpuSeconds();
+    });
+    QTimer::singleShot(WallSeconds * 1000 + 50, &Application, &QApplication::quit);
+    Application.exec();
+
+    const double WallMs = static_cast<double>(Wall.elapsed());
+    const double SimulatedMs = Form1.Experiment().CurrentState().ElapsedMs;
+    std::printf("wall %.0f ms, simulated %.0f ms, simulated/wall %.4f (%+.2f %%)\n", WallMs, SimulatedMs,
+        SimulatedMs / WallMs, 100.0 * (SimulatedMs - WallMs) / WallMs);
+    std::printf("CPU %.3f s in all, %.2f ms per simulated second\n", CpuSeconds() - CpuAtStart,
+        1000.0 * (CpuSeconds() - CpuAtStart) / (SimulatedMs / 1000.0));
+    return 0;
+}
