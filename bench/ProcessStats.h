@@ -11,7 +11,8 @@ inline double ResidentMegabytes()
     long Pages = 0;
     long Resident = 0;
     std::ifstream("/proc/self/statm") >> Pages >> Resident;
-    return static_cast<double>(Resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return static_cast<double>(Resident) * static_cast<double>(sysconf(_SC_PAGESIZE))
+        / (1024.0 * 1024.0);
 }
 
 inline double CpuSeconds()

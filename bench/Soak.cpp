@@ -41,7 +41,8 @@ int main(int Argc, char** Argv)
     const double SimulatedSeconds = (Ticks - kWarmUpTicks) * 0.1;
     std::printf("ticks %d, dots %lld\n", Ticks, 1000LL * Ticks);
     std::printf("resident after %d warm-up ticks %.2f MB, at the end %.2f MB, growth %.3f MB\n",
-        kWarmUpTicks, ResidentAfterWarmUp, ResidentMegabytes(), ResidentMegabytes() - ResidentAfterWarmUp);
+        kWarmUpTicks, ResidentAfterWarmUp, ResidentMegabytes(),
+        ResidentMegabytes() - ResidentAfterWarmUp);
     std::printf("time readout at the end: \"%s\"\n",
         qPrintable(Form1.findChild<TFitLabel*>(QStringLiteral("Label2"))->text()));
     std::printf("CPU %.2f ms per simulated second\n",

@@ -35,8 +35,8 @@ int main(int Argc, char** Argv)
 
     const double WallMs = static_cast<double>(Wall.elapsed());
     const double SimulatedMs = Form1.Experiment().CurrentState().ElapsedMs;
-    std::printf("wall %.0f ms, simulated %.0f ms, simulated/wall %.4f (%+.2f %%)\n", WallMs, SimulatedMs,
-        SimulatedMs / WallMs, 100.0 * (SimulatedMs - WallMs) / WallMs);
+    std::printf("wall %.0f ms, simulated %.0f ms, simulated/wall %.4f (%+.2f %%)\n", WallMs,
+        SimulatedMs, SimulatedMs / WallMs, 100.0 * (SimulatedMs - WallMs) / WallMs);
     std::printf("CPU %.3f s in all, %.2f ms per simulated second\n", CpuSeconds() - CpuAtStart,
         1000.0 * (CpuSeconds() - CpuAtStart) / (SimulatedMs / 1000.0));
     return 0;

@@ -14,9 +14,9 @@
 
 namespace {
 
-const std::vector<int> kLadder = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90,
-    100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000,
-    9000, 10000 };
+const std::vector<int> kLadder
+    = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600,
+          700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000 };
 constexpr std::size_t kStartRung = 18; // flux 100
 
 std::uint64_t FromEnvironment(const char* Name, std::uint64_t Default)
@@ -45,7 +45,8 @@ struct TReference {
 };
 
 enum class TCommand { Run, Stop, Clear, AddOne, Step, FluxUp, FluxDown, Tick };
-const char* const kCommandNames[] = { "Run", "Stop", "Clear", "AddOne", "Step", "FluxUp", "FluxDown", "Tick" };
+const char* const kCommandNames[]
+    = { "Run", "Stop", "Clear", "AddOne", "Step", "FluxUp", "FluxDown", "Tick" };
 
 } // namespace
 
@@ -65,8 +66,10 @@ TEST(ExperimentRandomTest, AgreesWithTheReferenceOnRandomCommands)
     for (std::uint64_t Index = 0; Index < Commands; ++Index) {
         const auto Command = static_cast<TCommand>(PickCommand(Random));
         const bool Tiny = Random() % 20 == 0;
-        const int Width = Tiny ? 1 + static_cast<int>(Random() % 3) : 1 + static_cast<int>(Random() % 1000);
-        const int Height = Tiny ? 1 + static_cast<int>(Random() % 3) : 1 + static_cast<int>(Random() % 700);
+        const int Width
+            = Tiny ? 1 + static_cast<int>(Random() % 3) : 1 + static_cast<int>(Random() % 1000);
+        const int Height
+            = Tiny ? 1 + static_cast<int>(Random() % 3) : 1 + static_cast<int>(Random() % 700);
         std::size_t Arrivals = 0;
         std::size_t Promised = 0;
         bool InBounds = true;
@@ -120,7 +123,8 @@ TEST(ExperimentRandomTest, AgreesWithTheReferenceOnRandomCommands)
                 Reference.NextIntervalMs = Reference.TickInterval();
                 Shown = Report->TimeText;
                 Expected = Reference.TimeText();
-                ASSERT_EQ(Report->Plan, (TTickPlan { Reference.TickCount(), Reference.NextIntervalMs }))
+                ASSERT_EQ(
+                    Report->Plan, (TTickPlan { Reference.TickCount(), Reference.NextIntervalMs }))
                     << "command " << Index;
             }
             break;
