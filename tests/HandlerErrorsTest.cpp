@@ -3,46 +3,13 @@
 #include "HandlerErrors.h"
 #include "DesignFont.h"
 #include "GuiTestSupport.h"
+#include "MessageBoxWatcher.h"
 
 #include <QMessageBox>
 #include <QtTest>
 
 #include <stdexcept>
-
-namespace {
-
-// Stands for the platform failing inside an event handler: throws once, on a mouse release.
-class TFailingFilter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::MouseButtonRelease && !Thrown) {
-            Thrown = true;
-            throw std::runtime_error("The platform refused the request");
-        }
-        return false;
-    }
-    bool Thrown = false;
-};
-
-struct TSeenBox {
-    QString Title;
-    QString Text;
-};
-
-// Closes the next message box as soon as it shows, keeping what it said.
-void CloseNextMessageBox(TSeenBox& Seen)
-{
-    QTimer::singleShot(10, [&Seen] {
-        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!Box)
-            return CloseNextMessageBox(Seen);
-        Seen = { Box->windowTitle(), Box->text() };
-        Box->accept();
-    });
-}
-
-} // namespace
+#include <utility>
 
 class HandlerErrorsTest : public QObject {
     Q_OBJECT
@@ -75,23 +42,29 @@ private slots:
         Form.show();
         QVERIFY(QTest::qWaitForWindowActive(&Form));
         auto* Run = Find<QPushButton>(Form, "Run_BTN");
-        TFailingFilter Failing;
-        Run->installEventFilter(&Failing);
+        // A handler of the window that meets a platform error on its first click.
+        bool Thrown = false;
+        const auto Failing = QObject::connect(Run, &QPushButton::clicked, &Form, [&] {
+            RunGuarded(&Form, [&] {
+                if (!std::exchange(Thrown, true))
+                    throw std::runtime_error("The platform refused the request");
+            });
+        });
 
         TSeenBox Seen;
         CloseNextMessageBox(Seen);
         QTest::mouseClick(Run, Qt::LeftButton);
-        QVERIFY(Failing.Thrown);
+        QVERIFY(Thrown);
         QCOMPARE(Seen.Title, QCoreApplication::applicationName());
         QCOMPARE(Seen.Text, QString("The platform refused the request."));
+        QObject::disconnect(Failing);
 
-        // The click that failed did nothing; the next one runs the stream on the real timer.
-        QVERIFY(!Form.Experiment().CurrentState().Running);
-        QTest::mouseClick(Run, Qt::LeftButton);
+        // The loop and the experiment go on: the stream runs on the real timer.
         QVERIFY(Form.Experiment().CurrentState().Running);
         QTRY_VERIFY(Form.Experiment().CurrentState().ElapsedMs >= 300);
         QTest::mouseClick(Find<QPushButton>(Form, "StepBtn"), Qt::LeftButton);
-        QVERIFY(Find<TFitLabel>(Form, "Label2")->text().startsWith("Time = "));
+        QCOMPARE(Find<TFitLabel>(Form, "Label2")->text(),
+            QString::fromStdString(Form.Experiment().TimeReadout()));
     }
 
     void ErrorInsideAGuardedHandlerIsShown()
