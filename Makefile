@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/model_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	$(BUILD_DIR)/bench/paint_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf $(BUILD_DIR)
