@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench deps build clean
+.PHONY: all run test bench package deps build clean
 
 all: build
 
@@ -26,6 +26,9 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/model_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BUILD_DIR)/bench/paint_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+package: build
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
   fonts-liberation2
   xvfb xauth openbox x11-utils xdotool imagemagick
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

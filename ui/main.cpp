@@ -39,6 +39,7 @@ int main(int Argc, char** Argv)
     StartingUp = false;
     qInstallMessageHandler(nullptr);
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     InstallDesignFontSubstitute();
 
     TForm1 Form1;
