@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class TDetectionScreen : public QWidget {
     Q_OBJECT
 
@@ -15,6 +18,7 @@ public:
 
     void FillBlack(int Left, int Top, int Right, int Bottom);
     // The disc inscribed in the 4 x 4 box of columns X-2 … X+1 and rows Y-2 … Y+1.
+    // Coordinates are logical pixels; the image below holds device pixels.
     void DrawDot(int X, int Y);
     // Asks for one repaint of everything drawn since the last call.
     void Present();
@@ -27,9 +31,14 @@ protected:
 
 private:
     void FitCanvasToSize();
+    void PrepareDotShape(qreal Ratio);
+    static std::pair<int, int> DotSpan(double CentreX, double Dy, double Radius);
     void MarkChanged(const QRect& Area);
 
     QImage Canvas;
+    QSize CanvasLogicalSize;
     QColor BackgroundColour;
     QRect Changed;
+    int WholeScale = 0; // device pixels per logical pixel when whole, else 0
+    std::vector<std::pair<int, int>> DotShape; // lit columns of each row, centre at 0
 };
