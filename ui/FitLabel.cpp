@@ -17,6 +17,7 @@ TFitLabel::TFitLabel(
 
 void TFitLabel::SetCaption(const QString& Text)
 {
+    // QLabel tells screen readers of the new text, which is the label's accessible name.
     setText(Text);
     resize(fontMetrics().horizontalAdvance(Text), kHeight);
 }

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Accessibility.h"
 #include "DesignFont.h"
 #include "DetectionScreen.h"
 #include "FitLabel.h"
@@ -31,6 +32,7 @@ QString FromModel(const std::string& Text)
 
 TForm1::TForm1(std::optional<std::uint32_t> Seed)
 {
+    InstallAccessibleFactory();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(DesignFont(kFormFontPx, false));
@@ -70,6 +72,9 @@ void TForm1::CreateControls()
     PaintBox1 = new TDetectionScreen(this, palette().color(QPalette::Window));
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(kScreenGeometry);
+    PaintBox1->setAccessibleName(QStringLiteral("Detection screen"));
+    PaintBox1->setAccessibleDescription(
+        QStringLiteral("Black screen of 1 cm² where every detected electron shows as a white dot"));
 
     const QFont Bold = DesignFont(kControlFontPx, true);
     Label1 = new TFitLabel(
@@ -84,6 +89,7 @@ void TForm1::CreateControls()
     SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
     SpinButton1->setGeometry(320, 460, TSpinButton::kWidth, TSpinButton::kHeight);
     SpinButton1->installEventFilter(this);
+    SpinButton1->setAccessibleName(QStringLiteral("Electron flux"));
     connect(SpinButton1, &TSpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
     connect(SpinButton1, &TSpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
 
@@ -92,6 +98,14 @@ void TForm1::CreateControls()
     Run_BTN = CreateButton("Run_BTN", QStringLiteral("Run"), { 552, 464, 75, 32 });
     Stop_BTN = CreateButton("Stop_BTN", QStringLiteral("Stop"), { 632, 464, 75, 32 });
     Clear_BTN = CreateButton("Clear_BTN", QStringLiteral("Clear"), { 712, 464, 75, 32 });
+    Add1Btn->setAccessibleName(QStringLiteral("Add one electron"));
+    StepBtn->setAccessibleName(QStringLiteral("Step one second"));
+    StepBtn->setAccessibleDescription(
+        QStringLiteral("Adds one simulated second of electrons at once"));
+    Run_BTN->setAccessibleDescription(QStringLiteral("Starts the stream of electrons"));
+    Stop_BTN->setAccessibleDescription(QStringLiteral("Stops the stream of electrons"));
+    Clear_BTN->setAccessibleDescription(
+        QStringLiteral("Blanks the screen and sets the time to zero"));
     connect(Add1Btn, &QPushButton::clicked, this, &TForm1::Add1BtnClick);
     connect(StepBtn, &QPushButton::clicked, this, &TForm1::StepBtnClick);
     connect(Run_BTN, &QPushButton::clicked, this, &TForm1::Run_BTNClick);

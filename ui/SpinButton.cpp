@@ -96,7 +96,7 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent* Event)
     PointerOnPressed = false;
     update();
     if (OnPressed)
-        Click(Released);
+        ClickHalf(Released);
 }
 
 // Repeats are timed from the press, not from the previous repeat, so a slow handler
@@ -113,7 +113,7 @@ void TSpinButton::Repeat()
     NextRepeatAtMs += kRepeatMs;
     ScheduleNextRepeat();
     if (PointerOnPressed)
-        Click(Pressed);
+        ClickHalf(Pressed);
 }
 
 void TSpinButton::keyPressEvent(QKeyEvent* Event)
@@ -121,17 +121,17 @@ void TSpinButton::keyPressEvent(QKeyEvent* Event)
     switch (Event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Space:
-        Click(THalf::Up);
+        ClickHalf(THalf::Up);
         break;
     case Qt::Key_Down:
-        Click(THalf::Down);
+        ClickHalf(THalf::Down);
         break;
     default:
         QWidget::keyPressEvent(Event);
     }
 }
 
-void TSpinButton::Click(THalf Half)
+void TSpinButton::ClickHalf(THalf Half)
 {
     if (Half == THalf::Up)
         emit UpClick();

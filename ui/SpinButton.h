@@ -24,6 +24,9 @@ public:
     static THalf HalfAt(QPoint Position);
     THalf PressedHalf() const { return Pressed; }
     bool ShowsPressed(THalf Half) const { return Pressed == Half && PointerOnPressed; }
+    QRect FaceOf(THalf Half) const;
+    // A click on one half, as a release over it gives; also for keys and assistive tools.
+    void ClickHalf(THalf Half);
 
 signals:
     void UpClick();
@@ -37,10 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    void Click(THalf Half);
     void Repeat();
     void ScheduleNextRepeat();
-    QRect FaceOf(THalf Half) const;
 
     THalf Pressed = THalf::None;
     bool PointerOnPressed = false;

@@ -1,0 +1,140 @@
+#include "Accessibility.h"
+
+#include "DetectionScreen.h"
+#include "SpinButton.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+// One half of the spin button: no widget of its own, so it describes itself from the parent's.
+class TAccessibleSpinHalf : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TAccessibleSpinHalf(TSpinButton* Spin, TSpinButton::THalf Half, QAccessibleInterface* Parent)
+        : Spin(Spin), Half(Half), ParentInterface(Parent)
+    {
+    }
+
+    bool isValid() const override { return Spin; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return ParentInterface->window(); }
+    QAccessibleInterface* parent() const override { return ParentInterface; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        const bool Up = Half == TSpinButton::THalf::Up;
+        switch (Kind) {
+        case QAccessible::Name:
+            return Up ? QStringLiteral("Flux up") : QStringLiteral("Flux down");
+        case QAccessible::Description:
+            return Up ? QStringLiteral("Raises the electron flux one step")
+                      : QStringLiteral("Lowers the electron flux one step");
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        const QRect Face = Spin->FaceOf(Half);
+        return QRect(Spin->mapToGlobal(Face.topLeft()), Face.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State State;
+        State.pressed = Spin->ShowsPressed(Half);
+        State.invisible = !Spin->isVisible();
+        return State;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString& Action) override
+    {
+        if (Action == pressAction())
+            Spin->ClickHalf(Half);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TSpinButton> Spin;
+    TSpinButton::THalf Half;
+    QAccessibleInterface* ParentInterface;
+};
+
+class TAccessibleSpinButton : public QAccessibleWidget {
+public:
+    explicit TAccessibleSpinButton(TSpinButton* Spin)
+        : QAccessibleWidget(Spin, QAccessible::Grouping), Halves {
+              new TAccessibleSpinHalf(Spin, TSpinButton::THalf::Up, this),
+              new TAccessibleSpinHalf(Spin, TSpinButton::THalf::Down, this)
+          }
+    {
+        for (std::size_t I = 0; I < Halves.size(); ++I)
+            HalfIds[I] = QAccessible::registerAccessibleInterface(Halves[I]);
+    }
+
+    ~TAccessibleSpinButton() override
+    {
+        for (const auto Id : HalfIds)
+            QAccessible::deleteAccessibleInterface(Id);
+    }
+
+    int childCount() const override { return static_cast<int>(Halves.size()); }
+    QAccessibleInterface* child(int Index) const override
+    {
+        return Index >= 0 && Index < childCount() ? Halves[Index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* Child) const override
+    {
+        for (int I = 0; I < childCount(); ++I)
+            if (Halves[I] == Child)
+                return I;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int X, int Y) const override
+    {
+        for (auto* Half : Halves)
+            if (Half->rect().contains(X, Y))
+                return Half;
+        return nullptr;
+    }
+
+private:
+    std::array<TAccessibleSpinHalf*, 2> Halves;
+    std::array<QAccessible::Id, 2> HalfIds {};
+};
+
+QAccessibleInterface* CreateAccessible(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TSpinButton"))
+        return new TAccessibleSpinButton(static_cast<TSpinButton*>(Object));
+    if (ClassName == QLatin1String("TDetectionScreen"))
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleFactory()
+{
+    static const bool Installed = (QAccessible::installFactory(CreateAccessible), true);
+    (void)Installed;
+}
