@@ -1,8 +1,7 @@
 // Starts the program: the application object, the one main window, the event loop.
 #include "Main.h"
-#include "DesignFont.h"
 #include "HandlerErrors.h"
-#include "WindowFrame.h"
+#include "Startup.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kProgramName = "velmora";
 bool StartingUp = true;
 
 // While the platform plugin starts, its warnings are held back: if no display can be opened
@@ -38,13 +36,9 @@ int main(int Argc, char** Argv)
     TApplication Application(Argc, Argv);
     StartingUp = false;
     qInstallMessageHandler(nullptr);
-    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
-    InstallDesignFontSubstitute();
+    PrepareApplication();
 
     TForm1 Form1;
-    Form1.winId();
-    AskForFixedBorder(&Form1);
-    Form1.show();
+    ShowMainWindow(Form1);
     return Application.exec();
 }

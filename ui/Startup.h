@@ -1,0 +1,12 @@
+// The steps of starting the program, shared by main() and the start-up measurement.
+#pragma once
+
+class TForm1;
+
+inline constexpr const char* kProgramName = "velmora";
+inline constexpr const char* kDesktopFileName = "org.velmora.Velmora";
+
+// After the application object exists: names, the design font.
+void PrepareApplication();
+// The window manager's hints go on before the window is first shown.
+void ShowMainWindow(TForm1& Form);
