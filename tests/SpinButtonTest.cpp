@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <vector>
+
 class SpinButtonTest : public QObject {
     Q_OBJECT
 
@@ -59,21 +61,23 @@ private slots:
     {
         TSpinButton Spin(nullptr);
         Spin.resize(TSpinButton::kWidth, TSpinButton::kHeight);
-        QSignalSpy Down(&Spin, &TSpinButton::DownClick);
         QElapsedTimer Held;
+        std::vector<qint64> ClickedAtMs;
+        connect(&Spin, &TSpinButton::DownClick, [&] { ClickedAtMs.push_back(Held.elapsed()); });
         QTest::mousePress(&Spin, Qt::LeftButton, {}, QPoint(10, 25));
         Held.start();
-        QTest::qWait(300);
-        QCOMPARE(Down.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(Down.count(), 1, 1000);
-        QVERIFY(Held.elapsed() >= 400);
         // Repeats are due at 400, 500 … 2000 ms after the press: 17 of them by 2050 ms.
         while (Held.elapsed() < 2050)
             QTest::qWait(10);
-        const int Repeats = Down.count();
+        const std::size_t Repeats = ClickedAtMs.size();
         QTest::mouseRelease(&Spin, Qt::LeftButton, {}, QPoint(10, 25));
-        QCOMPARE(Down.count(), Repeats + 1);
-        const int Late = static_cast<int>((Held.elapsed() - 2050) / 100);
+        QCOMPARE(ClickedAtMs.size(), Repeats + 1);
+
+        // None comes early, and a late event loop does not make them drift.
+        for (std::size_t I = 0; I < Repeats; ++I)
+            QVERIFY2(ClickedAtMs[I] >= 400 + 100 * static_cast<qint64>(I),
+                qPrintable(QString::number(I)));
+        const auto Late = static_cast<std::size_t>((Held.elapsed() - 2050) / 100);
         QVERIFY2(Repeats >= 17 && Repeats <= 17 + Late, qPrintable(QString::number(Repeats)));
     }
 
