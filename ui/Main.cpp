@@ -48,6 +48,8 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    // The simulated clock takes the nominal interval of every tick, so it keeps pace with the
+    // wall clock only as far as the ticks do; a coarse timer may run up to 5 % late.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start(kStartIntervalMs);
