@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -58,6 +60,8 @@ struct TAcceptanceCase {
     double R;
     std::function<double(double)> AFromThreshold;
     bool Accepted;
+
+    friend void PrintTo(const TAcceptanceCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class AcceptanceEdgeTest : public testing::TestWithParam<TAcceptanceCase> { };
@@ -91,6 +95,8 @@ struct TRoundingCase {
     double R;
     double V;
     TArrival Expected;
+
+    friend void PrintTo(const TRoundingCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class RoundingTest : public testing::TestWithParam<TRoundingCase> { };

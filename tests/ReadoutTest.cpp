@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 struct TTimeCase {
     const char* Name;
     double ElapsedMs;
     const char* Expected;
+
+    friend void PrintTo(const TTimeCase& Case, std::ostream* Out) { *Out << Case.Name; }
 };
 
 class TimeReadoutTest : public testing::TestWithParam<TTimeCase> { };
