@@ -1,5 +1,6 @@
 # A Debian package of the installed program: its library dependencies come from
-# dpkg-shlibdeps; the platform plugins and the font are loaded at run time, so they are stated.
+# dpkg-shlibdeps (libqt6gui6 also carries the X11 platform plugin); the font is found at run
+# time through fontconfig, so it is stated.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "The Velmora developers")
@@ -9,6 +10,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmora developers <velmora@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
