@@ -13,7 +13,7 @@ namespace {
 
 bool StartingUp = true;
 
-// While the platform plugin starts, its warnings are held back: if no display can be opened
+// While the platform plugin starts, its qt.qpa messages are dropped: if no display can be opened
 // the user gets one line and status 1 instead of a stack of plugin messages and an abort.
 void StartupMessageFilter(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
 {
