@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kScreenWidth = 777;
@@ -144,6 +147,29 @@ private slots:
         Time->SetCaption("Time = 123456 s");
         QVERIFY(Time->geometry().right() < Quiet.Form.width());
         QVERIFY(Find<TFitLabel>(Quiet.Form, "Label1")->geometry().right() < 568);
+    }
+
+    void HoldingTheLowerHalfStepsTheFluxDownToOne()
+    {
+        TQuietForm Quiet;
+        auto* Spin = Find<TSpinButton>(Quiet.Form, "SpinButton1");
+        auto* Flux = Find<TFitLabel>(Quiet.Form, "Label3");
+        std::vector<int> Seen;
+        connect(Spin, &TSpinButton::DownClick, [&] {
+            Seen.push_back(Quiet.Form.Experiment().CurrentState().Flux);
+            QCOMPARE(Flux->width(), Flux->fontMetrics().horizontalAdvance(Flux->text()));
+        });
+        QTest::mousePress(Spin, Qt::LeftButton, {}, QPoint(10, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(Quiet.Form.Experiment().CurrentState().Flux, 1, 5000);
+        QTest::qWait(250);
+        QTest::mouseRelease(Spin, Qt::LeftButton, {}, QPoint(10, 30));
+        const std::vector<int> Ladder
+            = { 90, 80, 70, 60, 50, 40, 30, 20, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 };
+        QVERIFY(Seen.size() > Ladder.size());
+        QCOMPARE(std::vector<int>(Seen.begin(), Seen.begin() + Ladder.size()), Ladder);
+        QVERIFY(
+            std::all_of(Seen.begin() + Ladder.size(), Seen.end(), [](int F) { return F == 1; }));
+        QCOMPARE(Quiet.Text("Label3"), QString("Electron flux =     1 el./s/cm^2"));
     }
 
     void TabWalksTheButtonsFromRun()
