@@ -47,7 +47,7 @@ std::optional<TTickResult> TExperiment::Tick(
         [&Arrivals](const TArrival& Hit) { Arrivals.push_back(Hit); });
     if (!Report)
         return std::nullopt;
-    return TTickResult { std::move(Report->TimeText), Report->Plan, std::move(Arrivals) };
+    return TTickResult { std::move(*Report), std::move(Arrivals) };
 }
 
 TStepResult TExperiment::Step(std::int32_t Width, std::int32_t Height)

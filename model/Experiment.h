@@ -20,9 +20,7 @@ struct TTickReport {
     TTickPlan Plan;
 };
 
-struct TTickResult {
-    std::string TimeText;
-    TTickPlan Plan;
+struct TTickResult : TTickReport {
     std::vector<TArrival> Arrivals;
 };
 

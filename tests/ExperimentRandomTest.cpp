@@ -2,6 +2,7 @@
 // running flag, flux rung, clock and the next timer interval. The default run plays 10^5
 // commands from a fixed seed; VELMORA_RANDOM_COMMANDS and VELMORA_RANDOM_SEED change either,
 // and a failure prints the seed and the command number to replay it.
+#include "ExpectedReadouts.h"
 #include "Experiment.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,12 @@
 
 namespace {
 
-const std::vector<int> kLadder
-    = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600,
-          700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000 };
 constexpr std::size_t kStartRung = 18; // flux 100
 
 std::uint64_t FromEnvironment(const char* Name, std::uint64_t Default)
 {
     const char* Value = std::getenv(Name);
     return Value && *Value ? std::strtoull(Value, nullptr, 10) : Default;
-}
-
-std::string Padded(long long Value)
-{
-    std::string Digits = std::to_string(Value);
-    return Digits.size() < 5 ? std::string(5 - Digits.size(), ' ') + Digits : Digits;
 }
 
 struct TReference {
@@ -38,8 +30,8 @@ struct TReference {
     int NextIntervalMs = 100;
 
     int Flux() const { return kLadder[Rung]; }
-    std::string TimeText() const { return "Time = " + Padded((ClockMs + 500) / 1000) + " s"; }
-    std::string FluxText() const { return "Electron flux = " + Padded(Flux()) + " el./s/cm^2"; }
+    std::string TimeText() const { return ExpectedTimeText(ClockMs); }
+    std::string FluxText() const { return ExpectedFluxText(Flux()); }
     int TickCount() const { return Flux() < 10 ? 1 : Flux() / 10; }
     int TickInterval() const { return Flux() < 10 ? 1000 / Flux() : 100; }
 };

@@ -1,4 +1,5 @@
 #include "Experiment.h"
+#include "ExpectedReadouts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@ namespace {
 
 constexpr int kWidth = 777;
 constexpr int kHeight = 409;
-
-const std::vector<int> kLadder
-    = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600,
-          700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000 };
-
-std::string FluxText(int Flux)
-{
-    const std::string Digits = std::to_string(Flux);
-    return "Electron flux = " + std::string(5 - Digits.size(), ' ') + Digits + " el./s/cm^2";
-}
 
 class ExperimentTest : public testing::Test {
 protected:
@@ -57,10 +48,10 @@ TEST_F(ExperimentTest, FluxClimbsTheWholeLadderAndStaysAtTheTop)
 {
     SetFlux(1);
     for (std::size_t Rung = 1; Rung < kLadder.size(); ++Rung) {
-        EXPECT_EQ(Experiment.FluxUp(), FluxText(kLadder[Rung]));
+        EXPECT_EQ(Experiment.FluxUp(), ExpectedFluxText(kLadder[Rung]));
         EXPECT_EQ(Experiment.CurrentState().Flux, kLadder[Rung]);
     }
-    EXPECT_EQ(Experiment.FluxUp(), FluxText(10000));
+    EXPECT_EQ(Experiment.FluxUp(), ExpectedFluxText(10000));
     EXPECT_EQ(Experiment.CurrentState().Flux, 10000);
 }
 
@@ -68,10 +59,10 @@ TEST_F(ExperimentTest, FluxDescendsTheWholeLadderAndStaysAtTheBottom)
 {
     SetFlux(10000);
     for (std::size_t Rung = kLadder.size() - 1; Rung-- > 0;) {
-        EXPECT_EQ(Experiment.FluxDown(), FluxText(kLadder[Rung]));
+        EXPECT_EQ(Experiment.FluxDown(), ExpectedFluxText(kLadder[Rung]));
         EXPECT_EQ(Experiment.CurrentState().Flux, kLadder[Rung]);
     }
-    EXPECT_EQ(Experiment.FluxDown(), FluxText(1));
+    EXPECT_EQ(Experiment.FluxDown(), ExpectedFluxText(1));
     EXPECT_EQ(Experiment.CurrentState().Flux, 1);
 }
 

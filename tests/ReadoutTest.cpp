@@ -1,5 +1,5 @@
 #include "Readout.h"
-#include "FluxLadder.h"
+#include "ExpectedReadouts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Clock, TimeReadoutTest,
 
 TEST(FluxReadoutTest, EveryLadderValueFitsFiveCharacters)
 {
-    for (int Flux = kMinFlux;; Flux = FluxAbove(Flux)) {
-        const std::string Digits = std::to_string(Flux);
-        EXPECT_EQ(FluxReadoutText(Flux),
-            "Electron flux = " + std::string(5 - Digits.size(), ' ') + Digits + " el./s/cm^2");
-        if (Flux == kMaxFlux)
-            break;
-    }
+    for (const int Flux : kLadder)
+        EXPECT_EQ(FluxReadoutText(Flux), ExpectedFluxText(Flux));
     EXPECT_EQ(FluxReadoutText(100), "Electron flux =   100 el./s/cm^2");
     EXPECT_EQ(FluxReadoutText(10000), "Electron flux = 10000 el./s/cm^2");
 }
