@@ -8,6 +8,7 @@
 #include "SpinButton.h"
 #include "WindowFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -45,6 +46,7 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     move(kPlacedAt);
 
     CreateControls();
+    CreateTeacherTools();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -121,17 +123,32 @@ void TForm1::CreateControls()
     Run_BTN->setFocus();
 }
 
+void TForm1::CreateTeacherTools()
+{
+    Tools = CreateTeacherActions(this);
+    ScreenMenu = InstallScreenMenu(this, PaintBox1, Tools);
+    connect(Tools.CopyPicture, &QAction::triggered, this, &TForm1::CopyPictureClick);
+    connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
+    connect(
+        Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
+    connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
+    connect(Tools.Help, &QAction::triggered, this, &TForm1::HelpClick);
+    connect(Tools.About, &QAction::triggered, this, &TForm1::AboutClick);
+}
+
 void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
 {
     Label3->SetCaption(FromModel(Seed ? Model.Reset(*Seed) : Model.Reset()));
     PaintBox1->FillBlack(1, 1, PaintBox1->width() - 1, PaintBox1->height() - 1);
+    Hits.Reset(PaintBox1->width());
     PaintBox1->Present();
 }
 
 void TForm1::FormResize()
 {
     PaintBox1->FillBlack(1, 1, PaintBox1->width(), PaintBox1->height());
-    PaintBox1->Present();
+    Hits.Reset(PaintBox1->width());
+    ShowScreen();
 }
 
 void TForm1::resizeEvent(QResizeEvent* Event)
@@ -171,16 +188,24 @@ void TForm1::Clear_BTNClick()
     });
 }
 
+// The tally sees exactly the dots the screen gets, so it always describes the picture.
 void TForm1::PaintDot(const TArrival& Hit)
 {
     PaintBox1->DrawDot(Hit.X, Hit.Y);
+    Hits.Add(Hit);
+}
+
+void TForm1::ShowScreen()
+{
+    PaintBox1->Present();
+    emit ScreenChanged();
 }
 
 void TForm1::Add1BtnClick()
 {
     RunGuarded(this, [this] {
         PaintDot(Model.AddOne(PaintBox1->width(), PaintBox1->height()));
-        PaintBox1->Present();
+        ShowScreen();
     });
 }
 
@@ -189,7 +214,7 @@ void TForm1::StepBtnClick()
     RunGuarded(this, [this] {
         const auto TimeText = Model.Step(PaintBox1->width(), PaintBox1->height(),
             [this](const TArrival& Hit) { PaintDot(Hit); });
-        PaintBox1->Present();
+        ShowScreen();
         Label2->SetCaption(FromModel(TimeText));
     });
 }
@@ -221,9 +246,21 @@ void TForm1::Timer1Timer()
             if (WasActive && !Timer1->isActive())
                 throw std::runtime_error("Not enough timers available");
         }
-        PaintBox1->Present();
+        ShowScreen();
     });
 }
+
+void TForm1::CopyPictureClick() { }
+
+void TForm1::SavePictureClick() { }
+
+void TForm1::SavePrintablePictureClick() { }
+
+void TForm1::IntensityProfileClick() { }
+
+void TForm1::HelpClick() { }
+
+void TForm1::AboutClick() { }
 
 // Arrow keys walk every control in creation order, the spin button included, which Tab skips;
 // Enter clicks the focused button as Space does.

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "Experiment.h"
+#include "HitTally.h"
+#include "TeacherActions.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
 
+class QMenu;
 class QPushButton;
 class QTimer;
 class TDetectionScreen;
@@ -28,6 +31,12 @@ public:
     explicit TForm1(std::optional<std::uint32_t> Seed = std::nullopt);
 
     const TExperiment& Experiment() const { return Model; }
+    // The electrons on the detection screen as it stands.
+    const THitTally& Tally() const { return Hits; }
+
+signals:
+    // Once per handler that changed the picture: dots painted or the screen blanked.
+    void ScreenChanged();
 
 public slots:
     void Run_BTNClick();
@@ -39,6 +48,14 @@ public slots:
     void SpinButton1DownClick();
     void Timer1Timer();
 
+    // The teacher's tools, reached through the screen's context menu and shortcuts.
+    void CopyPictureClick();
+    void SavePictureClick();
+    void SavePrintablePictureClick();
+    void IntensityProfileClick();
+    void HelpClick();
+    void AboutClick();
+
 protected:
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
@@ -46,13 +63,18 @@ protected:
 
 private:
     void CreateControls();
+    void CreateTeacherTools();
     QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
     void FormCreate(std::optional<std::uint32_t> Seed);
     void FormResize();
     void MoveFocusAlongControls(QWidget* From, bool Forward);
     void PaintDot(const TArrival& Hit);
+    void ShowScreen();
 
     TExperiment Model;
+    THitTally Hits;
+    TTeacherActions Tools;
+    QMenu* ScreenMenu = nullptr;
 
     TDetectionScreen* PaintBox1 = nullptr;
     TFitLabel* Label1 = nullptr;
