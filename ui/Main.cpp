@@ -5,6 +5,7 @@
 #include "DetectionScreen.h"
 #include "FitLabel.h"
 #include "HandlerErrors.h"
+#include "PictureExport.h"
 #include "SpinButton.h"
 #include "WindowFrame.h"
 
@@ -250,11 +251,26 @@ void TForm1::Timer1Timer()
     });
 }
 
-void TForm1::CopyPictureClick() { }
+// The picture as it stands when the command is chosen; the stream goes on meanwhile.
+TPicture TForm1::Picture() const
+{
+    return { PaintBox1->Image(), Hits.Count(), Label2->text(), Label3->text() };
+}
 
-void TForm1::SavePictureClick() { }
+void TForm1::CopyPictureClick()
+{
+    RunGuarded(this, [this] { CopyPicture(Picture()); });
+}
 
-void TForm1::SavePrintablePictureClick() { }
+void TForm1::SavePictureClick()
+{
+    RunGuarded(this, [this] { SavePicture(this, Picture()); });
+}
+
+void TForm1::SavePrintablePictureClick()
+{
+    RunGuarded(this, [this] { SavePrintablePicture(this, Picture()); });
+}
 
 void TForm1::IntensityProfileClick() { }
 

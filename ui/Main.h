@@ -18,6 +18,7 @@ class QTimer;
 class TDetectionScreen;
 class TFitLabel;
 class TSpinButton;
+struct TPicture;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -69,6 +70,7 @@ private:
     void FormResize();
     void MoveFocusAlongControls(QWidget* From, bool Forward);
     void PaintDot(const TArrival& Hit);
+    TPicture Picture() const;
     void ShowScreen();
 
     TExperiment Model;
