@@ -1,5 +1,6 @@
 // The teacher's tools on the window: the tally behind the picture and the screen's context menu.
 #include "GuiTestSupport.h"
+#include "PictureExport.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,6 +20,11 @@ class TeacherToolsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Ctrl+S would open the modal save dialog: answer it with Cancel.
+    void initTestCase()
+    {
+        ReplaceSavePathChooser([](QWidget*, const QString&, const QString&) { return QString(); });
+    }
     void TallyFollowsThePicture();
     void MenuOpensOnlyOnTheScreen_data();
     void MenuOpensOnlyOnTheScreen();
