@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -389,7 +390,9 @@ private slots:
     void SavingWhileRunningKeepsTheClock()
     {
         QFETCH(bool, Writable);
-        constexpr int kDialogOpenMs = 450;
+        // The dialog stays open until two ticks have come, or at most this long.
+        constexpr int kTicksWhileOpen = 2;
+        constexpr int kLongestOpenMs = 5000;
         TForm1 Form(77);
         Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
@@ -397,6 +400,7 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(Form, "Run_BTN"), Qt::LeftButton);
         QTRY_VERIFY(Form.Tally().Count() > 0);
         const auto Elapsed = [&] { return Form.Experiment().CurrentState().ElapsedMs; };
+        const int Interval = TExperiment::PlanTick(TExperiment::kStartFlux).IntervalMs;
 
         QTemporaryDir Folder;
         const QString Path = Writable ? Folder.filePath(QStringLiteral("running.png"))
@@ -407,7 +411,11 @@ private slots:
         TScriptedChooser Chooser(Path, [&] {
             Chosen = Find<TDetectionScreen>(Form, "PaintBox1")->Image().copy();
             ElapsedAtChoice = Elapsed();
-            QTest::qWait(kDialogOpenMs);
+            QElapsedTimer Open;
+            Open.start();
+            while (Elapsed() < ElapsedAtChoice + kTicksWhileOpen * Interval
+                && Open.elapsed() < kLongestOpenMs)
+                QTest::qWait(10);
             ElapsedAtAnswer = Elapsed();
         });
         TSeenBox Seen;
@@ -415,9 +423,9 @@ private slots:
             CloseNextMessageBox(Seen);
         Trigger(Form, "SavePictureAction");
 
-        QVERIFY(ElapsedAtAnswer >= ElapsedAtChoice + 200);
+        QVERIFY(ElapsedAtAnswer >= ElapsedAtChoice + kTicksWhileOpen * Interval);
         QVERIFY(Timer1->isActive());
-        QCOMPARE(Timer1->interval(), TExperiment::PlanTick(TExperiment::kStartFlux).IntervalMs);
+        QCOMPARE(Timer1->interval(), Interval);
         QVERIFY(Form.Experiment().CurrentState().Running);
         const auto AfterSave = Elapsed();
         QTRY_VERIFY(Elapsed() > AfterSave);
