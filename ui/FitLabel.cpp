@@ -20,4 +20,5 @@ void TFitLabel::SetCaption(const QString& Text)
     // QLabel tells screen readers of the new text, which is the label's accessible name.
     setText(Text);
     resize(fontMetrics().horizontalAdvance(Text), kHeight);
+    emit CaptionChanged();
 }

@@ -17,6 +17,7 @@ class QPushButton;
 class QTimer;
 class TDetectionScreen;
 class TFitLabel;
+class TScreenAnnouncer;
 class TSpinButton;
 
 class TForm1 : public QWidget {
@@ -64,6 +65,7 @@ protected:
 private:
     void CreateControls();
     void CreateTeacherTools();
+    void CreateSpokenTexts();
     QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
     void FormCreate(std::optional<std::uint32_t> Seed);
     void FormResize();
@@ -75,6 +77,7 @@ private:
     THitTally Hits;
     TTeacherActions Tools;
     QMenu* ScreenMenu = nullptr;
+    TScreenAnnouncer* Announcer = nullptr;
 
     TDetectionScreen* PaintBox1 = nullptr;
     TFitLabel* Label1 = nullptr;

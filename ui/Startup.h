@@ -4,6 +4,8 @@
 class TForm1;
 
 inline constexpr const char* kProgramName = "velmora";
+// The name a person sees: the window's caption, the About box, assistive tools.
+inline constexpr const char* kProgramTitle = "Velmora";
 inline constexpr const char* kDesktopFileName = "org.velmora.Velmora";
 
 // After the application object exists: names, the design font.
