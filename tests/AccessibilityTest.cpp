@@ -286,6 +286,10 @@ private slots:
         QTest::qWait(kQuietMs + 200);
 
         const auto Announced = HeardOf(QAccessible::DescriptionChanged, Screen);
+        // Every tick sets the time label, but it is heard only when its seconds change.
+        const auto TimeHeard
+            = HeardOf(QAccessible::NameChanged, Quiet.Form.findChild<QWidget*>("Label2")).size();
+        QVERIFY2(TimeHeard <= 3, qPrintable(QString::number(TimeHeard)));
         QVERIFY2(Streamed >= 2, qPrintable(QString::number(Streamed)));
         QVERIFY2(Streamed <= 3, qPrintable(QString::number(Streamed)));
         for (std::size_t I = 1; I < Announced.size(); ++I)

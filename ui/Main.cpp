@@ -33,6 +33,15 @@ QString FromModel(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
+// Every tick sets the time label, but a screen reader hears a name only when it changes.
+bool SpeakName(QWidget* Control, const QString& Name)
+{
+    if (Control->accessibleName() == Name)
+        return false;
+    Control->setAccessibleName(Name);
+    return true;
+}
+
 } // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> Seed)
@@ -145,13 +154,12 @@ void TForm1::CreateTeacherTools()
 void TForm1::CreateSpokenTexts()
 {
     Label1->setAccessibleName(FromModel(SpokenAreaText()));
-    const auto SpeakTime = [this] {
-        Label2->setAccessibleName(FromModel(SpokenTimeText(Model.CurrentState().ElapsedMs)));
-    };
+    const auto SpeakTime
+        = [this] { SpeakName(Label2, FromModel(SpokenTimeText(Model.CurrentState().ElapsedMs))); };
     const auto SpeakFlux = [this] {
         const auto Flux = Model.CurrentState().Flux;
-        Label3->setAccessibleName(FromModel(SpokenFluxText(Flux)));
-        ShowSpinValue(SpinButton1, Flux);
+        if (SpeakName(Label3, FromModel(SpokenFluxText(Flux))))
+            ShowSpinValue(SpinButton1, Flux);
     };
     SpeakTime();
     SpeakFlux();
