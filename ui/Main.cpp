@@ -165,7 +165,7 @@ void TForm1::CreateSpokenTexts()
     SpeakFlux();
     connect(Label2, &TFitLabel::CaptionChanged, this, SpeakTime);
     connect(Label3, &TFitLabel::CaptionChanged, this, SpeakFlux);
-    Announcer = new TScreenAnnouncer(PaintBox1, [this] { return Hits.Count(); });
+    auto* Announcer = new TScreenAnnouncer(PaintBox1, [this] { return Hits.Count(); });
     connect(this, &TForm1::ScreenChanged, Announcer, &TScreenAnnouncer::PictureChanged);
 }
 

@@ -17,7 +17,6 @@ class QPushButton;
 class QTimer;
 class TDetectionScreen;
 class TFitLabel;
-class TScreenAnnouncer;
 class TSpinButton;
 
 class TForm1 : public QWidget {
@@ -77,7 +76,6 @@ private:
     THitTally Hits;
     TTeacherActions Tools;
     QMenu* ScreenMenu = nullptr;
-    TScreenAnnouncer* Announcer = nullptr;
 
     TDetectionScreen* PaintBox1 = nullptr;
     TFitLabel* Label1 = nullptr;
