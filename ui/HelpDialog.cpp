@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* kDialogName = "HelpDialog";
-constexpr QSize kDialogSize { 620, 560 };
+constexpr QSize kDialogSize { 640, 660 };
 
 QString ShortcutLines(const QWidget& Window)
 {
