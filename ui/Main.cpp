@@ -1,12 +1,16 @@
 #include "Main.h"
 
+#include "AboutBox.h"
 #include "Accessibility.h"
 #include "DesignFont.h"
 #include "DetectionScreen.h"
 #include "FitLabel.h"
 #include "HandlerErrors.h"
+#include "HelpDialog.h"
 #include "PictureExport.h"
+#include "ScreenAnnouncer.h"
 #include "SpinButton.h"
+#include "SpokenReadout.h"
 #include "WindowFrame.h"
 
 #include <QAction>
@@ -30,6 +34,15 @@ QString FromModel(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
+// Every tick sets the time label, but a screen reader hears a name only when it changes.
+bool SpeakName(QWidget* Control, const QString& Name)
+{
+    if (Control->accessibleName() == Name)
+        return false;
+    Control->setAccessibleName(Name);
+    return true;
+}
+
 } // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> Seed)
@@ -48,6 +61,7 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
 
     CreateControls();
     CreateTeacherTools();
+    CreateSpokenTexts();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -78,8 +92,6 @@ void TForm1::CreateControls()
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(kScreenGeometry);
     PaintBox1->setAccessibleName(QStringLiteral("Detection screen"));
-    PaintBox1->setAccessibleDescription(
-        QStringLiteral("Black screen of 1 cm² where every detected electron shows as a white dot"));
 
     const QFont Bold = DesignFont(kControlFontPx, true);
     Label1 = new TFitLabel(
@@ -104,6 +116,7 @@ void TForm1::CreateControls()
     Stop_BTN = CreateButton("Stop_BTN", QStringLiteral("Stop"), { 632, 464, 75, 32 });
     Clear_BTN = CreateButton("Clear_BTN", QStringLiteral("Clear"), { 712, 464, 75, 32 });
     Add1Btn->setAccessibleName(QStringLiteral("Add one electron"));
+    Add1Btn->setAccessibleDescription(QStringLiteral("Sends a single electron to the screen"));
     StepBtn->setAccessibleName(QStringLiteral("Step one second"));
     StepBtn->setAccessibleDescription(
         QStringLiteral("Adds one simulated second of electrons at once"));
@@ -135,6 +148,26 @@ void TForm1::CreateTeacherTools()
     connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
     connect(Tools.Help, &QAction::triggered, this, &TForm1::HelpClick);
     connect(Tools.About, &QAction::triggered, this, &TForm1::AboutClick);
+}
+
+// What assistive tools say follows the experiment's state whenever a readout or the picture
+// changes; the visible texts stay as they are.
+void TForm1::CreateSpokenTexts()
+{
+    Label1->setAccessibleName(FromModel(SpokenAreaText()));
+    const auto SpeakTime
+        = [this] { SpeakName(Label2, FromModel(SpokenTimeText(Model.CurrentState().ElapsedMs))); };
+    const auto SpeakFlux = [this] {
+        const auto Flux = Model.CurrentState().Flux;
+        if (SpeakName(Label3, FromModel(SpokenFluxText(Flux))))
+            ShowSpinValue(SpinButton1, Flux);
+    };
+    SpeakTime();
+    SpeakFlux();
+    connect(Label2, &TFitLabel::CaptionChanged, this, SpeakTime);
+    connect(Label3, &TFitLabel::CaptionChanged, this, SpeakFlux);
+    auto* Announcer = new TScreenAnnouncer(PaintBox1, [this] { return Hits.Count(); });
+    connect(this, &TForm1::ScreenChanged, Announcer, &TScreenAnnouncer::PictureChanged);
 }
 
 void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
@@ -274,9 +307,15 @@ void TForm1::SavePrintablePictureClick()
 
 void TForm1::IntensityProfileClick() { }
 
-void TForm1::HelpClick() { }
+void TForm1::HelpClick()
+{
+    ShowHelp(this);
+}
 
-void TForm1::AboutClick() { }
+void TForm1::AboutClick()
+{
+    ShowAbout(this);
+}
 
 // Arrow keys walk every control in creation order, the spin button included, which Tab skips;
 // Enter clicks the focused button as Space does.

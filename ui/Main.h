@@ -65,6 +65,7 @@ protected:
 private:
     void CreateControls();
     void CreateTeacherTools();
+    void CreateSpokenTexts();
     QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
     void FormCreate(std::optional<std::uint32_t> Seed);
     void FormResize();
