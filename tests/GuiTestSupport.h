@@ -30,11 +30,14 @@ template <typename Control> Control* Find(const QWidget& Form, const char* Name)
     return Found;
 }
 
-// A window whose timer is stopped, so the test drives every tick itself.
+// A window whose timer's ticks reach nobody, so the test drives every tick itself. The timer
+// itself keeps running: Run starts a stopped one again.
 struct TQuietForm {
-    explicit TQuietForm(std::uint32_t Seed = 1234) : Form(Seed)
+    explicit TQuietForm(std::uint32_t Seed = 1234) : Form(Seed) { Silence(Form); }
+
+    static void Silence(TForm1& Window)
     {
-        Find<QTimer>(Form, "Timer1")->stop();
+        QObject::disconnect(Find<QTimer>(Window, "Timer1"), &QTimer::timeout, &Window, nullptr);
     }
 
     QString Text(const char* Label) const { return Find<TFitLabel>(Form, Label)->text(); }

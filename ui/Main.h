@@ -5,13 +5,13 @@
 
 #include "Experiment.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
 
 class QPushButton;
-class QTimer;
 class TDetectionScreen;
 class TFitLabel;
 class TSpinButton;
@@ -40,6 +40,11 @@ public slots:
     void Timer1Timer();
 
 protected:
+    // Where a tick installs the next interval; tests stand in a timer the system refuses.
+    virtual void InstallTimerInterval(QTimer& Timer, int IntervalMs)
+    {
+        Timer.setInterval(IntervalMs);
+    }
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
