@@ -30,6 +30,15 @@ template <typename Control> Control* Find(const QWidget& Form, const char* Name)
     return Found;
 }
 
+// Moves the window's flux along the ladder by its spin button's handlers.
+inline void SetFlux(TForm1& Form, int Flux)
+{
+    for (int Click = 0; Click < 40 && Form.Experiment().CurrentState().Flux < Flux; ++Click)
+        Form.SpinButton1UpClick();
+    for (int Click = 0; Click < 40 && Form.Experiment().CurrentState().Flux > Flux; ++Click)
+        Form.SpinButton1DownClick();
+}
+
 // A window whose timer's ticks reach nobody, so the test drives every tick itself. The timer
 // itself keeps running: Run starts a stopped one again.
 struct TQuietForm {
