@@ -4,6 +4,7 @@
 #include "Startup.h"
 
 #include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -18,7 +19,7 @@ namespace {
 // plugin noise, and one that fails prints one line saying so and one with the reason, then
 // exits with status 1 instead of a stack of plugin messages and an abort.
 QList<TPlatformMessage> Held;
-QList<QString> HeldOther; // not from the platform: shown once the start is over
+QStringList HeldOther; // not from the platform: shown once the start is over
 int RealStandardError = -1;
 
 // Libraries under the plugins (libwayland, libxcb) write to the standard error themselves.
