@@ -30,6 +30,7 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+trap "exit 1" INT TERM HUP
 mount_in_root() { # mount ARGS... TARGET
   mount "$@"
   mounts+=("${!#}")

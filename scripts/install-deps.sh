@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2
   xvfb xauth openbox x11-utils xdotool imagemagick
   dpkg-dev file desktop-file-utils appstream
-  python3
+  python3 mmdebstrap
 )
 
 missing=()
