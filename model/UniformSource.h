@@ -1,6 +1,7 @@
 // The experiment's one pseudo-random source: reals uniform in [0, 1) on the 2^-32 grid.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -12,6 +13,7 @@ public:
 
     // Milliseconds since midnight UTC, so every start of the program gives another sequence.
     void SeedFromClock();
+    static std::uint32_t ClockSeed(std::chrono::system_clock::time_point Now);
 
     // A 32-bit draw times 2^-32: 0 can occur, 1 cannot, and every value is exact in a double.
     double Next() { return static_cast<double>(Generator()) * kGridStep; }

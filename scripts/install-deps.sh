@@ -11,6 +11,7 @@ packages=(
   xvfb xauth openbox x11-utils xdotool imagemagick
   dpkg-dev file desktop-file-utils appstream
   librsvg2-bin dbus-daemon at-spi2-core python3-pyatspi
+  python3 mmdebstrap
 )
 
 missing=()

@@ -278,7 +278,9 @@ private slots:
             QSKIP("this platform has no accessibility support");
         constexpr int kStreamMs = 2200;
         constexpr int kQuietMs = 1000;
-        Find<QTimer>(Quiet.Form, "Timer1")->start();
+        // The quiet form's timer runs unheard; give it back its handler for a real stream.
+        QObject::connect(Find<QTimer>(Quiet.Form, "Timer1"), &QTimer::timeout, &Quiet.Form,
+            &TForm1::Timer1Timer);
         Quiet.Click("Run_BTN");
         QTest::qWait(kStreamMs);
         Quiet.Click("Stop_BTN");

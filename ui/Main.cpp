@@ -206,7 +206,12 @@ void TForm1::showEvent(QShowEvent* Event)
 
 void TForm1::Run_BTNClick()
 {
-    RunGuarded(this, [this] { Model.Run(); });
+    RunGuarded(this, [this] {
+        Model.Run();
+        // A timer the system refused on a tick stays stopped until the user runs again.
+        if (!Timer1->isActive())
+            Timer1->start(Timer1->interval());
+    });
 }
 
 void TForm1::Stop_BTNClick()
@@ -276,7 +281,7 @@ void TForm1::Timer1Timer()
         // Setting an interval restarts the period even when the value is unchanged.
         if (Timer1->interval() != Report->Plan.IntervalMs) {
             const bool WasActive = Timer1->isActive();
-            Timer1->setInterval(Report->Plan.IntervalMs);
+            InstallTimerInterval(*Timer1, Report->Plan.IntervalMs);
             if (WasActive && !Timer1->isActive())
                 throw std::runtime_error("Not enough timers available");
         }

@@ -7,6 +7,7 @@
 #include "HitTally.h"
 #include "TeacherActions.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 
 class QMenu;
 class QPushButton;
-class QTimer;
 class TDetectionScreen;
 class TFitLabel;
 class TSpinButton;
@@ -58,6 +58,11 @@ public slots:
     void AboutClick();
 
 protected:
+    // Where a tick installs the next interval; tests stand in a timer the system refuses.
+    virtual void InstallTimerInterval(QTimer& Timer, int IntervalMs)
+    {
+        Timer.setInterval(IntervalMs);
+    }
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
