@@ -46,8 +46,9 @@ public:
     static std::int32_t RunAttempts(const std::uint32_t* Draws, std::int32_t Attempts,
         std::int32_t Width, std::int32_t Height, TArrival* Out);
 
-    // Size * Draw * 2^-32 to the nearest integer, ties to even. Size * Draw < 2^53, so the
-    // double product is exact and rounding it is rounding the 32.32 fixed-point product.
+    // Size * Draw * 2^-32 to the nearest integer, ties to even, as nearbyint does in the default
+    // rounding mode (which nothing in the program changes). Size * Draw < 2^53, so the double
+    // product is exact and rounding it is rounding this 32.32 fixed-point product.
     static std::int32_t RoundScaledDraw(std::int32_t Size, std::uint32_t Draw)
     {
         const std::uint64_t Product = static_cast<std::uint64_t>(Size) * Draw;

@@ -20,8 +20,7 @@ constexpr std::uint64_t kDraws = std::uint64_t { 1 } << 32;
 
 // The draws where Fails holds (the first few of each thread's slice), trying every draw on up to
 // eight threads.
-template <typename Predicate>
-std::vector<std::uint32_t> EveryDrawWhere(const Predicate& Fails)
+template <typename Predicate> std::vector<std::uint32_t> EveryDrawWhere(const Predicate& Fails)
 {
     const unsigned Threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     const std::uint64_t Slice = kDraws / Threads;
