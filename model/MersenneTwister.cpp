@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+// 256-bit refresh on x86-64 Linux; elsewhere (and on Windows, whose GCC does not keep the stack
+// aligned for AVX spills) only the baseline one.
+#if defined(__x86_64__) && defined(__linux__)
+#define VELMORA_WIDE_REFRESH 1
+#else
+#define VELMORA_WIDE_REFRESH 0
+#endif
+
 namespace {
 
 constexpr std::size_t kShift = 397;
@@ -25,7 +33,50 @@ std::uint32_t Temper(std::uint32_t Word)
     return Word ^ (Word >> 18);
 }
 
+// Three runs, so that each reads either words not yet replaced or words replaced at least 227
+// places earlier; none reads a word written in the same vector step. Then the whole new state
+// is tempered.
+[[gnu::always_inline]] inline void TwistAndTemper(std::uint32_t* X, std::uint32_t* Tempered)
+{
+    constexpr std::size_t N = TMersenneTwister::kStateSize;
+    for (std::size_t I = 0; I < N - kShift; ++I)
+        X[I] = Twist(X[I], X[I + 1], X[I + kShift]);
+    for (std::size_t I = N - kShift; I < N - 1; ++I)
+        X[I] = Twist(X[I], X[I + 1], X[I + kShift - N]);
+    X[N - 1] = Twist(X[N - 1], X[0], X[kShift - 1]);
+    for (std::size_t I = 0; I < N; ++I)
+        Tempered[I] = Temper(X[I]);
+}
+
+void RefreshBaseline(std::uint32_t* X, std::uint32_t* Tempered)
+{
+    TwistAndTemper(X, Tempered);
+}
+
+#if VELMORA_WIDE_REFRESH
+[[gnu::target("avx2")]] void RefreshAvx2(std::uint32_t* X, std::uint32_t* Tempered)
+{
+    TwistAndTemper(X, Tempered);
+}
+#endif
+
+bool CpuHasAvx2()
+{
+#if VELMORA_WIDE_REFRESH
+    __builtin_cpu_init(); // a static source may be built before the CPU model is filled in
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
 } // namespace
+
+TMersenneTwister::TMersenneTwister(std::uint32_t Seed, TRefresh Refresh)
+    : Wide(Refresh == TRefresh::Widest && CpuHasAvx2())
+{
+    this->Seed(Seed);
+}
 
 void TMersenneTwister::Seed(std::uint32_t Seed)
 {
@@ -39,16 +90,12 @@ void TMersenneTwister::Seed(std::uint32_t Seed)
 
 void TMersenneTwister::Refresh()
 {
-    std::uint32_t* X = State.data();
-    // Three runs, so that each reads either words not yet replaced or words replaced at least
-    // 227 places earlier; none reads a word written in the same vector step.
-    for (std::size_t I = 0; I < kStateSize - kShift; ++I)
-        X[I] = Twist(X[I], X[I + 1], X[I + kShift]);
-    for (std::size_t I = kStateSize - kShift; I < kStateSize - 1; ++I)
-        X[I] = Twist(X[I], X[I + 1], X[I + kShift - kStateSize]);
-    X[kStateSize - 1] = Twist(X[kStateSize - 1], X[0], X[kShift - 1]);
-    for (std::size_t I = 0; I < kStateSize; ++I)
-        Tempered[I] = Temper(X[I]);
+#if VELMORA_WIDE_REFRESH
+    if (Wide)
+        RefreshAvx2(State.data(), Tempered.data());
+    else
+#endif
+        RefreshBaseline(State.data(), Tempered.data());
     Position = 0;
 }
 

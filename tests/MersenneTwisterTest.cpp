@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -37,13 +39,18 @@ private:
 
 } // namespace
 
-class MersenneTwisterSameOutputTest : public testing::TestWithParam<std::uint32_t> { };
+using TRefresh = TMersenneTwister::TRefresh;
+
+class MersenneTwisterSameOutputTest
+    : public testing::TestWithParam<std::tuple<std::uint32_t, TRefresh>> { };
 
 TEST_P(MersenneTwisterSameOutputTest, HundredMillionOutputsMatchStdMt19937)
 {
-    const std::uint32_t Seed = GetParam();
+    const auto [Seed, Refresh] = GetParam();
     std::mt19937 Reference(Seed);
-    TMersenneTwister Generator(Seed);
+    TMersenneTwister Generator(Seed, Refresh);
+    if (Refresh == TRefresh::Widest && !Generator.RefreshesWide())
+        GTEST_SKIP() << "this CPU has no AVX2: the widest refresh is the baseline one";
     TPieceLengths Lengths(Seed);
     std::vector<std::uint32_t> Filled(kLongestFill);
     std::vector<std::uint32_t> Expected(kLongestFill);
@@ -64,8 +71,12 @@ TEST_P(MersenneTwisterSameOutputTest, HundredMillionOutputsMatchStdMt19937)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MersenneTwisterSameOutputTest,
-    testing::Values(0u, 1u, std::mt19937::default_seed, 20261218u, 0xffffffffu),
-    [](const auto& Info) { return "Seed" + std::to_string(Info.param); });
+    testing::Combine(testing::Values(0u, 1u, std::mt19937::default_seed, 20261218u, 0xffffffffu),
+        testing::Values(TRefresh::Widest, TRefresh::Baseline)),
+    [](const auto& Info) {
+        return "Seed" + std::to_string(std::get<0>(Info.param))
+            + (std::get<1>(Info.param) == TRefresh::Widest ? "Widest" : "Baseline");
+    });
 
 TEST(MersenneTwisterTest, DefaultSeedAndReseedingMatchStdMt19937)
 {
