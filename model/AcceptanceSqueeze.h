@@ -10,9 +10,10 @@
 // between its values at the two edges. The computed threshold differs from that exact value by
 // at most 2^31 * 5e-15 < 1e-5: the argument 2 pi r 4 is off by at most 4e-15 (one rounding of a
 // product below 8 pi, plus the 2.5e-16 by which the double 2 pi misses 2 pi, times r * 4 < 4),
-// and the cosine, the product and the sum each add at most 2^-52. So every Bound of the bin
-// lies within one unit of the edges' computed Bounds; the table widens them by kMargin units.
-// ArrivalSqueezeProofTest checks this for all 2^32 values of DrawR.
+// and the cosine, the product and the sum each add at most 2^-52. So no Bound of the bin lies
+// more than one unit outside the range of the Bounds computed on its edges (in all four turns
+// of r); the table widens that range by kMargin units on either side.
+// ArrivalSamplerProofTest checks this for all 2^32 values of DrawR.
 #pragma once
 
 #include <array>
