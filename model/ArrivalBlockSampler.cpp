@@ -12,8 +12,9 @@ std::int32_t TArrivalBlockSampler::RunAttempts(const std::uint32_t* Draws, std::
     std::int32_t Width, std::int32_t Height, TArrival* Out)
 {
     const TAcceptanceSqueeze& Squeeze = TAcceptanceSqueeze::Table();
-    std::int32_t Hits = 0;
-    for (std::int32_t I = 0; I < Attempts; ++I, Draws += kDrawsPerAttempt) {
+    TArrival* Next = Out;
+    for (const std::uint32_t* End = Draws + kDrawsPerAttempt * Attempts; Draws != End;
+         Draws += kDrawsPerAttempt) {
         const std::uint32_t R = Draws[0];
         const std::uint32_t A = Draws[1];
         const std::uint32_t V = Draws[2];
@@ -21,8 +22,9 @@ std::int32_t TArrivalBlockSampler::RunAttempts(const std::uint32_t* Draws, std::
         bool Accepted = A < Bin.Low;
         if (A - Bin.Low < Bin.Spread) [[unlikely]]
             Accepted = TAcceptanceSqueeze::Accepts(R, A);
-        Out[Hits] = TArrival { RoundScaledDraw(Width, R), RoundScaledDraw(Height, V) };
-        Hits += Accepted;
+        // Written whether accepted or not; only an accepted one is kept, by moving past it.
+        *Next = TArrival { RoundScaledDraw(Width, R), RoundScaledDraw(Height, V) };
+        Next += Accepted;
     }
-    return Hits;
+    return static_cast<std::int32_t>(Next - Out);
 }
