@@ -5,6 +5,7 @@
 #include "DetectionScreen.h"
 #include "FitLabel.h"
 #include "HandlerErrors.h"
+#include "ProfileWindow.h"
 #include "SpinButton.h"
 #include "WindowFrame.h"
 
@@ -256,7 +257,10 @@ void TForm1::SavePictureClick() { }
 
 void TForm1::SavePrintablePictureClick() { }
 
-void TForm1::IntensityProfileClick() { }
+void TForm1::IntensityProfileClick()
+{
+    RunGuarded(this, [this] { ShowIntensityProfile(*this); });
+}
 
 void TForm1::HelpClick() { }
 
