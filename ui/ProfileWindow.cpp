@@ -15,6 +15,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +27,18 @@ constexpr int kTheoryLineWidthPx = 2;
 constexpr int kGapToMainWindowPx = 8;
 // Head room above the tallest bar, so the top of the histogram stays inside the plot.
 constexpr double kHeadRoom = 1.1;
+
+constexpr double kAboutYTicks = 5;
+
+// 1, 2 or 5 times a power of ten, at least Step and never below one electron.
+double RoundTickStep(double Step)
+{
+    const double Decade = std::pow(10.0, std::floor(std::log10(std::max(Step, 1.0))));
+    for (const double Multiple : { 1.0, 2.0, 5.0 })
+        if (Multiple * Decade >= Step)
+            return Multiple * Decade;
+    return 10 * Decade;
+}
 
 QString FromModel(const std::string& Text)
 {
@@ -96,6 +109,8 @@ void TProfileWindow::CreateChart()
     XAxis->setLabelFormat(QStringLiteral("%d"));
     YAxis = new QValueAxis;
     YAxis->setLabelFormat(QStringLiteral("%d"));
+    YAxis->setTickType(QValueAxis::TicksDynamic);
+    YAxis->setTickAnchor(0);
     Chart->addAxis(XAxis, Qt::AlignBottom);
     Chart->addAxis(YAxis, Qt::AlignLeft);
     for (QAbstractSeries* Series : Chart->series()) {
@@ -184,7 +199,7 @@ void TProfileWindow::Redraw()
     Theory->replace(Means);
     XAxis->setRange(0, Width);
     YAxis->setRange(0, Tallest * kHeadRoom);
-    YAxis->applyNiceNumbers();
+    YAxis->setTickInterval(RoundTickStep(Tallest * kHeadRoom / kAboutYTicks));
     YAxis->setTitleText(
         QStringLiteral("electrons per %1 pixel columns").arg(ProfileBinColumns(Tally.Width())));
 

@@ -20,7 +20,8 @@ class TProfileWindow : public QWidget {
 public:
     // The chart follows the picture live but at most this often, however many electrons arrive.
     static constexpr int kMinRedrawIntervalMs = 100;
-    static constexpr QSize kStartSize { 560, 400 };
+    // As tall as the main window's client area, to stand beside it.
+    static constexpr QSize kStartSize { 560, 508 };
 
     // Belongs to Form and reads its tally; it never changes the experiment.
     explicit TProfileWindow(TForm1& Form);
