@@ -1,9 +1,10 @@
 // The paint path of a Step at flux 10000 (sampling, drawing 10000 dots into the screen image,
-// one update) against the model's own cost of the same Step. Runs on the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise.
+// one update) against the model's own cost of the same Step, and with the intensity profile open.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "DesignFont.h"
 #include "Experiment.h"
 #include "Main.h"
+#include "ProfileWindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -50,6 +51,25 @@ void WindowStepAtFlux10000(benchmark::State& State)
     }
 }
 BENCHMARK(WindowStepAtFlux10000)->Arg(0)->Arg(1);
+
+// The same Step with the repaint while the intensity profile is open: its redraws, at most ten
+// a second, fall into the repaints of whichever Steps they follow.
+void WindowStepAtFlux10000WithProfile(benchmark::State& State)
+{
+    TForm1 Form(1);
+    Form.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Form.show();
+    Form.IntensityProfileClick();
+    for (int I = 0; I < kFluxUpClicksTo10000; ++I)
+        Form.SpinButton1UpClick();
+    QCoreApplication::processEvents();
+    for (auto _ : State) {
+        Form.StepBtnClick();
+        QCoreApplication::processEvents();
+    }
+    State.counters["redraws"] = Form.findChild<TProfileWindow*>()->RedrawCount();
+}
+BENCHMARK(WindowStepAtFlux10000WithProfile);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // A running stream at flux 10000 in the real window, driven by its own timer, for a number of
 // wall-clock seconds (60 unless given): how far the simulated clock is from the wall clock, and
-// the CPU time per simulated second. Run it on a display, e.g. under Xvfb.
+// the CPU time per simulated second. With "profile" as the second argument the intensity
+// profile is open beside it. Run it on a display, e.g. under Xvfb.
 #include "DesignFont.h"
 #include "Main.h"
 #include "ProcessStats.h"
@@ -12,16 +13,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int Argc, char** Argv)
 {
     const int WallSeconds = Argc > 1 ? std::atoi(Argv[1]) : 60;
+    const bool WithProfile = Argc > 2 && std::strcmp(Argv[2], "profile") == 0;
     QApplication Application(Argc, Argv);
     InstallDesignFontSubstitute();
     TForm1 Form1;
     Form1.show();
     for (int I = 0; I < 19; ++I)
         Form1.SpinButton1UpClick();
+    if (WithProfile)
+        Form1.IntensityProfileClick();
 
     QElapsedTimer Wall;
     double CpuAtStart = 0;

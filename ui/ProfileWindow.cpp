@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -20,15 +19,18 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Velmora — intensity profile");
-const QColor kHitsFill { 70, 110, 170, 160 };
-const QColor kHitsLine { 40, 70, 120 };
+// Opaque, so the bars fill without blending over the plot's background.
+const QColor kHitsFill { 130, 158, 204 };
 const QColor kTheoryLine { 200, 30, 30 };
 constexpr int kTheoryLineWidthPx = 2;
 constexpr int kGapToMainWindowPx = 8;
+constexpr int kSummaryPaddingPx = 12;
 // Head room above the tallest bar, so the top of the histogram stays inside the plot.
 constexpr double kHeadRoom = 1.1;
 
 constexpr double kAboutYTicks = 5;
+// The scale shrinks once the tallest bar fills less than this share of it.
+constexpr double kShrinkBelow = 4;
 
 // 1, 2 or 5 times a power of ten, at least Step and never below one electron.
 double RoundTickStep(double Step)
@@ -36,6 +38,17 @@ double RoundTickStep(double Step)
     const double Decade = std::pow(10.0, std::floor(std::log10(std::max(Step, 1.0))));
     for (const double Multiple : { 1.0, 2.0, 5.0 })
         if (Multiple * Decade >= Step)
+            return Multiple * Decade;
+    return 10 * Decade;
+}
+
+// The top of the count scale: the next of 1, 1.5, 2, 3, 4, 5, 6, 8 times a power of ten, so a
+// growing picture moves the scale a few times a decade rather than at every redraw.
+double RoundScaleTop(double Top)
+{
+    const double Decade = std::pow(10.0, std::floor(std::log10(std::max(Top, 1.0))));
+    for (const double Multiple : { 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0 })
+        if (Multiple * Decade >= Top)
             return Multiple * Decade;
     return 10 * Decade;
 }
@@ -90,6 +103,8 @@ TProfileWindow::TProfileWindow(TForm1& Owner) : QWidget(&Owner, Qt::Window), For
 void TProfileWindow::CreateChart()
 {
     Chart = new QChart;
+    // The view's plain white background is a rectangle fill; the chart's own is a path.
+    Chart->setBackgroundVisible(false);
     Chart->legend()->setAlignment(Qt::AlignBottom);
     Chart->setAnimationOptions(QChart::NoAnimation);
 
@@ -97,7 +112,7 @@ void TProfileWindow::CreateChart()
     Histogram = new QAreaSeries(Outline);
     Histogram->setName(QStringLiteral("hits"));
     Histogram->setBrush(kHitsFill);
-    Histogram->setPen(QPen(kHitsLine, 1));
+    Histogram->setPen(Qt::NoPen);
     Theory = new QLineSeries;
     Theory->setName(TheoryName(Form.Experiment().CurrentState().FringeCount));
     Theory->setPen(QPen(kTheoryLine, kTheoryLineWidthPx));
@@ -120,7 +135,7 @@ void TProfileWindow::CreateChart()
 
     auto* View = new QChartView(Chart, this);
     View->setObjectName(QStringLiteral("ProfileChart"));
-    View->setRenderHint(QPainter::Antialiasing);
+    View->setRenderHint(QPainter::Antialiasing, false);
     View->setAccessibleName(QStringLiteral("Intensity profile"));
     View->setAccessibleDescription(
         QStringLiteral("Histogram of the electrons' horizontal positions beside the theory"));
@@ -128,11 +143,20 @@ void TProfileWindow::CreateChart()
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("ProfileSummary"));
     Summary->setAlignment(Qt::AlignCenter);
-    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Summary->setTextFormat(Qt::PlainText);
 
-    auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(Summary);
-    Layout->addWidget(View, 1);
+    View->setBackgroundBrush(Qt::white);
+    ChartView = View;
+}
+
+// Placed by hand rather than by a layout: a new summary text then repaints the line alone
+// instead of laying the whole window out again at every redraw.
+void TProfileWindow::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    const int LineHeight = Summary->fontMetrics().height() + kSummaryPaddingPx;
+    Summary->setGeometry(0, 0, width(), LineHeight);
+    ChartView->setGeometry(0, LineHeight, width(), height() - LineHeight);
 }
 
 QString TProfileWindow::SummaryText() const
@@ -174,6 +198,32 @@ void TProfileWindow::RedrawWhenDue()
     Redraw();
 }
 
+// A new range lays the axes and their labels out afresh, the dearest part of a redraw, so the
+// scale moves only when the bars outgrow it or shrink to a small part of it (after a Clear).
+void TProfileWindow::FitAxes(double Width, double Tallest, std::int32_t BinColumns)
+{
+    if (XAxis->max() != Width)
+        XAxis->setRange(0, Width);
+    const double Top = YAxis->max();
+    if (Tallest * kHeadRoom > Top || Tallest * kHeadRoom * kShrinkBelow < Top) {
+        const double NewTop = RoundScaleTop(Tallest * kHeadRoom);
+        const double NewStep = RoundTickStep(NewTop / kAboutYTicks);
+        // In between, the axis has the old step on the new range or the new step on the old
+        // one; the coarser step goes first, so it never lays out thousands of ticks.
+        if (NewStep > YAxis->tickInterval()) {
+            YAxis->setTickInterval(NewStep);
+            YAxis->setRange(0, NewTop);
+        } else {
+            YAxis->setRange(0, NewTop);
+            YAxis->setTickInterval(NewStep);
+        }
+    }
+    if (BinColumns != ShownBinColumns) {
+        ShownBinColumns = BinColumns;
+        YAxis->setTitleText(QStringLiteral("electrons per %1 pixel columns").arg(BinColumns));
+    }
+}
+
 void TProfileWindow::Redraw()
 {
     const THitTally& Tally = Form.Tally();
@@ -197,11 +247,7 @@ void TProfileWindow::Redraw()
     }
     Outline->replace(Edges);
     Theory->replace(Means);
-    XAxis->setRange(0, Width);
-    YAxis->setRange(0, Tallest * kHeadRoom);
-    YAxis->setTickInterval(RoundTickStep(Tallest * kHeadRoom / kAboutYTicks));
-    YAxis->setTitleText(
-        QStringLiteral("electrons per %1 pixel columns").arg(ProfileBinColumns(Tally.Width())));
+    FitAxes(Width, Tallest, ProfileBinColumns(Tally.Width()));
 
     const QString Count = FromModel(ElectronCountText(Tally.Count()));
     Summary->setText(

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <cstdint>
+
 class QAreaSeries;
 class QChart;
 class QLabel;
@@ -38,15 +40,18 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void CreateChart();
     void ScheduleRedraw();
     void RedrawWhenDue();
     void Redraw();
+    void FitAxes(double Width, double Tallest, std::int32_t BinColumns);
 
     const TForm1& Form;
     QChart* Chart = nullptr;
+    QWidget* ChartView = nullptr;
     QLineSeries* Outline = nullptr;
     QAreaSeries* Histogram = nullptr;
     QLineSeries* Theory = nullptr;
@@ -56,6 +61,7 @@ private:
     QTimer* Pending = nullptr;
     QElapsedTimer SinceRedraw;
     int Redraws = 0;
+    std::int32_t ShownBinColumns = 0;
 };
 
 // Shows Form's one profile window, making it on first use beside Form, and brings it to the front.
