@@ -82,6 +82,8 @@ private slots:
     void RedrawsAtMostTenTimesASecondUnderAStream();
     void SecondCtrlIRaisesTheSameWindow();
     void ClosingChangesNothingInTheExperiment();
+    void SkipsChangesWhileOutOfSight_data();
+    void SkipsChangesWhileOutOfSight();
 };
 
 void ProfileWindowTest::PlotsTheTallyAfterAStep()
@@ -216,15 +218,33 @@ void ProfileWindowTest::ClosingChangesNothingInTheExperiment()
     QCOMPARE(After.ElapsedMs, Before.ElapsedMs);
     QCOMPARE(Profiled.Form.Tally().Count(), Count);
     QCOMPARE(Profiled.Screen(), Screen);
+}
 
-    // Closed, it skips the changes; opened again it shows the picture as it stands.
+void ProfileWindowTest::SkipsChangesWhileOutOfSight_data()
+{
+    QTest::addColumn<bool>("Minimise");
+    QTest::newRow("closed") << false;
+    QTest::newRow("minimised") << true;
+}
+
+// Out of sight it costs nothing; back in sight it shows the picture as it stands.
+void ProfileWindowTest::SkipsChangesWhileOutOfSight()
+{
+    QFETCH(bool, Minimise);
+    TProfiledForm Profiled;
+    if (Minimise)
+        Profiled.Window->setWindowState(Qt::WindowMinimized);
+    else
+        Profiled.Window->close();
     const int Redraws = Profiled.Window->RedrawCount();
     Profiled.Click("StepBtn");
     QTest::qWait(3 * TProfileWindow::kMinRedrawIntervalMs);
     QCOMPARE(Profiled.Window->RedrawCount(), Redraws);
-    ShowIntensityProfile(Profiled.Form);
-    QCOMPARE(Profiled.Window->windowTitle(),
-        TitleFor(ElectronCountText(Profiled.Form.Tally().Count()).c_str()));
+    if (Minimise)
+        Profiled.Window->setWindowState(Qt::WindowNoState);
+    else
+        ShowIntensityProfile(Profiled.Form);
+    QCOMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
     QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Profiled.Form.Tally()));
 }
 

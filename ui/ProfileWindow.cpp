@@ -171,6 +171,14 @@ void TProfileWindow::showEvent(QShowEvent* Event)
     Redraw();
 }
 
+// Minimised it skipped the changes too; back on the desktop it catches up at once.
+void TProfileWindow::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
+        Redraw();
+}
+
 void TProfileWindow::hideEvent(QHideEvent* Event)
 {
     QWidget::hideEvent(Event);
@@ -178,10 +186,10 @@ void TProfileWindow::hideEvent(QHideEvent* Event)
 }
 
 // Changes arriving while a redraw is pending fold into it, so a stream of ticks costs one
-// redraw per interval and nothing at all while the window is closed.
+// redraw per interval, and nothing at all while the window is closed or minimised.
 void TProfileWindow::ScheduleRedraw()
 {
-    if (!isVisible() || Pending->isActive())
+    if (!isVisible() || isMinimized() || Pending->isActive())
         return;
     const qint64 Since = SinceRedraw.isValid() ? SinceRedraw.elapsed() : kMinRedrawIntervalMs;
     Pending->start(static_cast<int>(std::max<qint64>(0, kMinRedrawIntervalMs - Since)));

@@ -40,6 +40,7 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
