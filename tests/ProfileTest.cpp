@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -40,6 +41,12 @@ struct TBinningCase {
     std::size_t Bins;
     std::int32_t LastBinColumns;
 };
+
+// The case's name in test listings, instead of its bytes.
+void PrintTo(const TBinningCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class ProfileBinningTest : public testing::TestWithParam<TBinningCase> { };
 
