@@ -29,7 +29,7 @@ constexpr int kSummaryPaddingPx = 12;
 constexpr double kHeadRoom = 1.1;
 
 constexpr double kAboutYTicks = 5;
-// The scale shrinks once the tallest bar fills less than this share of it.
+// The scale shrinks once the tallest bar is below a quarter of it.
 constexpr double kShrinkBelow = 4;
 
 // 1, 2 or 5 times a power of ten, at least Step and never below one electron.
