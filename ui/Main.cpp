@@ -8,6 +8,7 @@
 #include "HandlerErrors.h"
 #include "HelpDialog.h"
 #include "PictureExport.h"
+#include "ProfileWindow.h"
 #include "ScreenAnnouncer.h"
 #include "SpinButton.h"
 #include "SpokenReadout.h"
@@ -310,7 +311,10 @@ void TForm1::SavePrintablePictureClick()
     RunGuarded(this, [this] { SavePrintablePicture(this, Picture()); });
 }
 
-void TForm1::IntensityProfileClick() { }
+void TForm1::IntensityProfileClick()
+{
+    RunGuarded(this, [this] { ShowIntensityProfile(*this); });
+}
 
 void TForm1::HelpClick()
 {
