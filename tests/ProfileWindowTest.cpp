@@ -5,7 +5,6 @@
 #include "Profile.h"
 
 #include <QElapsedTimer>
-#include <QLineSeries>
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,16 +15,12 @@ namespace {
 
 constexpr int kFluxUpClicksTo10000 = 19;
 
-// The heights of the plotted bins, read off the histogram's outline (two points per bin).
+// The heights of the plotted bins.
 std::vector<std::int64_t> PlottedBins(const TProfileWindow& Window)
 {
-    const QList<QPointF> Points = Window.HistogramOutline()->points();
     std::vector<std::int64_t> Heights;
-    for (qsizetype I = 0; I + 1 < Points.size(); I += 2) {
-        if (Points[I].y() != Points[I + 1].y())
-            qFatal("bin %lld has a slanted top", static_cast<long long>(I / 2));
-        Heights.push_back(static_cast<std::int64_t>(Points[I].y()));
-    }
+    for (const TProfileBar& Bar : Window.PlottedBars())
+        Heights.push_back(Bar.Hits);
     return Heights;
 }
 
@@ -46,8 +41,8 @@ std::vector<std::int64_t> TallyBins(const THitTally& Tally)
 double TheoryTotal(const TProfileWindow& Window)
 {
     double Sum = 0;
-    for (const QPointF& Point : Window.TheoryCurve()->points())
-        Sum += Point.y();
+    for (const TProfileBar& Bar : Window.PlottedBars())
+        Sum += Bar.Theory;
     return Sum;
 }
 
@@ -94,16 +89,17 @@ void ProfileWindowTest::PlotsTheTallyAfterAStep()
     const THitTally& Tally = Profiled.Form.Tally();
     QCOMPARE(Tally.Count(), 100);
     QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Tally));
-    QCOMPARE(
-        Profiled.Window->TheoryCurve()->count(), Profiled.Window->HistogramOutline()->count() / 2);
     QVERIFY(qAbs(TheoryTotal(*Profiled.Window) - 100.0) < 1e-9);
     QCOMPARE(Profiled.Window->SummaryText(),
         QStringLiteral("100 electrons · ")
             + QString::fromStdString(VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
-    // The bins span the screen from its left to its right edge.
-    const QList<QPointF> Edges = Profiled.Window->HistogramOutline()->points();
-    QCOMPARE(Edges.first().x(), 0.0);
-    QCOMPARE(Edges.last().x(), static_cast<double>(Tally.Width()));
+    // The bins span the screen from its left to its right edge, each starting where the last
+    // one ends.
+    const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
+    QCOMPARE(Bars.front().Left, 0.0);
+    QCOMPARE(Bars.back().Right, static_cast<double>(Tally.Width()));
+    for (std::size_t I = 1; I < Bars.size(); ++I)
+        QCOMPARE(Bars[I].Left, Bars[I - 1].Right);
 }
 
 void ProfileWindowTest::EmptiesWithTheScreen_data()
