@@ -4,7 +4,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +29,13 @@ constexpr QRgb kGridColour = 0xffdcdcdc;
 
 constexpr int kMaxXIntervals = 8;
 constexpr int kMaxYIntervals = 5;
-// Head room above the tallest bar, so the top of the histogram stays inside the plot.
+// Head room above the tallest bar, so the top of the histogram stays inside the plot; when the
+// bars outgrow the scale it makes room for half as much again, so a growing picture moves the
+// scale (and draws the static picture again) a few times a decade, not every second.
 constexpr double kHeadRoom = 1.1;
+constexpr double kGrowHeadRoom = 1.5;
 // The scale shrinks once the tallest bar is below a quarter of it (after a Clear); in between it
-// stays, so the static picture is drawn again a few times a decade, not at every redraw.
+// stays.
 constexpr double kShrinkBelow = 4;
 
 // The smallest of 1, 2 or 5 times a power of ten that cuts Range into at most MaxIntervals,
@@ -81,6 +83,7 @@ void TProfilePlot::SetData(std::vector<TProfileBar> Bars, std::int32_t Width,
     for (const TProfileBar& Bar : Bars)
         Tallest = std::max({ Tallest, static_cast<double>(Bar.Hits), Bar.Theory });
     Shown = std::move(Bars);
+    CanvasStale = true;
     ScreenWidth = std::max(Width, 1);
     Columns = BinColumns;
     FitScale(Tallest);
@@ -100,8 +103,9 @@ void TProfilePlot::FitScale(double Tallest)
     const double Needed = std::max(Tallest, 1.0) * kHeadRoom;
     if (YTop > 0 && Needed <= YTop && Needed * kShrinkBelow >= YTop)
         return;
-    YStep = NiceStep(Needed, kMaxYIntervals);
-    YTop = std::ceil(Needed / YStep) * YStep;
+    const double Room = YTop > 0 && Needed > YTop ? std::max(Tallest, 1.0) * kGrowHeadRoom : Needed;
+    YStep = NiceStep(Room, kMaxYIntervals);
+    YTop = std::ceil(Room / YStep) * YStep;
 }
 
 TProfilePlot::TStaticKey TProfilePlot::CurrentKey() const
@@ -146,6 +150,7 @@ void TProfilePlot::LayOut()
 void TProfilePlot::RenderStatic()
 {
     LayOut();
+    CanvasStale = true;
     StaticKey = CurrentKey();
     const qreal Ratio = devicePixelRatioF();
     Static = QPixmap(size() * Ratio);
@@ -250,38 +255,86 @@ void TProfilePlot::PaintSummary(QPainter& Painter) const
     Painter.drawText(SummaryArea, Qt::AlignCenter, SummaryLine);
 }
 
-// The grid, the bars and the curve over a blank plot area.
-void TProfilePlot::PaintPlot(QPainter& Painter) const
+void TProfilePlot::PaintPlot(QPainter& Painter)
 {
-    Painter.save();
-    Painter.setClipRect(Plot);
-    Painter.fillRect(Plot, QColor::fromRgb(kBackgroundColour));
-    const QColor Grid = QColor::fromRgb(kGridColour);
-    for (double Value = YStep; Value <= YTop; Value += YStep)
-        Painter.fillRect(
-            Plot.left(), static_cast<int>(std::lround(ToPlotY(Value))), Plot.width(), 1, Grid);
+    if (CanvasStale)
+        RenderCanvas();
+    Painter.drawImage(Plot.topLeft(), Canvas);
+}
 
-    const QColor Hits = QColor::fromRgb(kHitsColour);
-    QPolygonF Curve;
-    Curve.reserve(static_cast<qsizetype>(Shown.size()));
-    bool AnyTheory = false;
+// The grid, the bars and the curve over a blank plot area, written straight into the image's
+// rows: through QPainter a wide curve alone costs milliseconds (the stroker and the
+// anti-aliasing rasteriser), ten times a second. Device pixels; row 0 is the plot's top.
+void TProfilePlot::RenderCanvas()
+{
+    CanvasStale = false;
+    const qreal Ratio = devicePixelRatioF();
+    const QSize Size = (QSizeF(Plot.size()) * Ratio).toSize();
+    if (Canvas.size() != Size)
+        Canvas = QImage(Size, QImage::Format_RGB32);
+    Canvas.setDevicePixelRatio(Ratio);
+    const int Width = Canvas.width();
+    const int Height = Canvas.height();
+    if (Width <= 0 || Height <= 0)
+        return;
+    // One detach for the whole image; scanLine() would check for one at every row.
+    uchar* const Pixels = Canvas.bits();
+    const qsizetype RowBytes = Canvas.bytesPerLine();
+    const auto Row = [&](int Y) { return reinterpret_cast<QRgb*>(Pixels + Y * RowBytes); };
+    const auto Span = [&](int Y, int Left, int Right, QRgb Colour) { // columns Left … Right − 1
+        Left = std::clamp(Left, 0, Width);
+        Right = std::clamp(Right, 0, Width);
+        if (Y >= 0 && Y < Height && Left < Right)
+            std::fill(Row(Y) + Left, Row(Y) + Right, Colour);
+    };
+    const auto ToX = [&](double ScreenX) { return ScreenX / ScreenWidth * Width; };
+    const auto ToY = [&](double Count) { return Height - Count / YTop * Height; };
+
+    for (int Y = 0; Y < Height; ++Y)
+        Span(Y, 0, Width, kBackgroundColour);
+    for (double Value = YStep; Value <= YTop; Value += YStep)
+        Span(static_cast<int>(std::lround(ToY(Value))), 0, Width, kGridColour);
+
+    const int Gap = static_cast<int>(std::lround(kBarGapPx * Ratio));
     for (const TProfileBar& Bar : Shown) {
-        const auto Left = static_cast<int>(std::lround(ToPlotX(Bar.Left)));
-        const auto Right = static_cast<int>(std::lround(ToPlotX(Bar.Right)));
-        const int Gap = Right - Left > 3 * kBarGapPx ? kBarGapPx : 0;
-        if (Bar.Hits > 0) {
-            const auto Top = static_cast<int>(std::lround(ToPlotY(static_cast<double>(Bar.Hits))));
-            Painter.fillRect(
-                QRect(QPoint(Left, Top), QPoint(Right - 1 - Gap, Plot.bottom())), Hits);
-        }
-        Curve << QPointF(ToPlotX((Bar.Left + Bar.Right) / 2), ToPlotY(Bar.Theory));
+        if (Bar.Hits <= 0)
+            continue;
+        const auto Left = static_cast<int>(std::lround(ToX(Bar.Left)));
+        auto Right = static_cast<int>(std::lround(ToX(Bar.Right)));
+        if (Right - Left > 3 * Gap)
+            Right -= Gap;
+        const auto Top = static_cast<int>(std::lround(ToY(static_cast<double>(Bar.Hits))));
+        for (int Y = std::max(Top, 0); Y < Height; ++Y)
+            Span(Y, Left, Right, kHitsColour);
+    }
+
+    // The curve through the bins' centres, as a band kTheoryLineWidthPx thick: in each column
+    // the rows between its heights at the column's two edges, widened by half the thickness.
+    bool AnyTheory = false;
+    for (const TProfileBar& Bar : Shown)
         AnyTheory = AnyTheory || Bar.Theory > 0;
+    if (!AnyTheory || Shown.size() < 2)
+        return;
+    const double Half = kTheoryLineWidthPx * Ratio / 2;
+    std::size_t Segment = 0;
+    const auto CentreX = [&](std::size_t I) { return ToX((Shown[I].Left + Shown[I].Right) / 2); };
+    const auto CurveY = [&](double X) {
+        while (Segment + 2 < Shown.size() && CentreX(Segment + 1) < X)
+            ++Segment;
+        const double X0 = CentreX(Segment);
+        const double X1 = CentreX(Segment + 1);
+        const double T = std::clamp((X - X0) / (X1 - X0), 0.0, 1.0);
+        return ToY(Shown[Segment].Theory + T * (Shown[Segment + 1].Theory - Shown[Segment].Theory));
+    };
+    const int First = std::max(static_cast<int>(std::floor(CentreX(0))), 0);
+    const int Last = std::min(static_cast<int>(std::ceil(CentreX(Shown.size() - 1))), Width);
+    double Previous = CurveY(First);
+    for (int X = First; X < Last; ++X) {
+        const double Next = CurveY(X + 1);
+        const auto Top = static_cast<int>(std::lround(std::min(Previous, Next) - Half));
+        const auto Bottom = static_cast<int>(std::lround(std::max(Previous, Next) + Half));
+        for (int Y = std::max(Top, 0); Y < std::min(Bottom, Height); ++Y)
+            Row(Y)[X] = kTheoryColour;
+        Previous = Next;
     }
-    if (AnyTheory) {
-        Painter.setRenderHint(QPainter::Antialiasing);
-        Painter.setPen(QPen(QColor::fromRgb(kTheoryColour), kTheoryLineWidthPx, Qt::SolidLine,
-            Qt::RoundCap, Qt::RoundJoin));
-        Painter.drawPolyline(Curve);
-    }
-    Painter.restore();
 }

@@ -4,6 +4,7 @@
 // scale are kept in a picture, so a new tally repaints the plot area and the summary line alone.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -63,7 +64,8 @@ private:
     void RenderStatic();
     void FitScale(double Tallest);
     void PaintSummary(QPainter& Painter) const;
-    void PaintPlot(QPainter& Painter) const;
+    void PaintPlot(QPainter& Painter);
+    void RenderCanvas();
     double ToPlotX(double ScreenX) const;
     double ToPlotY(double Count) const;
 
@@ -81,5 +83,7 @@ private:
     QRect SummaryArea;
     QRect Plot;
     QPixmap Static;
+    QImage Canvas; // the plot area: grid, bars and curve
+    bool CanvasStale = true;
     TStaticKey StaticKey;
 };
