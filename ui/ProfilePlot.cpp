@@ -30,10 +30,10 @@ constexpr QRgb kGridColour = 0xffdcdcdc;
 constexpr int kMaxXIntervals = 8;
 constexpr int kMaxYIntervals = 5;
 // Head room above the tallest bar, so the top of the histogram stays inside the plot; when the
-// bars outgrow the scale it makes room for half as much again, so a growing picture moves the
+// bars outgrow the scale it makes room for a quarter more, so a growing picture moves the
 // scale (and draws the static picture again) a few times a decade, not every second.
 constexpr double kHeadRoom = 1.1;
-constexpr double kGrowHeadRoom = 1.5;
+constexpr double kGrowHeadRoom = 1.25;
 // The scale shrinks once the tallest bar is below a quarter of it (after a Clear); in between it
 // stays.
 constexpr double kShrinkBelow = 4;
