@@ -5,27 +5,24 @@
 #include "Profile.h"
 
 #include <QElapsedTimer>
-#include <QLineSeries>
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
 
 constexpr int kFluxUpClicksTo10000 = 19;
 
-// The heights of the plotted bins, read off the histogram's outline (two points per bin).
+// The heights of the plotted bins.
 std::vector<std::int64_t> PlottedBins(const TProfileWindow& Window)
 {
-    const QList<QPointF> Points = Window.HistogramOutline()->points();
     std::vector<std::int64_t> Heights;
-    for (qsizetype I = 0; I + 1 < Points.size(); I += 2) {
-        if (Points[I].y() != Points[I + 1].y())
-            qFatal("bin %lld has a slanted top", static_cast<long long>(I / 2));
-        Heights.push_back(static_cast<std::int64_t>(Points[I].y()));
-    }
+    for (const TProfileBar& Bar : Window.PlottedBars())
+        Heights.push_back(Bar.Hits);
     return Heights;
 }
 
@@ -46,9 +43,21 @@ std::vector<std::int64_t> TallyBins(const THitTally& Tally)
 double TheoryTotal(const TProfileWindow& Window)
 {
     double Sum = 0;
-    for (const QPointF& Point : Window.TheoryCurve()->points())
-        Sum += Point.y();
+    for (const TProfileBar& Bar : Window.PlottedBars())
+        Sum += Bar.Theory;
     return Sum;
+}
+
+// The plot as it paints itself now, one image pixel per widget pixel.
+QImage PlotPicture(const TProfileWindow& Window)
+{
+    auto* Plot = Window.findChild<TProfilePlot*>(QStringLiteral("ProfilePlot"));
+    if (!Plot)
+        qFatal("the profile window has no plot");
+    QImage Picture = Plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (Picture.size() != Plot->size())
+        qFatal("the plot is grabbed at another pixel ratio");
+    return Picture;
 }
 
 QString TitleFor(const char* Count)
@@ -77,6 +86,9 @@ class ProfileWindowTest : public QObject {
 
 private slots:
     void PlotsTheTallyAfterAStep();
+    void PaintsABarWhereABinHasHits();
+    void PaintsNothingInThePlotWhenEmpty_data();
+    void PaintsNothingInThePlotWhenEmpty();
     void EmptiesWithTheScreen_data();
     void EmptiesWithTheScreen();
     void RedrawsAtMostTenTimesASecondUnderAStream();
@@ -94,16 +106,99 @@ void ProfileWindowTest::PlotsTheTallyAfterAStep()
     const THitTally& Tally = Profiled.Form.Tally();
     QCOMPARE(Tally.Count(), 100);
     QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Tally));
-    QCOMPARE(
-        Profiled.Window->TheoryCurve()->count(), Profiled.Window->HistogramOutline()->count() / 2);
     QVERIFY(qAbs(TheoryTotal(*Profiled.Window) - 100.0) < 1e-9);
     QCOMPARE(Profiled.Window->SummaryText(),
         QStringLiteral("100 electrons · ")
             + QString::fromStdString(VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
-    // The bins span the screen from its left to its right edge.
-    const QList<QPointF> Edges = Profiled.Window->HistogramOutline()->points();
-    QCOMPARE(Edges.first().x(), 0.0);
-    QCOMPARE(Edges.last().x(), static_cast<double>(Tally.Width()));
+    // The bins span the screen from its left to its right edge, each starting where the last
+    // one ends.
+    const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
+    QCOMPARE(Bars.front().Left, 0.0);
+    QCOMPARE(Bars.back().Right, static_cast<double>(Tally.Width()));
+    for (std::size_t I = 1; I < Bars.size(); ++I)
+        QCOMPARE(Bars[I].Left, Bars[I - 1].Right);
+}
+
+// Each bin with hits has a bar standing on the axis and reaching no higher than its count on
+// the plot's scale; a bin without hits has none. The tallest bar's top is where its count says
+// (the theory curve, which may cross a bar, runs well below it with this seed).
+void ProfileWindowTest::PaintsABarWhereABinHasHits()
+{
+    constexpr int kCurveClearancePx = 8;
+    TProfiledForm Profiled;
+    Profiled.Click("StepBtn");
+    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+    const auto* Plot = Profiled.Window->findChild<TProfilePlot*>(QStringLiteral("ProfilePlot"));
+    const QRect Area = Plot->PlotArea();
+    const QImage Picture = PlotPicture(*Profiled.Window);
+    const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
+    const double Width = Profiled.Form.Tally().Width();
+    const auto CentreX = [&](const TProfileBar& Bar) {
+        return static_cast<int>(Area.left() + (Bar.Left + Bar.Right) / 2 / Width * Area.width());
+    };
+    const auto TopY = [&](double Count) {
+        return Area.bottom() + 1
+            - static_cast<int>(std::lround(Count / Plot->ScaleTop() * Area.height()));
+    };
+    const auto Highest = [&](int X) { // the topmost pixel of bar colour, or Area.bottom() + 1
+        int Y = Area.top();
+        while (Y <= Area.bottom() && Picture.pixel(X, Y) != TProfilePlot::kHitsColour)
+            ++Y;
+        return Y;
+    };
+
+    int Empty = 0;
+    for (std::size_t I = 0; I < Bars.size(); ++I) {
+        const int X = CentreX(Bars[I]);
+        if (Bars[I].Hits == 0) {
+            ++Empty;
+            QVERIFY2(Highest(X) > Area.bottom(), qPrintable(QStringLiteral("empty bin %1").arg(I)));
+        } else {
+            QVERIFY2(Picture.pixel(X, Area.bottom()) == TProfilePlot::kHitsColour,
+                qPrintable(QStringLiteral("bin %1 has no bar on the axis").arg(I)));
+            QVERIFY2(Highest(X) >= TopY(static_cast<double>(Bars[I].Hits)) - 1,
+                qPrintable(QStringLiteral("bin %1's bar is too tall").arg(I)));
+        }
+    }
+    QVERIFY2(Empty > 0, "with 100 electrons some bins are empty");
+
+    const auto Tallest = std::max_element(Bars.begin(), Bars.end(),
+        [](const TProfileBar& A, const TProfileBar& B) { return A.Hits < B.Hits; });
+    const int BarTop = TopY(static_cast<double>(Tallest->Hits));
+    QVERIFY(TopY(Tallest->Theory) - BarTop > kCurveClearancePx);
+    QVERIFY(std::abs(Highest(CentreX(*Tallest)) - BarTop) <= 1);
+    QVERIFY(CountPixels(Picture.copy(Area), TProfilePlot::kTheoryColour) > 0);
+}
+
+void ProfileWindowTest::PaintsNothingInThePlotWhenEmpty_data()
+{
+    QTest::addColumn<bool>("StepThenClear");
+    QTest::newRow("just opened") << false;
+    QTest::newRow("after Clear") << true;
+}
+
+// Only the background and its grey grid lines: no bar, no curve.
+void ProfileWindowTest::PaintsNothingInThePlotWhenEmpty()
+{
+    QFETCH(bool, StepThenClear);
+    TProfiledForm Profiled;
+    if (StepThenClear) {
+        Profiled.Click("StepBtn");
+        QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+        Profiled.Click("Clear_BTN");
+    }
+    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("0 electrons"));
+    const auto* Plot = Profiled.Window->findChild<TProfilePlot*>(QStringLiteral("ProfilePlot"));
+    const QImage Area = PlotPicture(*Profiled.Window).copy(Plot->PlotArea());
+    int Coloured = 0;
+    for (int Y = 0; Y < Area.height(); ++Y)
+        for (int X = 0; X < Area.width(); ++X) {
+            const QColor Pixel = Area.pixelColor(X, Y);
+            Coloured += Pixel.red() != Pixel.green() || Pixel.green() != Pixel.blue();
+        }
+    QCOMPARE(Coloured, 0);
+    // And the plot is not blank for want of painting it.
+    QVERIFY(CountPixels(Area, TProfilePlot::kBackgroundColour) > Area.width() * Area.height() / 2);
 }
 
 void ProfileWindowTest::EmptiesWithTheScreen_data()
