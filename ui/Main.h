@@ -4,10 +4,12 @@
 #pragma once
 
 #include "Experiment.h"
+#include "SizeKeeper.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QPushButton;
@@ -15,6 +17,7 @@ class QTimer;
 class TDetectionScreen;
 class TFitLabel;
 class TSpinButton;
+class TWindowFrame;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -26,8 +29,11 @@ public:
 
     // A fixed seed replaces the clock seed, so tests can replay the arrivals.
     explicit TForm1(std::optional<std::uint32_t> Seed = std::nullopt);
+    ~TForm1() override;
 
     const TExperiment& Experiment() const { return Model; }
+    // The frame hints of the platform; before the window is first shown, after winId().
+    void AskForFixedBorder();
 
 public slots:
     void Run_BTNClick();
@@ -42,6 +48,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -51,6 +58,9 @@ private:
     void FormResize();
     void MoveFocusAlongControls(QWidget* From, bool Forward);
     void PaintDot(const TArrival& Hit);
+    // Decides on the size the window system shows, or on the size the program itself set.
+    void SizeSettled(std::optional<QSize> RecordedSize = std::nullopt);
+    void EnteredOrLeftMaximised();
 
     TExperiment Model;
 
@@ -66,4 +76,8 @@ private:
     QPushButton* Clear_BTN = nullptr;
     QTimer* Timer1 = nullptr;
     bool FrameChecked = false;
+    std::unique_ptr<TWindowFrame> Frame;
+    TSizeKeeper Sizes { kClientSize };
+    // Restarted by every configure: decisions wait until the window manager is done.
+    QTimer* SizeSettle = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "DesignFont.h"
 #include "Main.h"
-#include "WindowFrame.h"
 
 #include <QGuiApplication>
 
@@ -16,6 +15,6 @@ void PrepareApplication()
 void ShowMainWindow(TForm1& Form)
 {
     Form.winId();
-    AskForFixedBorder(&Form);
+    Form.AskForFixedBorder();
     Form.show();
 }
