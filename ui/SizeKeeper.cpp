@@ -29,6 +29,11 @@ TSizeKeeper::TDecision TSizeKeeper::Settled(const TLook& Now)
         ForgetRefusals();
         return Decision;
     }
+    // Managers answer a request during a drag with the dragged size again: wait for the drop.
+    if (Now.PointerHeld) {
+        Decision.SettleAgain = true;
+        return Decision;
+    }
     if (AwaitingAnswer) {
         // Nothing came back since the last request: ask again, a bounded number of times.
         if (Unanswered < kMaxUnanswered) {

@@ -23,11 +23,13 @@ public:
         bool StateMaximised = false; // maximised or full screen, as the window state says
         bool Minimised = false;
         bool FillsAvailable = false; // the frame covers the screen's available area
+        bool PointerHeld = false; // a mouse button is down: the user may still drag the frame
     };
 
     struct TDecision {
         bool Blank = false; // the window entered or left the maximised state
         std::optional<QSize> ResizeTo; // ask for this client size, then settle again
+        bool SettleAgain = false; // nothing to do yet: look again a little later
     };
 
     explicit TSizeKeeper(QSize Designed) : Designed(Designed) { }

@@ -17,6 +17,16 @@ QSize TWindowFrame::ShownClientSize(const QWidget& Window) const
     return Window.size();
 }
 
+bool TWindowFrame::ShownMaximised(const QWidget& Window) const
+{
+    return Window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+bool TWindowFrame::PointerHeld() const
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 void TWindowFrame::RequestClientSize(QWidget& Window, QSize Size)
 {
     // The native window takes the request even when the widget already records that size.

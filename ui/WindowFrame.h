@@ -25,6 +25,11 @@ public:
     virtual void FollowMaximised(QWidget& Window, bool Maximised);
     // The client size the window system really shows; Qt may record a size it only asked for.
     virtual QSize ShownClientSize(const QWidget& Window) const;
+    // Whether the window system shows the window maximised or full screen; Qt misses some
+    // managers' changes of that state.
+    virtual bool ShownMaximised(const QWidget& Window) const;
+    // Whether a mouse button is held anywhere, as during a drag of the frame.
+    virtual bool PointerHeld() const;
     // Asks the window system for this client size, even where Qt believes it is already there.
     virtual void RequestClientSize(QWidget& Window, QSize Size);
 };

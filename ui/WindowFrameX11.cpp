@@ -95,6 +95,51 @@ public:
         return Size;
     }
 
+    // Some managers delete _NET_WM_STATE on restore, which Qt does not take as a change.
+    bool ShownMaximised(const QWidget& Window) const override
+    {
+        xcb_connection_t* Shown = X11Connection();
+        if (!Shown)
+            return TWindowFrame::ShownMaximised(Window);
+        const xcb_atom_t State = Atom(Shown, "_NET_WM_STATE");
+        const xcb_atom_t Vertical = Atom(Shown, "_NET_WM_STATE_MAXIMIZED_VERT");
+        const xcb_atom_t Horizontal = Atom(Shown, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        const xcb_atom_t FullScreen = Atom(Shown, "_NET_WM_STATE_FULLSCREEN");
+        const auto Cookie = xcb_get_property(
+            Shown, 0, static_cast<xcb_window_t>(Window.winId()), State, XCB_ATOM_ATOM, 0, 32);
+        xcb_get_property_reply_t* Reply = xcb_get_property_reply(Shown, Cookie, nullptr);
+        if (!Reply)
+            return TWindowFrame::ShownMaximised(Window);
+        const auto* States = static_cast<const xcb_atom_t*>(xcb_get_property_value(Reply));
+        const int Count
+            = xcb_get_property_value_length(Reply) / static_cast<int>(sizeof(xcb_atom_t));
+        bool Vert = false, Horz = false, Full = false;
+        for (int I = 0; I < Count; ++I) {
+            Vert = Vert || States[I] == Vertical;
+            Horz = Horz || States[I] == Horizontal;
+            Full = Full || States[I] == FullScreen;
+        }
+        free(Reply);
+        return (Vert && Horz) || Full;
+    }
+
+    // The manager holds the pointer during a drag of the frame, so Qt sees no button.
+    bool PointerHeld() const override
+    {
+        xcb_connection_t* Shown = X11Connection();
+        if (!Shown)
+            return false;
+        const xcb_screen_t* Screen = xcb_setup_roots_iterator(xcb_get_setup(Shown)).data;
+        const auto Cookie = xcb_query_pointer(Shown, Screen->root);
+        xcb_query_pointer_reply_t* Reply = xcb_query_pointer_reply(Shown, Cookie, nullptr);
+        if (!Reply)
+            return false;
+        const bool Held = Reply->mask
+            & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3);
+        free(Reply);
+        return Held;
+    }
+
     bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override
     {
         if (Done || Type != "xcb_generic_event_t")
