@@ -51,6 +51,155 @@ fail() { echo "FAIL ($desktop): $*"; status=1; }
 note() { echo "  $*"; }
 settle() { sleep "${1:-1}"; }
 
+# --- looking at the window -------------------------------------------------------------------
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+client_origin() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x " " y}'; }
+# The client area as the screen shows it (the root window, so compositing managers show too).
+# Compositing managers show a change a little later: shoot until two shots agree (of an area
+# only: panels with clocks change by themselves).
+shoot_root() {
+  local file=$1 area=${2:-}
+  local previous="$work/previous.png"
+  for _ in $(seq 20); do
+    if [ -n "$area" ]; then import -window root -crop "$area" +repage "$file"; else import -window root "$file"; fi
+    [ -f "$previous" ] && same "$previous" "$file" && break
+    cp "$file" "$previous"
+    sleep 0.2
+  done
+  rm -f "$previous"
+}
+shoot() {
+  local x y
+  read -r x y < <(client_origin)
+  shoot_root "$work/$1.png" "792x508+$x+$y"
+}
+# Detection screen at 8,40, 777 x 409, and the time readout's row.
+crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-$3.png"; }
+screen_of() { crop "$1" 775x407+9+41 screen; echo "$work/$1-screen.png"; }
+clock_of() { crop "$1" 220x24+560+8 clock; echo "$work/$1-clock.png"; }
+white_pixels() { convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:round(mean*w*h)]' info:; }
+black_share() { convert "$1" -fill white +opaque black -negate -format '%[fx:mean]' info:; }
+same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+# A dot covers about 12 pixels; overlaps make fewer.
+dots() { echo $(($(white_pixels "$1") / 12)); }
+wm_state() { xprop -id "$window" _NET_WM_STATE; }
+# Step, then wait until the screen shows its dots (a busy compositor shows them late).
+click_step() { xdotool mousemove --window "$window" 509 480 click 1; }
+step() {
+  shoot before-step
+  click_step
+  for try in $(seq 30); do
+    shoot after-step
+    same "$work/before-step.png" "$work/after-step.png" || return 0
+    # A click lost while the manager was busy: click once more.
+    [ "$try" = 15 ] && { note "(Step clicked again)"; click_step; }
+    sleep 0.2
+  done
+}
+frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS | awk -F' = ' '{print $2}' | tr -d ','; }
+is_maximised() { wm_state | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+
+
+# --- native Wayland: weston as a client of Xvfb ------------------------------------------------
+# There is no X window to ask: the frame is found on the screen by the window's colour (Qt's
+# decoration has it too), and the client area lies inside the decoration's margins.
+window_colour='#EFEFEF'
+panel=32                           # weston's panel along the top of the output
+decoration_left=3 decoration_top=30 decoration_right=3 decoration_bottom=3
+frame_box() {
+  shoot_root "$work/probe.png"
+  convert "$work/probe.png" -crop "1280x$((800 - panel))+0+$panel" +repage -fill black \
+    +opaque "$window_colour" -format '%@\n' info: | tr 'x+' '  '
+}
+wayland_client() {
+  local w h x y
+  read -r w h x y < <(frame_box)
+  echo "$((w - decoration_left - decoration_right)) $((h - decoration_top - decoration_bottom)) $((x + decoration_left)) $((y + panel + decoration_top))"
+}
+wayland_check() {
+  client_size() { local w h x y; read -r w h x y < <(wayland_client); echo "${w}x$h"; }
+  client_origin() { local w h x y; read -r w h x y < <(wayland_client); echo "$x $y"; }
+  click_client() { local x y; read -r x y < <(client_origin); xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
+  click_step() { click_client 509 480; }
+  # The decoration's boxes, from the frame's top right corner.
+  click_box() {
+    local w h x y
+    read -r w h x y < <(frame_box)
+    xdotool mousemove $((x + w - $1)) $((y + panel + 15)) click 1
+  }
+
+  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-check "$program" >"$work/program.log" 2>&1 &
+  pids+=($!)
+  local size="" share clock stepped count
+  for _ in $(seq 30); do
+    size=$(client_size)
+    [ "$size" = 792x508 ] && break
+    sleep 0.5
+  done
+  settle 1
+  size=$(client_size)
+  note "client area at start: $size"
+  [ "$size" = 792x508 ] || { fail "client area at start is $size, not 792x508"; return; }
+
+  step
+  shoot step
+  stepped=$(screen_of step)
+  clock=$(clock_of step)
+  count=$(dots "$stepped")
+  note "Step: about $count dots"
+  ((count >= 70 && count <= 110)) || fail "Step painted about $count dots, not about 100"
+
+  local w h x y
+  read -r w h x y < <(frame_box)
+  y=$((y + panel))
+  xdotool mousemove $((x + w - 1)) $((y + h - 1)) mousedown 1 mousemove $((x + w + 40)) $((y + h + 30)) \
+    sleep 0.2 mousemove $((x + w + 100)) $((y + h + 80)) sleep 0.5 mouseup 1
+  settle 1.5
+  size=$(client_size)
+  shoot dragged
+  note "after a border drag by 100 x 80: $size"
+  [ "$size" = 792x508 ] || fail "after a border drag the client area is $size"
+  same "$stepped" "$(screen_of dragged)" || fail "a border drag lost the dots"
+
+  click_box 39
+  settle 1.5
+  size=$(client_size)
+  shoot max-button
+  note "maximised by the decoration's box: $size"
+  [ "$size" != 792x508 ] || fail "maximise left the client area at 792x508"
+  share=$(black_share "$(screen_of max-button)")
+  [ "$(awk -v s="$share" 'BEGIN {print (s > 0.999)}')" = 1 ] || fail "maximise did not blank the screen (black $share)"
+  same "$clock" "$(clock_of max-button)" || fail "maximise changed the time readout"
+  grep -q 'connection broke' "$work/program.log" && fail "the program lost its Wayland connection: $(cat "$work/program.log")"
+
+  click_box 39
+  settle 1.5
+  size=$(client_size)
+  shoot restored-button
+  note "restored by the decoration's box: $size"
+  [ "$size" = 792x508 ] || fail "restore: the client area is $size"
+  share=$(black_share "$(screen_of restored-button)")
+  [ "$(awk -v s="$share" 'BEGIN {print (s > 0.999)}')" = 1 ] || fail "restore did not blank the screen (black $share)"
+  same "$clock" "$(clock_of restored-button)" || fail "restore changed the time readout"
+
+  step
+  shoot step2
+  stepped=$(screen_of step2)
+  click_box 62
+  settle 1
+  size=$(client_size)
+  [ "$size" != 792x508 ] || fail "minimise: the window is still shown"
+  note "minimised: the window is off the screen"
+  # weston's window switcher brings it back.
+  xdotool keydown super key Tab keyup super
+  settle 1.5
+  size=$(client_size)
+  shoot unminimised
+  note "shown again: $size"
+  [ "$size" = 792x508 ] || fail "after minimise the client area is $size"
+  same "$stepped" "$(screen_of unminimised)" || fail "minimise lost the dots"
+}
+
 # --- the desktop -----------------------------------------------------------------------------
 case $desktop in
   mutter)
@@ -70,8 +219,10 @@ pids+=($!)
 
 if [ "$desktop" = weston ]; then
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/velmora-check" ] && break; sleep 0.05; done
-  export WAYLAND_DISPLAY=velmora-check QT_QPA_PLATFORM=wayland
-  exec "$here/wayland-window-check.sh" "$program" "$work"
+  settle 1
+  wayland_check
+  [ $status = 0 ] && echo "ok ($desktop)"
+  exit $status
 fi
 # The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
 for _ in $(seq 200); do
@@ -85,30 +236,6 @@ pids+=($!)
 window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1) ||
   { fail "no window titled Velmora appeared"; cat "$work/wm.log"; exit 1; }
 settle 1
-
-# --- looking at the window -------------------------------------------------------------------
-client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-client_origin() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x " " y}'; }
-# The client area as the screen shows it (the root window, so compositing managers show too).
-shoot() {
-  local name=$1 x y
-  read -r x y < <(client_origin)
-  import -window root "$work/root-$name.png"
-  convert "$work/root-$name.png" -crop "792x508+$x+$y" +repage "$work/$name.png"
-}
-# Detection screen at 8,40, 777 x 409, and the time readout's row.
-crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-$3.png"; }
-screen_of() { crop "$1" 775x407+9+41 screen; echo "$work/$1-screen.png"; }
-clock_of() { crop "$1" 220x24+560+8 clock; echo "$work/$1-clock.png"; }
-white_pixels() { convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:round(mean*w*h)]' info:; }
-black_share() { convert "$1" -fill white +opaque black -negate -format '%[fx:mean]' info:; }
-same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
-# A dot covers about 12 pixels; overlaps make fewer.
-dots() { echo $(($(white_pixels "$1") / 12)); }
-wm_state() { xprop -id "$window" _NET_WM_STATE; }
-step() { xdotool mousemove --window "$window" 509 480 click 1; settle 0.5; }
-frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS | awk -F' = ' '{print $2}' | tr -d ','; }
-is_maximised() { wm_state | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
 
 # --- 1. the window as it appears, its hints ----------------------------------------------------
 size=$(client_size)
