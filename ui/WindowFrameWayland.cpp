@@ -4,6 +4,7 @@
 #include "WindowFrame.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -11,7 +12,17 @@ class TWaylandFrame final : public TWindowFrame {
 public:
     explicit TWaylandFrame(QSize Designed) : Designed(Designed) { }
 
-    void AskForFixedBorder(QWidget& Window) override { FollowMaximised(Window, false); }
+    void AskForFixedBorder(QWidget& Window) override
+    {
+        FollowMaximised(Window, false);
+        // The decoration's maximise box asks through the native window, before the compositor
+        // answers with the maximised size: the size must be free by then.
+        QObject::connect(Window.windowHandle(), &QWindow::windowStateChanged, &Window,
+            [this, &Window](Qt::WindowState State) {
+                if (State == Qt::WindowMaximized || State == Qt::WindowFullScreen)
+                    FollowMaximised(Window, true);
+            });
+    }
 
     void FollowMaximised(QWidget& Window, bool Maximised) override
     {
