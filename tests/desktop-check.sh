@@ -39,6 +39,7 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "FAIL ($desktop): Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -225,10 +226,13 @@ if [ "$desktop" = weston ]; then
   exit $status
 fi
 # The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
-for _ in $(seq 200); do
+for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  fail "$desktop did not take the screen $DISPLAY"; cat "$work/wm.log"; exit 1
+fi
 settle 0.5
 
 "$program" >"$work/program.log" 2>&1 &
