@@ -166,6 +166,18 @@ private slots:
         }
     }
 
+    // A button the toolkit never saw released postpones the snap-back a bounded number of times.
+    void HeldButtonWaitsEnd()
+    {
+        TSizeKeeper Keeper(kDesigned);
+        TSizeKeeper::TLook Held { { 892, 588 } };
+        Held.PointerHeld = true;
+        int Waits = 0;
+        while (Keeper.Settled(Held).SettleAgain && Waits <= TSizeKeeper::kMaxHeldWaits)
+            ++Waits;
+        QCOMPARE(Waits, TSizeKeeper::kMaxHeldWaits);
+    }
+
     // A manager that ignores every request is asked a bounded number of times.
     void UnansweredRequestsEnd()
     {

@@ -56,6 +56,17 @@ settle() { sleep "${1:-1}"; }
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 client_origin() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x " " y}'; }
 # The client area as the screen shows it (the root window, so compositing managers show too).
+# The client size once it is WANT (or, with "!WANT", once it is not), or after 8 s what it is.
+await_size() {
+  local want=$1 size
+  for _ in $(seq 40); do
+    size=$(client_size)
+    if [[ $want == !* ]]; then [ "$size" != "${want#!}" ] && break; else [ "$size" = "$want" ] && break; fi
+    sleep 0.2
+  done
+  settle 0.3
+  client_size
+}
 # Compositing managers show a change a little later: shoot until two shots agree (of an area
 # only: panels with clocks change by themselves).
 shoot_root() {
@@ -163,8 +174,7 @@ wayland_check() {
   same "$stepped" "$(screen_of dragged)" || fail "a border drag lost the dots"
 
   click_box 39
-  settle 1.5
-  size=$(client_size)
+  size=$(await_size '!792x508')
   shoot max-button
   note "maximised by the decoration's box: $size"
   [ "$size" != 792x508 ] || fail "maximise left the client area at 792x508"
@@ -174,8 +184,7 @@ wayland_check() {
   grep -q 'connection broke' "$work/program.log" && fail "the program lost its Wayland connection: $(cat "$work/program.log")"
 
   click_box 39
-  settle 1.5
-  size=$(client_size)
+  size=$(await_size 792x508)
   shoot restored-button
   note "restored by the decoration's box: $size"
   [ "$size" = 792x508 ] || fail "restore: the client area is $size"
@@ -193,8 +202,7 @@ wayland_check() {
   note "minimised: the window is off the screen"
   # weston's window switcher brings it back.
   xdotool keydown super key Tab keyup super
-  settle 1.5
-  size=$(client_size)
+  size=$(await_size 792x508)
   shoot unminimised
   note "shown again: $size"
   [ "$size" = 792x508 ] || fail "after minimise the client area is $size"
@@ -226,7 +234,7 @@ if [ "$desktop" = weston ]; then
   exit $status
 fi
 # The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
@@ -296,8 +304,7 @@ same "$clock" "$(clock_of dragged)" || fail "the time readout changed on a drag"
 # --- 4. maximise and restore by wmctrl --------------------------------------------------------
 maximise_check() {
   local how=$1 size share
-  settle 1.5
-  size=$(client_size)
+  size=$(await_size '!792x508')
   shoot "max-$how"
   note "maximised by $how: $size, $(wm_state)"
   is_maximised || fail "maximise by $how: the manager does not say maximised"
@@ -308,8 +315,7 @@ maximise_check() {
 }
 restore_check() {
   local how=$1 size share
-  settle 1.5
-  size=$(client_size)
+  size=$(await_size 792x508)
   shoot "restored-$how"
   note "restored by $how: $size"
   is_maximised && fail "restore by $how: the manager still says maximised"
@@ -359,8 +365,7 @@ settle 1
 note "minimised: $(xprop -id "$window" WM_STATE | grep 'window state' | xargs)"
 xprop -id "$window" WM_STATE | grep -q Iconic || fail "minimise: the window is not iconic"
 wmctrl -i -a "$window"
-settle 1.5
-size=$(client_size)
+size=$(await_size 792x508)
 shoot unminimised
 note "shown again: $size"
 [ "$size" = 792x508 ] || fail "after minimise the client area is $size"

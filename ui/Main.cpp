@@ -160,8 +160,6 @@ void TForm1::resizeEvent(QResizeEvent* Event)
     // snap-back) count only once its configures have settled. The program's own resize calls
     // have nothing to wait for.
     Sizes.SizeReported();
-    if (qEnvironmentVariableIsSet("VELMORA_DEBUG_SIZE"))
-        qWarning("resize %dx%d spontaneous %d", width(), height(), Event->spontaneous());
     if (Event->spontaneous()) {
         SizeSettle->start();
         return;
@@ -176,8 +174,6 @@ void TForm1::changeEvent(QEvent* Event)
     if (Event->type() != QEvent::WindowStateChange)
         return;
     const Qt::WindowStates State = windowState();
-    if (qEnvironmentVariableIsSet("VELMORA_DEBUG_SIZE"))
-        qWarning("state %d size %dx%d", int(State), width(), height());
     if (Sizes.StateChanged(
             State & (Qt::WindowMaximized | Qt::WindowFullScreen), State & Qt::WindowMinimized))
         EnteredOrLeftMaximised();
@@ -198,10 +194,6 @@ void TForm1::SizeSettled(std::optional<QSize> RecordedSize)
         Now.FillsAvailable = Free.width() <= kFillSlackPx && Free.height() <= kFillSlackPx;
     }
     const TSizeKeeper::TDecision Decision = Sizes.Settled(Now);
-    if (qEnvironmentVariableIsSet("VELMORA_DEBUG_SIZE"))
-        qWarning("settled: shown %dx%d qt %dx%d state %d fills %d -> blank %d resize %d",
-            Now.ClientSize.width(), Now.ClientSize.height(), width(), height(), int(State),
-            Now.FillsAvailable, Decision.Blank, bool(Decision.ResizeTo));
     if (Decision.Blank)
         EnteredOrLeftMaximised();
     if (Decision.SettleAgain)

@@ -30,10 +30,12 @@ TSizeKeeper::TDecision TSizeKeeper::Settled(const TLook& Now)
         return Decision;
     }
     // Managers answer a request during a drag with the dragged size again: wait for the drop.
-    if (Now.PointerHeld) {
+    if (Now.PointerHeld && HeldWaits < kMaxHeldWaits) {
+        ++HeldWaits;
         Decision.SettleAgain = true;
         return Decision;
     }
+    HeldWaits = 0;
     if (AwaitingAnswer) {
         // Nothing came back since the last request: ask again, a bounded number of times.
         if (Unanswered < kMaxUnanswered) {

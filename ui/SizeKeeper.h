@@ -16,6 +16,9 @@ public:
     // How often an unanswered request is repeated (the manager ignores requests while the user
     // still drags the frame).
     static constexpr int kMaxUnanswered = 20;
+    // How many settles a held mouse button postpones a snap-back (a button the toolkit never
+    // saw released must not postpone it for ever).
+    static constexpr int kMaxHeldWaits = 200;
 
     // What the window system shows once its configure has settled.
     struct TLook {
@@ -55,4 +58,5 @@ private:
     int SnapBacks = 0;
     bool AwaitingAnswer = false;
     int Unanswered = 0;
+    int HeldWaits = 0;
 };
