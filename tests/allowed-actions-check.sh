@@ -31,12 +31,15 @@ check() {
   local actions=$1 expected=$2 window hints
   "$program" >"$work/program.log" 2>&1 &
   local pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+  window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Velmora$' | head -n 1)
   sleep 1.5
   # shellcheck disable=SC2086 # one atom name per word
   "$set_allowed_actions" "$window" $actions
-  sleep 1
-  hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+  for _ in $(seq 20); do
+    hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+    [[ $hints == *"not found"* ]] && break
+    sleep 0.1
+  done
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   case $hints in

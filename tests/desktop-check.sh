@@ -36,11 +36,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "FAIL ($desktop): Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  pids+=($xvfb_pid)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "FAIL ($desktop): Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(cat "$work/display")"
+}
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -100,11 +104,9 @@ click_step() { xdotool mousemove --window "$window" 509 480 click 1; }
 step() {
   shoot before-step
   click_step
-  for try in $(seq 30); do
+  for _ in $(seq 50); do
     shoot after-step
     same "$work/before-step.png" "$work/after-step.png" || return 0
-    # A click lost while the manager was busy: click once more.
-    [ "$try" = 15 ] && { note "(Step clicked again)"; click_step; }
     sleep 0.2
   done
 }
@@ -210,6 +212,7 @@ wayland_check() {
 }
 
 # --- the desktop -----------------------------------------------------------------------------
+start_manager() {
 case $desktop in
   mutter)
     dbus-run-session -- bash -c "gsettings set org.gnome.desktop.wm.preferences button-layout \
@@ -224,7 +227,26 @@ case $desktop in
     ;;
   *) "$desktop" >"$work/wm.log" 2>&1 & ;;
 esac
-pids+=($!)
+manager_pid=$!
+pids+=($manager_pid)
+}
+# The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
+manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A display that goes away under a busy machine gets one more start.
+for attempt in 1 2 3; do
+  start_display
+  start_manager
+  [ "$desktop" = weston ] && break
+  for _ in $(seq 600); do
+    manager_up && break
+    kill -0 "$manager_pid" 2>/dev/null && kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  manager_up && break
+  echo "  $desktop did not take the screen $DISPLAY (attempt $attempt): $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
+  kill "$manager_pid" "$xvfb_pid" 2>/dev/null || true
+  [ "$attempt" = 3 ] && { fail "$desktop did not take the screen"; exit 1; }
+done
 
 if [ "$desktop" = weston ]; then
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/velmora-check" ] && break; sleep 0.05; done
@@ -233,21 +255,19 @@ if [ "$desktop" = weston ]; then
   [ $status = 0 ] && echo "ok ($desktop)"
   exit $status
 fi
-# The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  fail "$desktop did not take the screen $DISPLAY"; cat "$work/wm.log"; exit 1
-fi
 settle 0.5
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1) ||
+window=$(timeout 15 xdotool search --sync --onlyvisible --pid $! --name '^Velmora$' | head -n 1) ||
   { fail "no window titled Velmora appeared"; cat "$work/wm.log"; exit 1; }
+# The manager has framed the window once it has set the frame's extents; then the picture.
+for _ in $(seq 100); do
+  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = ' && break
+  sleep 0.1
+done
 settle 1
+shoot first
 
 # --- 1. the window as it appears, its hints ----------------------------------------------------
 size=$(client_size)
