@@ -29,8 +29,10 @@ int main(int Argc, char** Argv)
         return 2;
     }
     xcb_connection_t* Connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(Connection))
+    if (xcb_connection_has_error(Connection)) {
+        std::fprintf(stderr, "%s: cannot open the display\n", Argv[0]);
         return 1;
+    }
     const auto Window = static_cast<xcb_window_t>(std::strtoul(Argv[1], nullptr, 0));
     std::vector<xcb_atom_t> Actions;
     for (int I = 2; I < Argc; ++I)

@@ -28,18 +28,19 @@ export XDG_RUNTIME_DIR="$work"
 
 status=0
 check() {
-  local actions=$1 expected=$2 window hints
+  local actions=$1 expected=$2 window hints seen
   "$program" >"$work/program.log" 2>&1 &
   local pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Velmora$' | head -n 1)
   sleep 1.5
   # shellcheck disable=SC2086 # one atom name per word
-  "$set_allowed_actions" "$window" $actions
-  for _ in $(seq 20); do
+  "$set_allowed_actions" "$window" $actions || echo "  $set_allowed_actions failed: $?"
+  for _ in $(seq 50); do
     hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
     [[ $hints == *"not found"* ]] && break
     sleep 0.1
   done
+  seen=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS _NET_WM_PID; xprop -root _NET_SUPPORTING_WM_CHECK)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   case $hints in
@@ -47,7 +48,11 @@ check() {
     *) got=kept ;;
   esac
   echo "allowed $actions: hints $got ($hints)"
-  [ "$got" = "$expected" ] || { echo "FAIL: expected the hints $expected"; status=1; }
+  [ "$got" = "$expected" ] || {
+    echo "FAIL: expected the hints $expected (window $window of $pid on $DISPLAY: $seen)"
+    cat "$work/program.log"
+    status=1
+  }
 }
 check "_NET_WM_ACTION_MOVE _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE" removed
 check "_NET_WM_ACTION_MOVE _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_MAXIMIZE_HORZ" kept

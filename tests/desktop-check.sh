@@ -84,10 +84,17 @@ shoot_root() {
   done
   rm -f "$previous"
 }
+# The client area. On X11 the window's own contents: a compositor starved of CPU may show
+# them on the screen seconds late, which is its matter, not the program's.
 shoot() {
-  local x y
-  read -r x y < <(client_origin)
-  shoot_root "$work/$1.png" "792x508+$x+$y"
+  local previous="$work/previous.png"
+  for _ in $(seq 20); do
+    import -window "$window" -crop 792x508+0+0 +repage "$work/$1.png"
+    [ -f "$previous" ] && same "$previous" "$work/$1.png" && break
+    cp "$work/$1.png" "$previous"
+    sleep 0.2
+  done
+  rm -f "$previous"
 }
 # Detection screen at 8,40, 777 x 409, and the time readout's row.
 crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-$3.png"; }
@@ -135,6 +142,11 @@ wayland_check() {
   client_origin() { local w h x y; read -r w h x y < <(wayland_client); echo "$x $y"; }
   click_client() { local x y; read -r x y < <(client_origin); xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
   click_step() { click_client 509 480; }
+  shoot() {
+    local x y
+    read -r x y < <(client_origin)
+    shoot_root "$work/$1.png" "792x508+$x+$y"
+  }
   # The decoration's boxes, from the frame's top right corner.
   click_box() {
     local w h x y
@@ -266,6 +278,8 @@ for _ in $(seq 100); do
   xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = ' && break
   sleep 0.1
 done
+# Focused first, so no manager holds the first click back to focus the window with it.
+timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
 settle 1
 shoot first
 
