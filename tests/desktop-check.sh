@@ -10,7 +10,6 @@
 set -euo pipefail
 program=$1
 desktop=$2
-here=$(dirname "$(realpath "$0")")
 
 case $desktop in
   mutter) needs=(mutter dbus-run-session gsettings) ;;
@@ -40,7 +39,7 @@ start_display() {
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  pids+=($xvfb_pid)
+  pids+=("$xvfb_pid")
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || { echo "FAIL ($desktop): Xvfb did not start"; exit 1; }
   export DISPLAY=":$(cat "$work/display")"
@@ -240,7 +239,7 @@ case $desktop in
   *) "$desktop" >"$work/wm.log" 2>&1 & ;;
 esac
 manager_pid=$!
-pids+=($manager_pid)
+pids+=("$manager_pid")
 }
 # The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
 manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
