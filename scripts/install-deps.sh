@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-private-dev libxcb1-dev libgl-dev
   fonts-liberation2
   xvfb xauth openbox x11-utils xdotool imagemagick
+  wmctrl dbus-daemon libglib2.0-bin gsettings-desktop-schemas
+  mutter kwin-x11 kwin-style-breeze xfwm4 fluxbox icewm weston qt6-wayland
   dpkg-dev file desktop-file-utils appstream
   librsvg2-bin dbus-daemon at-spi2-core python3-pyatspi
   python3 mmdebstrap

@@ -205,7 +205,7 @@ void ProfileWindowTest::EmptiesWithTheScreen_data()
 {
     QTest::addColumn<bool>("ByResize");
     QTest::newRow("Clear") << false;
-    QTest::newRow("resize") << true;
+    QTest::newRow("maximise") << true;
 }
 
 void ProfileWindowTest::EmptiesWithTheScreen()
@@ -215,9 +215,8 @@ void ProfileWindowTest::EmptiesWithTheScreen()
     Profiled.Click("StepBtn");
     QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
     if (ByResize) {
-        // As the platform reports a maximise or a restore.
-        QResizeEvent Resized(Profiled.Form.size(), Profiled.Form.size());
-        QApplication::sendEvent(&Profiled.Form, &Resized);
+        // Entering the maximised state is the resize that blanks the screen.
+        Profiled.Form.setWindowState(Qt::WindowMaximized);
     } else {
         Profiled.Click("Clear_BTN");
     }

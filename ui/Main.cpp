@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <array>
@@ -29,6 +30,11 @@ constexpr QRect kScreenGeometry { 8, 40, 777, 409 };
 constexpr int kControlFontPx = 19;
 constexpr int kFormFontPx = 13;
 const QColor kReadoutRed { 255, 0, 0 };
+// Long enough for a window manager's configure and state change to arrive together, short
+// enough that a maximise blanks at once to the eye.
+constexpr int kSizeSettleMs = 150;
+// How much of the screen's available area a frame may leave free and still fill it.
+constexpr int kFillSlackPx = 64;
 
 QString FromModel(const std::string& Text)
 {
@@ -50,6 +56,12 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
 {
     InstallAccessibleFactory();
     setObjectName(QStringLiteral("Form1"));
+    Frame = MakeWindowFrame(kClientSize);
+    SizeSettle = new QTimer(this);
+    SizeSettle->setSingleShot(true);
+    SizeSettle->setInterval(kSizeSettleMs);
+    connect(SizeSettle, &QTimer::timeout, this, [this] { SizeSettled(); });
+
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(DesignFont(kFormFontPx, false));
     QPalette Colours = palette();
@@ -73,6 +85,13 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     Timer1->start(kStartIntervalMs);
 
     FormCreate(Seed);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AskForFixedBorder()
+{
+    Frame->AskForFixedBorder(*this);
 }
 
 QPushButton* TForm1::CreateButton(const char* Name, const QString& Text, QRect Geometry)
@@ -189,10 +208,63 @@ void TForm1::FormResize()
 void TForm1::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    // The window system's sizes (a drag's in-between sizes, a maximise, the answer to a
+    // snap-back) count only once its configures have settled. The program's own resize calls
+    // have nothing to wait for.
+    Sizes.SizeReported();
+    if (Event->spontaneous()) {
+        SizeSettle->start();
+        return;
+    }
+    SizeSettle->stop();
+    SizeSettled(size());
+}
+
+void TForm1::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates State = windowState();
+    if (Sizes.StateChanged(
+            State & (Qt::WindowMaximized | Qt::WindowFullScreen), State & Qt::WindowMinimized))
+        EnteredOrLeftMaximised();
+    SizeSettle->start();
+}
+
+void TForm1::SizeSettled(std::optional<QSize> RecordedSize)
+{
+    TSizeKeeper::TLook Now;
+    const Qt::WindowStates State = windowState();
+    Now.ClientSize = RecordedSize ? *RecordedSize : Frame->ShownClientSize(*this);
+    Now.StateMaximised = RecordedSize ? bool(State & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                                      : Frame->ShownMaximised(*this);
+    Now.Minimised = State & Qt::WindowMinimized;
+    Now.PointerHeld = !RecordedSize && Frame->PointerHeld();
+    if (const QScreen* Shown = screen()) {
+        const QSize Free = Shown->availableGeometry().size() - frameGeometry().size();
+        Now.FillsAvailable = Free.width() <= kFillSlackPx && Free.height() <= kFillSlackPx;
+    }
+    const TSizeKeeper::TDecision Decision = Sizes.Settled(Now);
+    if (Decision.Blank)
+        EnteredOrLeftMaximised();
+    if (Decision.SettleAgain)
+        SizeSettle->start();
+    if (!Decision.ResizeTo)
+        return;
+    if (RecordedSize) {
+        resize(*Decision.ResizeTo);
+        return;
+    }
+    Frame->RequestClientSize(*this, *Decision.ResizeTo);
+    SizeSettle->start();
+}
+
+// The screen keeps its place and size; only entering or leaving the maximised state blanks it.
+void TForm1::EnteredOrLeftMaximised()
+{
+    Frame->FollowMaximised(*this, Sizes.Maximised());
     RunGuarded(this, [this] { FormResize(); });
-    // Where the window manager offers no fixed border, the frame may be dragged: snap back.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != kClientSize)
-        resize(kClientSize);
 }
 
 void TForm1::showEvent(QShowEvent* Event)
@@ -201,8 +273,7 @@ void TForm1::showEvent(QShowEvent* Event)
     if (FrameChecked || !isWindow())
         return;
     FrameChecked = true;
-    constexpr int kWindowManagerSettleMs = 500;
-    QTimer::singleShot(kWindowManagerSettleMs, this, [this] { KeepMaximiseAvailable(this); });
+    Frame->KeepMaximiseAvailable(*this);
 }
 
 void TForm1::Run_BTNClick()

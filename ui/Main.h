@@ -5,12 +5,14 @@
 
 #include "Experiment.h"
 #include "HitTally.h"
+#include "SizeKeeper.h"
 #include "TeacherActions.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -19,6 +21,7 @@ class TDetectionScreen;
 class TFitLabel;
 class TSpinButton;
 struct TPicture;
+class TWindowFrame;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -30,10 +33,13 @@ public:
 
     // A fixed seed replaces the clock seed, so tests can replay the arrivals.
     explicit TForm1(std::optional<std::uint32_t> Seed = std::nullopt);
+    ~TForm1() override;
 
     const TExperiment& Experiment() const { return Model; }
     // The electrons on the detection screen as it stands.
     const THitTally& Tally() const { return Hits; }
+    // The frame hints of the platform; before the window is first shown, after winId().
+    void AskForFixedBorder();
 
 signals:
     // Once per handler that changed the picture: dots painted or the screen blanked.
@@ -65,6 +71,7 @@ protected:
     }
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -78,6 +85,9 @@ private:
     void PaintDot(const TArrival& Hit);
     TPicture Picture() const;
     void ShowScreen();
+    // Decides on the size the window system shows, or on the size the program itself set.
+    void SizeSettled(std::optional<QSize> RecordedSize = std::nullopt);
+    void EnteredOrLeftMaximised();
 
     TExperiment Model;
     THitTally Hits;
@@ -96,4 +106,8 @@ private:
     QPushButton* Clear_BTN = nullptr;
     QTimer* Timer1 = nullptr;
     bool FrameChecked = false;
+    std::unique_ptr<TWindowFrame> Frame;
+    TSizeKeeper Sizes { kClientSize };
+    // Restarted by every configure: decisions wait until the window manager is done.
+    QTimer* SizeSettle = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "DesignFont.h"
 #include "Main.h"
 #include "ProgramIcon.h"
-#include "WindowFrame.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -28,7 +27,7 @@ void PrepareApplication()
 void ShowMainWindow(TForm1& Form)
 {
     Form.winId();
-    AskForFixedBorder(&Form);
+    Form.AskForFixedBorder();
     Form.show();
 }
 

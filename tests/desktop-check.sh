@@ -1,0 +1,408 @@
+#!/usr/bin/env bash
+# Drives the program as a person would on one desktop, under Xvfb, and checks each screenshot:
+# the window appears with a 792 x 508 client area; Step paints about 100 dots; a resize
+# request and a border drag keep the dots and end at 792 x 508; maximise and restore (by
+# wmctrl and by the frame's button) blank the screen and keep the time readout; minimise keeps
+# the dots. xprop shows the frame hints and the manager's allowed actions.
+# Usage: desktop-check.sh PROGRAM WINDOW_MANAGER, with WINDOW_MANAGER one of mutter, kwin_x11,
+# xfwm4, openbox, fluxbox, icewm, weston (native Wayland: weston runs as a client of Xvfb).
+# Exits 77 (skipped) when a tool is missing. SCREENSHOTS_TO=DIR keeps the screenshots.
+set -euo pipefail
+program=$1
+desktop=$2
+
+case $desktop in
+  mutter) needs=(mutter dbus-run-session gsettings) ;;
+  kwin_x11) needs=(kwin_x11 dbus-run-session) ;;
+  xfwm4) needs=(xfwm4 dbus-run-session) ;;
+  weston) needs=(weston) ;;
+  *) needs=("$desktop") ;;
+esac
+for tool in Xvfb xdotool xwininfo xprop wmctrl import convert compare "${needs[@]}"; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+if [ "$desktop" = weston ] && ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+  echo "skipped: qt6-wayland is not installed"; exit 77
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ -n "${SCREENSHOTS_TO:-}" ]; then mkdir -p "$SCREENSHOTS_TO" && cp "$work"/*.png "$work"/*.log "$SCREENSHOTS_TO"/ 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "FAIL ($desktop): Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(cat "$work/display")"
+}
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+
+status=0
+fail() { echo "FAIL ($desktop): $*"; status=1; }
+note() { echo "  $*"; }
+settle() { sleep "${1:-1}"; }
+
+# --- looking at the window -------------------------------------------------------------------
+client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+client_origin() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x " " y}'; }
+# The client area as the screen shows it (the root window, so compositing managers show too).
+# The client size once it is WANT (or, with "!WANT", once it is not), or after 8 s what it is.
+await_size() {
+  local want=$1 size
+  for _ in $(seq 40); do
+    size=$(client_size)
+    if [[ $want == !* ]]; then [ "$size" != "${want#!}" ] && break; else [ "$size" = "$want" ] && break; fi
+    sleep 0.2
+  done
+  settle 0.3
+  client_size
+}
+# Compositing managers show a change a little later: shoot until two shots agree (of an area
+# only: panels with clocks change by themselves).
+shoot_root() {
+  local file=$1 area=${2:-}
+  local previous="$work/previous.png"
+  for _ in $(seq 20); do
+    if [ -n "$area" ]; then import -window root -crop "$area" +repage "$file"; else import -window root "$file"; fi
+    [ -f "$previous" ] && same "$previous" "$file" && break
+    cp "$file" "$previous"
+    sleep 0.2
+  done
+  rm -f "$previous"
+}
+# The client area. On X11 the window's own contents: a compositor starved of CPU may show
+# them on the screen seconds late, which is its matter, not the program's.
+shoot() {
+  local previous="$work/previous.png"
+  for _ in $(seq 20); do
+    import -window "$window" -crop 792x508+0+0 +repage "$work/$1.png"
+    [ -f "$previous" ] && same "$previous" "$work/$1.png" && break
+    cp "$work/$1.png" "$previous"
+    sleep 0.2
+  done
+  rm -f "$previous"
+}
+# Detection screen at 8,40, 777 x 409, and the time readout's row.
+crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-$3.png"; }
+screen_of() { crop "$1" 775x407+9+41 screen; echo "$work/$1-screen.png"; }
+clock_of() { crop "$1" 220x24+560+8 clock; echo "$work/$1-clock.png"; }
+white_pixels() { convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:round(mean*w*h)]' info:; }
+black_share() { convert "$1" -fill white +opaque black -negate -format '%[fx:mean]' info:; }
+same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+# A dot covers about 12 pixels; overlaps make fewer.
+dots() { echo $(($(white_pixels "$1") / 12)); }
+wm_state() { xprop -id "$window" _NET_WM_STATE; }
+# Step, then wait until the screen shows its dots (a busy compositor shows them late).
+click_step() { xdotool mousemove --window "$window" 509 480 click 1; }
+step() {
+  shoot before-step
+  click_step
+  for _ in $(seq 50); do
+    shoot after-step
+    same "$work/before-step.png" "$work/after-step.png" || return 0
+    sleep 0.2
+  done
+}
+frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS | awk -F' = ' '{print $2}' | tr -d ','; }
+is_maximised() { wm_state | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+
+
+# --- native Wayland: weston as a client of Xvfb ------------------------------------------------
+# There is no X window to ask: the frame is found on the screen by the window's colour (Qt's
+# decoration has it too), and the client area lies inside the decoration's margins.
+window_colour='#EFEFEF'
+panel=32                           # weston's panel along the top of the output
+decoration_left=3 decoration_top=30 decoration_right=3 decoration_bottom=3
+frame_box() {
+  shoot_root "$work/probe.png"
+  convert "$work/probe.png" -crop "1280x$((800 - panel))+0+$panel" +repage -fill black \
+    +opaque "$window_colour" -format '%@\n' info: | tr 'x+' '  '
+}
+wayland_client() {
+  local w h x y
+  read -r w h x y < <(frame_box)
+  echo "$((w - decoration_left - decoration_right)) $((h - decoration_top - decoration_bottom)) $((x + decoration_left)) $((y + panel + decoration_top))"
+}
+wayland_check() {
+  client_size() { local w h x y; read -r w h x y < <(wayland_client); echo "${w}x$h"; }
+  client_origin() { local w h x y; read -r w h x y < <(wayland_client); echo "$x $y"; }
+  click_client() { local x y; read -r x y < <(client_origin); xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
+  click_step() { click_client 509 480; }
+  shoot() {
+    local x y
+    read -r x y < <(client_origin)
+    shoot_root "$work/$1.png" "792x508+$x+$y"
+  }
+  # The decoration's boxes, from the frame's top right corner.
+  click_box() {
+    local w h x y
+    read -r w h x y < <(frame_box)
+    xdotool mousemove $((x + w - $1)) $((y + panel + 15)) click 1
+  }
+
+  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-check "$program" >"$work/program.log" 2>&1 &
+  pids+=($!)
+  local size="" share clock stepped count
+  for _ in $(seq 30); do
+    size=$(client_size)
+    [ "$size" = 792x508 ] && break
+    sleep 0.5
+  done
+  settle 1
+  size=$(client_size)
+  note "client area at start: $size"
+  [ "$size" = 792x508 ] || { fail "client area at start is $size, not 792x508"; return; }
+
+  step
+  shoot step
+  stepped=$(screen_of step)
+  clock=$(clock_of step)
+  count=$(dots "$stepped")
+  note "Step: about $count dots"
+  ((count >= 70 && count <= 110)) || fail "Step painted about $count dots, not about 100"
+
+  local w h x y
+  read -r w h x y < <(frame_box)
+  y=$((y + panel))
+  xdotool mousemove $((x + w - 1)) $((y + h - 1)) mousedown 1 mousemove $((x + w + 40)) $((y + h + 30)) \
+    sleep 0.2 mousemove $((x + w + 100)) $((y + h + 80)) sleep 0.5 mouseup 1
+  settle 1.5
+  size=$(client_size)
+  shoot dragged
+  note "after a border drag by 100 x 80: $size"
+  [ "$size" = 792x508 ] || fail "after a border drag the client area is $size"
+  same "$stepped" "$(screen_of dragged)" || fail "a border drag lost the dots"
+
+  click_box 39
+  size=$(await_size '!792x508')
+  shoot max-button
+  note "maximised by the decoration's box: $size"
+  [ "$size" != 792x508 ] || fail "maximise left the client area at 792x508"
+  share=$(black_share "$(screen_of max-button)")
+  [ "$(awk -v s="$share" 'BEGIN {print (s > 0.999)}')" = 1 ] || fail "maximise did not blank the screen (black $share)"
+  same "$clock" "$(clock_of max-button)" || fail "maximise changed the time readout"
+  grep -q 'connection broke' "$work/program.log" && fail "the program lost its Wayland connection: $(cat "$work/program.log")"
+
+  click_box 39
+  size=$(await_size 792x508)
+  shoot restored-button
+  note "restored by the decoration's box: $size"
+  [ "$size" = 792x508 ] || fail "restore: the client area is $size"
+  share=$(black_share "$(screen_of restored-button)")
+  [ "$(awk -v s="$share" 'BEGIN {print (s > 0.999)}')" = 1 ] || fail "restore did not blank the screen (black $share)"
+  same "$clock" "$(clock_of restored-button)" || fail "restore changed the time readout"
+
+  step
+  shoot step2
+  stepped=$(screen_of step2)
+  click_box 62
+  settle 1
+  size=$(client_size)
+  [ "$size" != 792x508 ] || fail "minimise: the window is still shown"
+  note "minimised: the window is off the screen"
+  # weston's window switcher brings it back.
+  xdotool keydown super key Tab keyup super
+  size=$(await_size 792x508)
+  shoot unminimised
+  note "shown again: $size"
+  [ "$size" = 792x508 ] || fail "after minimise the client area is $size"
+  same "$stepped" "$(screen_of unminimised)" || fail "minimise lost the dots"
+}
+
+# --- the desktop -----------------------------------------------------------------------------
+start_manager() {
+case $desktop in
+  mutter)
+    dbus-run-session -- bash -c "gsettings set org.gnome.desktop.wm.preferences button-layout \
+      'appmenu:minimize,maximize,close' 2>/dev/null; exec mutter --x11 --replace" \
+      >"$work/wm.log" 2>&1 &
+    ;;
+  kwin_x11) KWIN_COMPOSE=N dbus-run-session -- kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
+  xfwm4) dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
+  weston)
+    weston --backend=x11-backend.so --width=1280 --height=800 --socket=velmora-check \
+      --idle-time=0 >"$work/wm.log" 2>&1 &
+    ;;
+  *) "$desktop" >"$work/wm.log" 2>&1 & ;;
+esac
+manager_pid=$!
+pids+=("$manager_pid")
+}
+# The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
+manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A display that goes away under a busy machine gets one more start.
+for attempt in 1 2 3; do
+  start_display
+  start_manager
+  [ "$desktop" = weston ] && break
+  for _ in $(seq 600); do
+    manager_up && break
+    kill -0 "$manager_pid" 2>/dev/null && kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  manager_up && break
+  echo "  $desktop did not take the screen $DISPLAY (attempt $attempt): $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
+  kill "$manager_pid" "$xvfb_pid" 2>/dev/null || true
+  [ "$attempt" = 3 ] && { fail "$desktop did not take the screen"; exit 1; }
+done
+
+if [ "$desktop" = weston ]; then
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/velmora-check" ] && break; sleep 0.05; done
+  settle 1
+  wayland_check
+  [ $status = 0 ] && echo "ok ($desktop)"
+  exit $status
+fi
+settle 0.5
+
+"$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 15 xdotool search --sync --onlyvisible --pid $! --name '^Velmora$' | head -n 1) ||
+  { fail "no window titled Velmora appeared"; cat "$work/wm.log"; exit 1; }
+# The manager has framed the window once it has set the frame's extents; then the picture.
+for _ in $(seq 100); do
+  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = ' && break
+  sleep 0.1
+done
+# Focused first, so no manager holds the first click back to focus the window with it.
+timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
+settle 1
+shoot first
+
+# --- 1. the window as it appears, its hints ----------------------------------------------------
+size=$(client_size)
+note "client area at start: $size"
+[ "$size" = 792x508 ] || fail "client area at start is $size, not 792x508"
+hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+note "$hints"
+note "$allowed"
+case $hints in
+  *"0x3, 0x3c, 0x7a, 0x0, 0x0"*) motif=fixed ;;
+  *"not found"*) motif=removed ;;
+  *) motif=other; fail "unexpected frame hints: $hints" ;;
+esac
+if [[ $allowed == *"not found"* ]]; then
+  note "the manager lists no allowed actions"
+elif [[ $allowed != *_NET_WM_ACTION_MAXIMIZE_VERT* ]]; then
+  fail "the manager does not allow maximise: $allowed"
+fi
+
+# --- 2. Step paints about 100 dots -----------------------------------------------------------
+step
+shoot step
+stepped=$(screen_of step)
+clock=$(clock_of step)
+count=$(dots "$stepped")
+note "Step: about $count dots"
+((count >= 70 && count <= 110)) || fail "Step painted about $count dots, not about 100"
+
+# --- 3. a resize request, then a border drag: dots kept, back at 792 x 508 ---------------------
+xdotool windowsize "$window" 900 600
+settle 1.5
+size=$(client_size)
+shoot resized
+note "after windowsize 900 600: $size"
+[ "$size" = 792x508 ] || fail "after a resize request the client area is $size"
+same "$stepped" "$(screen_of resized)" || fail "a resize request lost the dots"
+
+read -r x y < <(client_origin)
+read -r _ right _ bottom < <(frame_extents)
+note "frame extents (left, right, top, bottom): $(frame_extents)"
+# The frame's lower right corner: its last pixel, or just outside where the border is invisible.
+corner_x=$((x + 792 + (right > 0 ? right - 1 : 2))) corner_y=$((y + 508 + (bottom > 0 ? bottom - 1 : 2)))
+xdotool mousemove "$corner_x" "$corner_y" mousedown 1 mousemove $((corner_x + 40)) $((corner_y + 30)) \
+  sleep 0.2 mousemove $((corner_x + 100)) $((corner_y + 80)) sleep 0.5 mouseup 1
+settle 1.5
+size=$(client_size)
+shoot dragged
+note "after a border drag by 100 x 80: $size"
+[ "$size" = 792x508 ] || fail "after a border drag the client area is $size"
+same "$stepped" "$(screen_of dragged)" || fail "a border drag lost the dots"
+same "$clock" "$(clock_of dragged)" || fail "the time readout changed on a drag"
+
+# --- 4. maximise and restore by wmctrl --------------------------------------------------------
+maximise_check() {
+  local how=$1 size share
+  size=$(await_size '!792x508')
+  shoot "max-$how"
+  note "maximised by $how: $size, $(wm_state)"
+  is_maximised || fail "maximise by $how: the manager does not say maximised"
+  [ "$size" != 792x508 ] || fail "maximise by $how left the client area at 792x508"
+  share=$(black_share "$(screen_of "max-$how")")
+  [ "$(awk -v s="$share" 'BEGIN {print (s > 0.999)}')" = 1 ] || fail "maximise by $how did not blank the screen (black $share)"
+  same "$clock" "$(clock_of "max-$how")" || fail "maximise by $how changed the time readout"
+}
+restore_check() {
+  local how=$1 size share
+  size=$(await_size 792x508)
+  shoot "restored-$how"
+  note "restored by $how: $size"
+  is_maximised && fail "restore by $how: the manager still says maximised"
+  [ "$size" = 792x508 ] || fail "restore by $how: the client area is $size"
+  share=$(black_share "$(screen_of "restored-$how")")
+  [ "$(awk -v s="$share" 'BEGIN {print (s > 0.999)}')" = 1 ] || fail "restore by $how did not blank the screen (black $share)"
+  same "$clock" "$(clock_of "restored-$how")" || fail "restore by $how changed the time readout"
+}
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+maximise_check wmctrl
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+restore_check wmctrl
+
+# --- 5. maximise and restore by the frame's button ---------------------------------------------
+# Where the manager draws its maximise button: pixels left of the frame's right edge and below
+# its top edge, read off each manager's default theme.
+case $desktop in
+  mutter) button="44 18" ;;
+  kwin_x11) button="47 13" ;;
+  xfwm4) button="36 12" ;;
+  openbox) button="26 9" ;;
+  fluxbox) button="27 9" ;;
+  icewm) button="38 12" ;;
+esac
+click_maximise_button() {
+  local left right top bottom bx by x y width
+  read -r left right top bottom < <(frame_extents)
+  read -r x y < <(client_origin)
+  width=$(client_size | cut -dx -f1)
+  read -r bx by <<<"$button"
+  xdotool mousemove $((x + width + right - bx)) $((y - top + by)) click 1
+}
+step
+shoot step2
+clock=$(clock_of step2)
+click_maximise_button
+maximise_check button
+click_maximise_button
+restore_check button
+
+# --- 6. minimise keeps the dots ------------------------------------------------------------
+step
+shoot step3
+stepped=$(screen_of step3)
+xdotool windowminimize "$window"
+settle 1
+note "minimised: $(xprop -id "$window" WM_STATE | grep 'window state' | xargs)"
+xprop -id "$window" WM_STATE | grep -q Iconic || fail "minimise: the window is not iconic"
+wmctrl -i -a "$window"
+size=$(await_size 792x508)
+shoot unminimised
+note "shown again: $size"
+[ "$size" = 792x508 ] || fail "after minimise the client area is $size"
+same "$stepped" "$(screen_of unminimised)" || fail "minimise lost the dots"
+
+[ $status = 0 ] && echo "ok ($desktop)"
+exit $status
