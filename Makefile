@@ -1,10 +1,12 @@
 # make run: install what is missing, build, start the program.
 # make test: install what is missing, build, run every test.
+# make windows: cross-build for 64-bit Windows, portable zip and installer in build-windows/.
+# make windows-test: the model and window tests under Wine, then the installer under Wine.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench package deps build clean
+.PHONY: all run test bench package deps build clean windows windows-test
 
 all: build
 
@@ -32,3 +34,10 @@ package: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+windows:
+	BUILD_DIR=build-windows JOBS=$(JOBS) scripts/build-windows.sh
+
+windows-test: windows
+	cd build-windows && ctest --output-on-failure -j $(JOBS)
+	tests/wine-check.sh build-windows/velmora-*-win64-setup.exe

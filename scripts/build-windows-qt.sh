@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Cross-builds, once, the Qt modules the program uses for 64-bit Windows from Debian's own
+# source packages, with Debian's host Qt as the host tools, and installs them into a cache
+# folder that later builds reuse. The folder's name carries the Qt version and a digest of
+# the configure options, so a change of either builds a new one beside the old.
+#
+#   scripts/build-windows-qt.sh            build if missing; print the Qt folder
+#   scripts/build-windows-qt.sh --print    print the Qt folder only
+#
+# VELMORA_QT_CACHE   where the built Qt folders live (default /var/cache/velmora)
+# VELMORA_QT_JOBS    parallel compile jobs (default: the cores, at most 10)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+
+cache=${VELMORA_QT_CACHE:-/var/cache/velmora}
+cores=$(nproc)
+jobs=${VELMORA_QT_JOBS:-$((cores < 10 ? cores : 10))}
+
+# The host tools (moc, rcc, uic) must be the very version that is cross-built.
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+qt_version=${host_version%%+*}
+qt_version=${qt_version%%-*}
+
+qtbase_options=(
+  -release -shared
+  -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
+  -qt-host-path /usr
+  -nomake examples -nomake tests
+  -no-opengl -no-dbus -no-icu -no-zstd -no-feature-vulkan
+  -no-feature-network -no-feature-sql -no-feature-tabletevent
+  -no-feature-androiddeployqt
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion
+)
+cmake_options=(
+  -G Ninja
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+# Further modules on top of qtbase: Debian source package and its version, pinned to the host's.
+modules=(qt6-charts)
+
+key=$(printf '%s\n' "$host_version" "${qtbase_options[@]}" "${cmake_options[@]}" "${modules[@]}" |
+  cat - "$toolchain" | sha256sum | cut -c1-10)
+prefix=$cache/qt6-win64-$qt_version-$key
+
+if [ "${1:-}" = --print ]; then
+  echo "$prefix"
+  exit 0
+fi
+if [ -e "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$cache"
+exec 9>"$cache/.qt6-win64.lock"
+flock 9
+if [ -e "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work=$cache/work-$qt_version-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+cd "$work"
+log=$work/build.log
+echo "Building Qt $qt_version for Windows into $prefix ($jobs jobs; log in $log)" >&2
+
+# Sources of the exact version of the host tools, with Debian's patches applied.
+fetch_source() { # package version
+  apt-get -o DPkg::Lock::Timeout=900 source -qq "$1=$2" >>"$log" 2>&1
+}
+fetch_source qt6-base "$host_version"
+src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+
+start=$SECONDS
+mkdir -p build-qtbase
+(cd build-qtbase && "$src/configure" -prefix "$prefix" "${qtbase_options[@]}" -- \
+  "${cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain") >>"$log" 2>&1 ||
+  { tail -40 "$log" >&2; exit 1; }
+echo "qtbase configured in $((SECONDS - start)) s" >&2
+cmake --build build-qtbase --parallel "$jobs" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
+cmake --install build-qtbase >>"$log" 2>&1
+echo "qtbase built in $((SECONDS - start)) s" >&2
+
+for module in "${modules[@]}"; do
+  version=$(apt-cache showsrc "$module" | sed -n 's/^Version: //p' | head -1)
+  if ! fetch_source "$module" "$version"; then
+    echo "warning: the sources of $module $version could not be fetched; Qt is built without it" >&2
+    continue
+  fi
+  msrc=$(find "$work" -maxdepth 1 -type d -name "$module-*" | head -1)
+  mstart=$SECONDS
+  cmake -S "$msrc" -B "build-$module" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
+  cmake --build "build-$module" --parallel "$jobs" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
+  cmake --install "build-$module" >>"$log" 2>&1
+  echo "$module built in $((SECONDS - mstart)) s" >&2
+done
+
+cp "$log" "$prefix/velmora-build.log"
+touch "$prefix/.complete"
+cd "$cache"
+rm -rf "$work"
+echo "$prefix"
