@@ -39,5 +39,6 @@ windows:
 	BUILD_DIR=build-windows JOBS=$(JOBS) scripts/build-windows.sh
 
 windows-test: windows
+	build-windows/wine-run.sh
 	cd build-windows && ctest --output-on-failure -j $(JOBS)
 	tests/wine-check.sh build-windows/velmora-*-win64-setup.exe

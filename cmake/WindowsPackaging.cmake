@@ -26,19 +26,12 @@ get_filename_component(_qt_bin_dir ${_qt_core_dll} DIRECTORY)
 find_program(VELMORA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 
 install(CODE "
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${VELMORA_MINGW_OBJDUMP})
-  file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES $<TARGET_FILE:ui>
-    MODULES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
-    DIRECTORIES ${_qt_bin_dir} ${_gcc_runtime_dir} ${_mingw_runtime_dir}
-    PRE_EXCLUDE_REGEXES [[^api-ms-]] [[^ext-ms-]]
-    RESOLVED_DEPENDENCIES_VAR _found
-    UNRESOLVED_DEPENDENCIES_VAR _windows_own)
-  file(INSTALL \${_found} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
-  message(STATUS \"Left to Windows: \${_windows_own}\")
+  set(VELMORA_OBJDUMP ${VELMORA_MINGW_OBJDUMP})
+  set(VELMORA_SEARCH_DIRS ${_qt_bin_dir} ${_gcc_runtime_dir} ${_mingw_runtime_dir})
+  set(VELMORA_BINARIES $<TARGET_FILE:ui> $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+                       $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 ")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WindowsRuntimeLibraries.cmake)
 
 # Release builds of Qt carry symbol tables; the installed copies need none.
 find_program(VELMORA_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)

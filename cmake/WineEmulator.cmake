@@ -16,7 +16,7 @@ function(velmora_wine_path Out)
     string(REPLACE "/" "\\" Path "Z:${Path}")
     list(APPEND Paths "${Path}")
   endforeach()
-  string(JOIN "\;" Joined ${Paths})
+  string(JOIN ";" Joined ${Paths})
   set(${Out} "${Joined}" PARENT_SCOPE)
 endfunction()
 

@@ -33,7 +33,7 @@ bool FitsTheLayout(const QString& Family)
 void InstallDesignFontSubstitute()
 {
     const QStringList Installed = QFontDatabase::families();
-    for (const QString Family :
+    for (const QString& Family :
         { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial") }) {
         if (Installed.contains(Family, Qt::CaseInsensitive) && FitsTheLayout(Family)) {
             QFont::insertSubstitution(QString::fromLatin1(kDesignFamily), Family);
