@@ -41,4 +41,4 @@ windows:
 windows-test: windows
 	build-windows/wine-run.sh
 	cd build-windows && ctest --output-on-failure -j $(JOBS)
-	tests/wine-check.sh build-windows/velmora-*-win64-setup.exe
+	tests/wine-check.sh build-windows/velmora-*-win64-setup.exe build-windows/tests/WindowProbe.exe

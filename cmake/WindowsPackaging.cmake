@@ -66,6 +66,17 @@ set(CPACK_STRIP_FILES ON)
 # The installer's own name ends in -setup; CPack gives both files one name otherwise.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsCPackPerGenerator.cmake)
 
+# A 64-bit installer: it installs into the 64-bit Program Files and runs where Windows (or Wine)
+# has no 32-bit subsystem. CPack's own installer script with that target put in front.
+set(_nsis_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${_nsis_template} _bom LIMIT 3 HEX)
+if(_bom STREQUAL "efbbbf")
+  file(READ ${_nsis_template} _nsis_template OFFSET 3) # past the byte order mark
+else()
+  file(READ ${_nsis_template} _nsis_template)
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/nsis/NSIS.template.in "Target amd64-unicode\n${_nsis_template}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME Velmora)

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The Windows installer as a teacher would use it, under Wine on Xvfb with a window manager:
-# install silently into a fresh Wine prefix, start the installed program from its Start-menu
-# folder's target, and check from screenshots what a person sees (layout, Step, readouts, Run,
-# Stop, maximise and restore), then uninstall silently and check that nothing is left.
-# Usage: wine-check.sh SETUP.EXE. Screenshots go to $SCREENSHOTS_TO (default: a folder
-# wine-check/ beside the installer). Exits 77 (skipped) without Wine or Xvfb.
+# install silently into a fresh Wine prefix, start the installed program, and check from
+# screenshots what a person sees (layout, Step, readouts, Run, Stop, maximise and restore),
+# then uninstall silently and check that nothing is left.
+# The program runs on Wine's own desktop (one X window), where Wine draws the Windows frame
+# and handles its maximise box as Windows does; a window manager would be handed a fixed-size
+# window, which it may not maximise.
+# Usage: wine-check.sh SETUP.EXE WINDOWPROBE.EXE. Screenshots go to $SCREENSHOTS_TO (default:
+# a folder wine-check/ beside the installer). Exits 77 (skipped) without Wine or Xvfb.
 set -euo pipefail
 setup=$(realpath "$1")
+probe=$(realpath "$2")
 shots=${SCREENSHOTS_TO:-$(dirname "$setup")/wine-check}
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-for tool in "$wine" "$wineserver" Xvfb openbox xdotool xwininfo wmctrl import convert; do
+for tool in "$wine" "$wineserver" Xvfb openbox xdotool import convert compare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -38,8 +42,10 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 step() { echo "== $*"; }
 
-step "fresh Wine prefix"
+step "fresh Wine prefix with a desktop of 1280 x 1024"
 "$wine" wineboot --init >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+"$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null
 "$wineserver" -w
 
 step "silent install"
@@ -57,12 +63,18 @@ grep -q 'Uninstall\\\\Velmora' "$WINEPREFIX/system.reg" || fail "no uninstall en
 step "start the installed program"
 "$wine" 'C:\Program Files\Velmora\velmora.exe' >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1) ||
-  { fail "no window titled Velmora"; exit 1; }
-sleep 2
+desktop=$(timeout 60 xdotool search --sync --onlyvisible --name 'Wine desktop$' | head -n 1) ||
+  { fail "no Wine desktop"; exit 1; }
+geometry() { "$wine" "$probe" geometry Velmora | tr -d '\r'; }
+for _ in $(seq 60); do geometry >/dev/null 2>&1 && break; sleep 0.5; done
+sleep 2 # the first paint
 
-shot() { # NAME: the window's client area
-  import -window "$window" "$shots/$1.png"
+# The client area on the desktop: origin, size, window styles.
+read_geometry() { read -r cx cy cw ch styles < <(geometry); }
+shot() { # NAME: the client area, and the whole desktop beside it
+  read_geometry
+  import -window "$desktop" "$shots/$1-desktop.png"
+  convert "$shots/$1-desktop.png" -crop "${cw}x${ch}+${cx}+${cy}" +repage "$shots/$1.png"
 }
 pixel() { convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 is_black() { [[ "$1" =~ ^(black|srgb\(0,0,0\)|gray\(0\))$ ]]; }
@@ -83,15 +95,21 @@ ink_extent() { # NAME X Y W H COLOUR(black|red)
     -format '%[fx:page.x+'"$2"'] %[fx:page.x+'"$2"'+w-1]' info: 2>/dev/null
 }
 same_area() { # NAME1 NAME2 X Y W H: 0 differing pixels
-  local diff
-  diff=$(compare -metric AE <(convert "$shots/$1.png" -crop "$5x$6+$3+$4" +repage png:-) \
-    <(convert "$shots/$2.png" -crop "$5x$6+$3+$4" +repage png:-) null: 2>&1 || true)
-  [ "$diff" = 0 ]
+  convert "$shots/$1.png" -crop "$5x$6+$3+$4" +repage "$work/a.png"
+  convert "$shots/$2.png" -crop "$5x$6+$3+$4" +repage "$work/b.png"
+  [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = 0 ]
 }
-client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+client_size() { read_geometry; echo "${cw}x${ch}"; }
 click() { # X Y in the client area
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  read_geometry
+  xdotool mousemove --window "$desktop" $((cx + $1)) $((cy + $2)) click 1
   sleep 0.3
+}
+maximise_box() { # a click on the frame's maximise (or restore) box
+  local x y
+  read -r x y < <("$wine" "$probe" maxbox Velmora | tr -d '\r')
+  xdotool mousemove --window "$desktop" "$x" "$y" click 1
+  sleep 1.5
 }
 button() {
   case $1 in
@@ -112,9 +130,12 @@ read -r l2_left l2_right < <(ink_extent start 560 8 230 24 red) || true
 echo "Label1 ink ${l1_left:-?}..${l1_right:-?}; Label2 (red) ink ${l2_left:-?}..${l2_right:-?}"
 [ -n "${l1_left:-}" ] && [ "$l1_right" -le 315 ] || fail "Label1 is missing or ends past its 299 pixels"
 [ -n "${l2_left:-}" ] || fail "no red time readout"
-xprop -id "$window" _NET_WM_ALLOWED_ACTIONS >"$work/actions"
-grep -q MAXIMIZE "$work/actions" || fail "the window manager offers no maximise"
-grep -q RESIZE "$work/actions" && fail "the border can be dragged to resize the window"
+read_geometry
+echo "window styles: $styles"
+[[ " $styles " == *" thickframe "* ]] && fail "the border can be dragged to resize the window"
+for style in maxbox minbox sysmenu; do
+  [[ " $styles " == *" $style "* ]] || fail "the frame has no $style"
+done
 
 step "Step paints a second's worth of dots at flux 100"
 button Step
@@ -145,14 +166,15 @@ sleep 0.5
 shot stop1
 sleep 1.5
 shot stop2
-same_area stop1 stop2 0 0 792 508 || fail "the window changed after Stop"
+same_area stop1 stop2 8 40 777 409 || fail "dots still arrive after Stop"
+same_area stop1 stop2 560 8 230 24 || fail "the clock still moves after Stop"
 
 step "maximise blanks the screen and keeps the clock"
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-sleep 1.5
+maximise_box
 shot max
-echo "maximised client area $(client_size)"
-[ "$(client_size)" != 792x508 ] || fail "the window did not maximise"
+echo "maximised client area $(client_size), styles: $styles"
+[[ " $styles " == *" maximised "* ]] && [ "$(client_size)" != 792x508 ] ||
+  fail "the window did not maximise"
 w=$(white_pixels max)
 echo "white pixels on the screen after maximising: $w"
 [ "$w" -eq 0 ] || fail "maximising did not blank the screen"
@@ -165,8 +187,7 @@ same_area max max-run 560 8 230 24 && fail "the clock stands still in the maximi
 button Stop
 sleep 0.5
 shot max-stop
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-sleep 1.5
+maximise_box
 shot restored
 echo "restored client area $(client_size)"
 [ "$(client_size)" = 792x508 ] || fail "restoring did not bring back 792x508"
@@ -182,7 +203,11 @@ echo "flux readout ink ${f_left:-?}..${f_right:-?}"
 [ -n "${f_right:-}" ] && [ "$f_right" -lt 316 ] || fail "the flux text reaches the spin button"
 
 step "close and uninstall silently"
-wmctrl -i -c "$window"
+click 400 20
+xdotool key alt+F4
+for _ in $(seq 40); do geometry >/dev/null 2>&1 || break; sleep 0.25; done
+geometry >/dev/null 2>&1 && fail "Alt+F4 did not close the window"
+"$wineserver" -k
 "$wineserver" -w
 "$wine" 'C:\Program Files\Velmora\Uninstall.exe' /S
 "$wineserver" -w
