@@ -56,6 +56,8 @@ for file in velmora.exe Uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll plat
   styles/qwindowsvistastyle.dll fonts/LiberationSans-Bold.ttf; do
   [ -e "$dir/$file" ] || fail "the installer did not install $file"
 done
+strings -el "$dir/velmora.exe" | grep -q 'Velmora: electron biprism simulation' ||
+  fail "velmora.exe carries no version information"
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Velmora/Velmora.lnk' | head -n 1)
 [ -n "$shortcut" ] || fail "no Start-menu entry Velmora"
 grep -q 'Uninstall\\\\Velmora' "$WINEPREFIX/system.reg" || fail "no uninstall entry in the registry"

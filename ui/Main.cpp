@@ -138,13 +138,14 @@ void TForm1::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     RunGuarded(this, [this] { FormResize(); });
-#ifndef Q_OS_WIN
     // Where the window manager offers no fixed border, the frame may be dragged: snap back.
-    // (Windows' fixed border cannot be dragged, and there Qt reports a maximised window's new
-    // size before its new state, so snapping back would undo the maximise.)
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != kClientSize)
-        resize(kClientSize);
+    bool Maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+#ifdef Q_OS_WIN
+    // Windows reports a maximised window's new size before Qt has its new state.
+    Maximised = Maximised || IsMaximisedByWindows(this);
 #endif
+    if (!Maximised && size() != kClientSize)
+        resize(kClientSize);
 }
 
 void TForm1::showEvent(QShowEvent* Event)

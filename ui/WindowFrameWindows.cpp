@@ -3,6 +3,7 @@
 // Qt::MSWindowsFixedSizeDialogHint takes it away too), so the window's styles are set directly.
 #include "WindowFrame.h"
 
+#include <QGuiApplication>
 #include <QPoint>
 #include <QWidget>
 
@@ -32,4 +33,12 @@ void KeepMaximiseAvailable(QWidget* Window)
 {
     // Windows keeps the maximise box that AskForFixedBorder asked for.
     (void)Window;
+}
+
+bool IsMaximisedByWindows(const QWidget* Window)
+{
+    // Only Qt's Windows platform has a native window behind the widget.
+    if (QGuiApplication::platformName() != QLatin1String("windows") || !Window->internalWinId())
+        return false;
+    return IsZoomed(reinterpret_cast<HWND>(Window->internalWinId()));
 }
