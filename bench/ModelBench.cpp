@@ -1,13 +1,19 @@
-// The cost of sampling one second at flux 10000 on the 777 x 409 screen, beside the bare
-// loop of the same draws and cosines, which is the floor for this rejection sampler.
+// The cost of sampling one second at flux 10000 on the 777 x 409 screen: the sampler's fast path
+// and its plain loop, beside the floors of the bare generators (6 draws per electron, the
+// average a request takes) and the ratio of the fast path to its generator's floor.
+// PerElectron counters are seconds per electron.
+#include "ArrivalBlockSampler.h"
 #include "ArrivalSampler.h"
 #include "Experiment.h"
 #include "UniformSource.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 namespace {
 
@@ -15,6 +21,57 @@ constexpr int kWidth = 777;
 constexpr int kHeight = 409;
 constexpr int kFringes = 4;
 constexpr int kElectrons = 10000;
+constexpr int kDrawsPerElectron = 6;
+
+void CountElectrons(benchmark::State& State)
+{
+    State.SetItemsProcessed(State.iterations() * kElectrons);
+    State.counters["PerElectron"] = benchmark::Counter(static_cast<double>(kElectrons),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The generator as the fast path uses it: 6 draws per electron, a block at a time.
+void DrawBlocksForElectrons(TUniformSource& Source)
+{
+    constexpr int kBlock
+        = TArrivalBlockSampler::kDrawsPerAttempt * TArrivalBlockSampler::kBlockAttempts;
+    std::array<std::uint32_t, kBlock> Draws;
+    for (int Left = kDrawsPerElectron * kElectrons; Left > 0; Left -= kBlock) {
+        Source.NextWords(Draws.data(), static_cast<std::size_t>(std::min(Left, kBlock)));
+        benchmark::DoNotOptimize(Draws.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+std::int64_t SampleToSink(TUniformSource& Source)
+{
+    std::int64_t Sum = 0;
+    TArrivalSampler::SampleArrivals(kElectrons, kWidth, kHeight, kFringes, Source,
+        [&Sum](const TArrival& Hit) { Sum += Hit.X + Hit.Y; });
+    return Sum;
+}
+
+void GeneratorFloorInBlocks(benchmark::State& State)
+{
+    TUniformSource Source(1);
+    for (auto _ : State)
+        DrawBlocksForElectrons(Source);
+    CountElectrons(State);
+}
+BENCHMARK(GeneratorFloorInBlocks);
+
+void StdMt19937Floor(benchmark::State& State)
+{
+    std::mt19937 Generator(1);
+    for (auto _ : State) {
+        std::uint32_t Mix = 0;
+        for (int I = 0; I < kDrawsPerElectron * kElectrons; ++I)
+            Mix ^= Generator();
+        benchmark::DoNotOptimize(Mix);
+    }
+    CountElectrons(State);
+}
+BENCHMARK(StdMt19937Floor);
 
 void BareLoopFloor(benchmark::State& State)
 {
@@ -32,22 +89,53 @@ void BareLoopFloor(benchmark::State& State)
         }
         benchmark::DoNotOptimize(Sum);
     }
-    State.SetItemsProcessed(State.iterations() * kElectrons);
+    CountElectrons(State);
 }
 BENCHMARK(BareLoopFloor);
 
-void SampleArrivalsToSink(benchmark::State& State)
+void PlainLoopToSink(benchmark::State& State)
 {
     TUniformSource Source(1);
     for (auto _ : State) {
         std::int64_t Sum = 0;
-        TArrivalSampler::SampleArrivals(kElectrons, kWidth, kHeight, kFringes, Source,
+        TArrivalSampler::SampleArrivalsOneByOne(kElectrons, kWidth, kHeight, kFringes, Source,
             [&Sum](const TArrival& Hit) { Sum += Hit.X + Hit.Y; });
         benchmark::DoNotOptimize(Sum);
     }
-    State.SetItemsProcessed(State.iterations() * kElectrons);
+    CountElectrons(State);
+}
+BENCHMARK(PlainLoopToSink);
+
+void SampleArrivalsToSink(benchmark::State& State)
+{
+    TUniformSource Source(1);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(SampleToSink(Source));
+    CountElectrons(State);
 }
 BENCHMARK(SampleArrivalsToSink);
+
+// The fast path and its generator's floor timed in the same iterations, so that the ratio is
+// taken under the same load of the machine.
+void SamplerOverGeneratorFloor(benchmark::State& State)
+{
+    using Clock = std::chrono::steady_clock;
+    TUniformSource FloorSource(1);
+    TUniformSource SamplerSource(1);
+    Clock::duration Floor {};
+    Clock::duration Sampler {};
+    for (auto _ : State) {
+        const auto Start = Clock::now();
+        DrawBlocksForElectrons(FloorSource);
+        const auto Middle = Clock::now();
+        benchmark::DoNotOptimize(SampleToSink(SamplerSource));
+        Sampler += Clock::now() - Middle;
+        Floor += Middle - Start;
+    }
+    State.counters["Ratio"]
+        = static_cast<double>(Sampler.count()) / static_cast<double>(Floor.count());
+}
+BENCHMARK(SamplerOverGeneratorFloor);
 
 void SampleArrivalsToVector(benchmark::State& State)
 {
@@ -57,7 +145,7 @@ void SampleArrivalsToVector(benchmark::State& State)
             = TArrivalSampler::SampleArrivals(kElectrons, kWidth, kHeight, kFringes, Source);
         benchmark::DoNotOptimize(Arrivals.data());
     }
-    State.SetItemsProcessed(State.iterations() * kElectrons);
+    CountElectrons(State);
 }
 BENCHMARK(SampleArrivalsToVector);
 
@@ -74,7 +162,7 @@ void StepAtFlux10000ThroughSink(benchmark::State& State)
         benchmark::DoNotOptimize(Sum);
         benchmark::DoNotOptimize(Text.data());
     }
-    State.SetItemsProcessed(State.iterations() * kElectrons);
+    CountElectrons(State);
 }
 BENCHMARK(StepAtFlux10000ThroughSink);
 

@@ -1,11 +1,13 @@
 // The paint path of a Step at flux 10000 (sampling, drawing 10000 dots into the screen image,
-// one update) against the model's own cost of the same Step. Runs on the offscreen platform
-// unless QT_QPA_PLATFORM says otherwise.
+// one update) against the model's own cost of the same Step, and with the intensity profile open.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "DesignFont.h"
 #include "Experiment.h"
 #include "Main.h"
+#include "ProfileWindow.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -50,6 +52,35 @@ void WindowStepAtFlux10000(benchmark::State& State)
     }
 }
 BENCHMARK(WindowStepAtFlux10000)->Arg(0)->Arg(1);
+
+// The same Step with the repaint while the intensity profile is open. Range(0): 0 runs the
+// Steps back to back, so the profile's redraws, at most ten a second, fall into the repaints of
+// whichever Steps they follow; 1 spaces the Steps out as clicks are, untimed in between, so
+// every Step brings its own redraw of the profile.
+void WindowStepAtFlux10000WithProfile(benchmark::State& State)
+{
+    TForm1 Form(1);
+    Form.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Form.show();
+    Form.IntensityProfileClick();
+    for (int I = 0; I < kFluxUpClicksTo10000; ++I)
+        Form.SpinButton1UpClick();
+    QCoreApplication::processEvents();
+    const auto* Profile = Form.findChild<TProfileWindow*>();
+    const bool Spaced = State.range(0) == 1;
+    for (auto _ : State) {
+        if (Spaced) {
+            State.PauseTiming();
+            QThread::msleep(TProfileWindow::kMinRedrawIntervalMs + 10);
+            State.ResumeTiming();
+        }
+        Form.StepBtnClick();
+        QCoreApplication::processEvents();
+    }
+    State.counters["redraws"] = Profile->RedrawCount();
+}
+BENCHMARK(WindowStepAtFlux10000WithProfile)->Arg(0);
+BENCHMARK(WindowStepAtFlux10000WithProfile)->Arg(1)->Iterations(40);
 
 } // namespace
 

@@ -21,7 +21,9 @@ int main(int Argc, char** Argv)
     QApplication Application(Argc, Argv);
     InstallDesignFontSubstitute();
     TForm1 Form1;
-    Form1.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    // The loop below drives every tick; the timer's own ticks go nowhere (Run restarts it).
+    QObject::disconnect(
+        Form1.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout, &Form1, nullptr);
     Form1.show();
     for (int I = 0; I < 19; ++I)
         Form1.SpinButton1UpClick();

@@ -1,6 +1,7 @@
-// A running stream at flux 10000 in the real window, driven by its own timer, for a number of
-// wall-clock seconds (60 unless given): how far the simulated clock is from the wall clock, and
-// the CPU time per simulated second. Run it on a display, e.g. under Xvfb.
+// A running stream at flux 10000 (or another) in the real window, driven by its own timer, for a
+// number of wall-clock seconds (60 unless given): how far the simulated clock is from the wall
+// clock, and the CPU time per simulated second. With "profile" as the third argument the
+// intensity profile is open beside it. Run it on a display, e.g. under Xvfb.
 #include "DesignFont.h"
 #include "Main.h"
 #include "ProcessStats.h"
@@ -12,16 +13,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int Argc, char** Argv)
 {
     const int WallSeconds = Argc > 1 ? std::atoi(Argv[1]) : 60;
+    // Another flux (a ladder value) as the second argument, e.g. 10 for the cost of the ticks
+    // themselves with one electron each.
+    const int Flux = Argc > 2 ? std::atoi(Argv[2]) : 10000;
+    const bool WithProfile = Argc > 3 && std::strcmp(Argv[3], "profile") == 0;
     QApplication Application(Argc, Argv);
     InstallDesignFontSubstitute();
     TForm1 Form1;
     Form1.show();
-    for (int I = 0; I < 19; ++I)
+    // At most the whole ladder's 36 steps either way, so a value off the ladder stops nearby.
+    for (int Clicks = 0; Clicks < 36 && Form1.Experiment().CurrentState().Flux < Flux; ++Clicks)
         Form1.SpinButton1UpClick();
+    for (int Clicks = 0; Clicks < 36 && Form1.Experiment().CurrentState().Flux > Flux; ++Clicks)
+        Form1.SpinButton1DownClick();
+    if (WithProfile)
+        Form1.IntensityProfileClick();
 
     QElapsedTimer Wall;
     double CpuAtStart = 0;

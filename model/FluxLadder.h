@@ -2,6 +2,7 @@
 // and the timer plan that turns a flux into electrons per tick.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 constexpr std::int32_t kMinFlux = 1;
@@ -45,8 +46,10 @@ struct TTickPlan {
 constexpr std::int32_t kStreamIntervalMs = 100;
 
 // Below 10 el./s one electron per tick at a longer interval; from 10 on, ten ticks a second.
+// A flux off the ladder is planned as the nearest end of it, so no input divides by zero.
 constexpr TTickPlan PlanTickFor(std::int32_t Flux)
 {
+    Flux = std::clamp(Flux, kMinFlux, kMaxFlux);
     if (Flux < 10)
         return { 1, 1000 / Flux };
     return { Flux / 10, kStreamIntervalMs };

@@ -4,8 +4,13 @@
 
 void TUniformSource::SeedFromClock()
 {
+    Seed(ClockSeed(std::chrono::system_clock::now()));
+}
+
+std::uint32_t TUniformSource::ClockSeed(std::chrono::system_clock::time_point Now)
+{
     using namespace std::chrono;
-    const auto SinceEpoch = system_clock::now().time_since_epoch();
+    const auto SinceEpoch = Now.time_since_epoch();
     const auto SinceMidnight = SinceEpoch - floor<days>(SinceEpoch);
-    Seed(static_cast<std::uint32_t>(duration_cast<milliseconds>(SinceMidnight).count()));
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(SinceMidnight).count());
 }

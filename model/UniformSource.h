@@ -1,22 +1,36 @@
 // The experiment's one pseudo-random source: reals uniform in [0, 1) on the 2^-32 grid.
 #pragma once
 
+#include "MersenneTwister.h"
+
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <random>
 
 class TUniformSource {
 public:
-    explicit TUniformSource(std::uint32_t Seed = std::mt19937::default_seed) : Generator(Seed) { }
+    static constexpr double kGridStep = 1.0 / 4294967296.0;
 
-    void Seed(std::uint32_t Seed) { Generator.seed(Seed); }
+    explicit TUniformSource(std::uint32_t Seed = TMersenneTwister::kDefaultSeed) : Generator(Seed)
+    {
+    }
+
+    void Seed(std::uint32_t Seed) { Generator.Seed(Seed); }
 
     // Milliseconds since midnight UTC, so every start of the program gives another sequence.
     void SeedFromClock();
+    static std::uint32_t ClockSeed(std::chrono::system_clock::time_point Now);
 
     // A 32-bit draw times 2^-32: 0 can occur, 1 cannot, and every value is exact in a double.
-    double Next() { return static_cast<double>(Generator()) * kGridStep; }
+    double Next() { return static_cast<double>(NextWord()) * kGridStep; }
+
+    // The 32-bit draws behind Next(), one or Count at a time: the same sequence either way.
+    std::uint32_t NextWord() { return Generator(); }
+    void NextWords(std::uint32_t* Out, std::size_t Count) { Generator.Fill(Out, Count); }
+
+    // Equal sources give the same draws from here on.
+    friend bool operator==(const TUniformSource&, const TUniformSource&) = default;
 
 private:
-    static constexpr double kGridStep = 1.0 / 4294967296.0;
-    std::mt19937 Generator;
+    TMersenneTwister Generator;
 };

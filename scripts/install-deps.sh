@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-private-dev libxcb1-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-charts-dev libqt6opengl6-dev libxcb1-dev libgl-dev
   fonts-liberation2
   xvfb xauth openbox x11-utils xdotool imagemagick
   dpkg-dev file desktop-file-utils appstream
+  librsvg2-bin dbus-daemon at-spi2-core python3-pyatspi
+  python3 mmdebstrap
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -24,6 +25,25 @@ public:
     }
     bool Thrown = false;
 };
+
+// Stands for a handler that fails every time its event comes.
+class TAlwaysFailing : public QObject {
+public:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() != QEvent::User)
+            return QObject::event(Event);
+        ++Raised;
+        throw std::runtime_error("Failure " + std::to_string(Raised));
+    }
+    int Raised = 0;
+};
+
+void SendFailingEvent(TAlwaysFailing& Receiver)
+{
+    QEvent Event(QEvent::User);
+    QCoreApplication::sendEvent(&Receiver, &Event);
+}
 
 } // namespace
 
@@ -46,7 +66,8 @@ private slots:
         CloseNextMessageBox(Seen);
         QTest::mouseClick(Run, Qt::LeftButton);
         QVERIFY(Failing.Thrown);
-        QCOMPARE(Seen.Title, QCoreApplication::applicationName());
+        // The box comes from the event loop once the failed event has been left.
+        QTRY_COMPARE(Seen.Title, QCoreApplication::applicationName());
         QCOMPARE(Seen.Text, QString("The platform refused the request."));
 
         // The failed click did nothing; the next one runs the stream on the real timer.
@@ -54,6 +75,36 @@ private slots:
         QTest::mouseClick(Run, Qt::LeftButton);
         QVERIFY(Form.Experiment().CurrentState().Running);
         QTRY_VERIFY(Form.Experiment().CurrentState().ElapsedMs >= 300);
+    }
+
+    // The event that failed is left first: its box is not shown from inside the dispatch,
+    // but comes from the event loop afterwards.
+    void BoxComesAfterTheFailedEventIsLeft()
+    {
+        TAlwaysFailing Failing;
+        TBoxCounter Boxes;
+        SendFailingEvent(Failing);
+        QCOMPARE(Failing.Raised, 1);
+        QCOMPARE(Boxes.Shown, 0);
+        QTRY_COMPARE(Boxes.Texts, QStringList { "Failure 1." });
+    }
+
+    // Errors while the box is open add no box on top of it, nor a row of boxes after it.
+    void ErrorsWhileTheBoxIsOpenShowNoFurtherBox()
+    {
+        TAlwaysFailing Failing;
+        TBoxCounter Boxes([&] {
+            for (int I = 0; I < 3; ++I)
+                SendFailingEvent(Failing);
+            QTest::qWait(50);
+        });
+        SendFailingEvent(Failing);
+        QTRY_COMPARE(Boxes.Shown, 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(100);
+        QCOMPARE(Failing.Raised, 4);
+        QCOMPARE(Boxes.MostOpenAtOnce, 1);
+        QCOMPARE(Boxes.Texts, QStringList { "Failure 1." });
     }
 };
 

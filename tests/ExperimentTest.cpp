@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 777;
-constexpr int kHeight = 409;
+constexpr int kWidth = kScreenWidth;
+constexpr int kHeight = kScreenHeight;
 
 class ExperimentTest : public testing::Test {
 protected:
@@ -17,10 +22,7 @@ protected:
 
     void SetFlux(int Flux)
     {
-        while (Experiment.CurrentState().Flux > Flux)
-            Experiment.FluxDown();
-        while (Experiment.CurrentState().Flux < Flux)
-            Experiment.FluxUp();
+        WalkToFlux(Experiment, Flux);
         ASSERT_EQ(Experiment.CurrentState().Flux, Flux);
     }
 
@@ -44,27 +46,36 @@ TEST_F(ExperimentTest, ResetStartsStoppedAtFlux100)
     EXPECT_EQ(State.ElapsedMs, 0);
 }
 
-TEST_F(ExperimentTest, FluxClimbsTheWholeLadderAndStaysAtTheTop)
+// One walk along the whole ladder, one rung per command, and a last command at the end of it
+// that leaves the flux where it is.
+struct TLadderWalk {
+    const char* Name;
+    bool Up;
+};
+
+class FluxLadderWalkTest : public ExperimentTest,
+                           public testing::WithParamInterface<TLadderWalk> { };
+
+TEST_P(FluxLadderWalkTest, OneRungPerCommandAndStaysAtTheEnd)
 {
-    SetFlux(1);
-    for (std::size_t Rung = 1; Rung < kLadder.size(); ++Rung) {
-        EXPECT_EQ(Experiment.FluxUp(), ExpectedFluxText(kLadder[Rung]));
-        EXPECT_EQ(Experiment.CurrentState().Flux, kLadder[Rung]);
+    const bool Up = GetParam().Up;
+    std::vector<int> Rungs = kLadder;
+    if (!Up)
+        std::reverse(Rungs.begin(), Rungs.end());
+    SetFlux(Rungs.front());
+    const auto Move = [&] { return Up ? Experiment.FluxUp() : Experiment.FluxDown(); };
+    for (std::size_t Rung = 1; Rung < Rungs.size(); ++Rung) {
+        EXPECT_EQ(Move(), ExpectedFluxText(Rungs[Rung]));
+        EXPECT_EQ(Experiment.CurrentState().Flux, Rungs[Rung]);
     }
-    EXPECT_EQ(Experiment.FluxUp(), ExpectedFluxText(10000));
-    EXPECT_EQ(Experiment.CurrentState().Flux, 10000);
+    EXPECT_EQ(Move(), ExpectedFluxText(Rungs.back()));
+    EXPECT_EQ(Experiment.CurrentState().Flux, Rungs.back());
 }
 
-TEST_F(ExperimentTest, FluxDescendsTheWholeLadderAndStaysAtTheBottom)
-{
-    SetFlux(10000);
-    for (std::size_t Rung = kLadder.size() - 1; Rung-- > 0;) {
-        EXPECT_EQ(Experiment.FluxDown(), ExpectedFluxText(kLadder[Rung]));
-        EXPECT_EQ(Experiment.CurrentState().Flux, kLadder[Rung]);
-    }
-    EXPECT_EQ(Experiment.FluxDown(), ExpectedFluxText(1));
-    EXPECT_EQ(Experiment.CurrentState().Flux, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Ladder, FluxLadderWalkTest,
+    testing::Values(
+        TLadderWalk { "UpFrom1To10000", true }, TLadderWalk { "DownFrom10000To1", false }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(TickPlanTest, MatchesTheTableForEveryLadderValue)
 {
@@ -76,6 +87,49 @@ TEST(TickPlanTest, MatchesTheTableForEveryLadderValue)
     }
     EXPECT_EQ(TExperiment::PlanTick(10), (TTickPlan { 1, 100 }));
     EXPECT_EQ(TExperiment::PlanTick(10000), (TTickPlan { 1000, 100 }));
+}
+
+// The ladder never leaves 1 … 10000, but the plan is public: any other flux is planned as the
+// nearest end of the ladder instead of dividing by zero or planning no electrons.
+struct TOffLadderCase {
+    const char* Name;
+    std::int32_t Flux;
+    TTickPlan Expected;
+};
+
+class TickPlanOffLadderTest : public testing::TestWithParam<TOffLadderCase> { };
+
+TEST_P(TickPlanOffLadderTest, PlansTheNearestEndOfTheLadder)
+{
+    EXPECT_EQ(TExperiment::PlanTick(GetParam().Flux), GetParam().Expected);
+    EXPECT_EQ(PlanTickFor(GetParam().Flux), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TickPlan, TickPlanOffLadderTest,
+    testing::Values(TOffLadderCase { "Zero", 0, { 1, 1000 } },
+        TOffLadderCase { "MinusOne", -1, { 1, 1000 } },
+        TOffLadderCase { "MinusTen", -10, { 1, 1000 } },
+        TOffLadderCase { "Int32Min", std::numeric_limits<std::int32_t>::min(), { 1, 1000 } },
+        TOffLadderCase { "JustAboveTheTop", 10001, { 1000, 100 } },
+        TOffLadderCase { "TwiceTheTop", 20000, { 1000, 100 } },
+        TOffLadderCase { "Int32Max", std::numeric_limits<std::int32_t>::max(), { 1000, 100 } }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Reset seeds from the clock: two starts at different milliseconds give different electrons.
+TEST(ExperimentClockSeedTest, ResetsAtDifferentTimesGiveDifferentArrivals)
+{
+    const auto Now = [] { return TUniformSource::ClockSeed(std::chrono::system_clock::now()); };
+    TExperiment First;
+    std::uint32_t FirstSeed = 0;
+    do { // until the clock stood still across the Reset, so its seed is known
+        FirstSeed = Now();
+        First.Reset();
+    } while (Now() != FirstSeed);
+    while (Now() == FirstSeed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    TExperiment Second;
+    Second.Reset();
+    EXPECT_NE(First.Step(kWidth, kHeight).Arrivals, Second.Step(kWidth, kHeight).Arrivals);
 }
 
 TEST_F(ExperimentTest, RunningTicksAtFlux100AdvanceTheReadout)

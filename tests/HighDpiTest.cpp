@@ -27,8 +27,9 @@ private slots:
         QCOMPARE(Quiet.Form.devicePixelRatioF(), Scale);
         QCOMPARE(Quiet.Form.size(), QSize(792, 508));
         auto* Screen = Find<TDetectionScreen>(Quiet.Form, "PaintBox1");
-        QCOMPARE(Screen->geometry(), QRect(8, 40, 777, 409));
-        QCOMPARE(Screen->Image().size(), QSize(qRound(777 * Scale), qRound(409 * Scale)));
+        QCOMPARE(Screen->geometry(), kScreenGeometry);
+        QCOMPARE(Screen->Image().size(),
+            QSize(qRound(kScreenWidth * Scale), qRound(kScreenHeight * Scale)));
         QCOMPARE(Screen->Image().devicePixelRatio(), Scale);
 
         for (const char* Name : { "Add1Btn", "StepBtn", "Run_BTN", "Stop_BTN", "Clear_BTN" }) {
@@ -55,11 +56,10 @@ private slots:
         // The twin experiment, given the screen's logical size, lights every dot's centre.
         TExperiment Twin;
         Twin.Reset(Seed);
-        for (int I = 0; I < 19; ++I)
-            Twin.FluxUp();
+        WalkToFlux(Twin, 10000);
         auto* Screen = Find<TDetectionScreen>(Quiet.Form, "PaintBox1");
         const QImage& Image = Screen->Image();
-        for (const auto& Hit : Twin.Step(777, 409).Arrivals) {
+        for (const auto& Hit : Twin.Step(kScreenWidth, kScreenHeight).Arrivals) {
             const QPoint Centre(std::min(qRound(Hit.X * Scale), Image.width() - 1),
                 std::min(qRound(Hit.Y * Scale), Image.height() - 1));
             QVERIFY(Image.pixel(Centre) == kScreenWhite);

@@ -12,36 +12,32 @@
 
 namespace {
 
-constexpr int kScreenWidth = 777;
-constexpr int kScreenHeight = 409;
-
 QColor Background(const TForm1& Form)
 {
     return Form.palette().color(QPalette::Window);
 }
 
-// The screen as it must look after start and a Step: black inside the one-pixel edge, then
-// the twin experiment's dots.
-QImage ExpectedAfterStep(const TForm1& Form, std::uint32_t Seed, int FluxSteps)
+// The window's flux moved to Flux, the twin experiment's flux likewise, the same seed.
+TExperiment TwinOf(std::uint32_t Seed, int Flux)
 {
-    QImage Image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
-    Image.fill(Background(Form));
-    QPainter(&Image).fillRect(1, 1, kScreenWidth - 2, kScreenHeight - 2, Qt::black);
     TExperiment Twin;
     Twin.Reset(Seed);
-    for (int I = 0; I < FluxSteps; ++I)
-        Twin.FluxUp();
-    for (const auto& Hit : Twin.Step(kScreenWidth, kScreenHeight).Arrivals) {
-        const int Rows[4][2] = { { -1, 0 }, { -2, 1 }, { -2, 1 }, { -1, 0 } };
-        for (int Row = 0; Row < 4; ++Row)
-            for (int Column = Rows[Row][0]; Column <= Rows[Row][1]; ++Column) {
-                const QPoint Pixel(Hit.X + Column, Hit.Y - 2 + Row);
-                if (Image.rect().contains(Pixel))
-                    Image.setPixel(Pixel, kScreenWhite);
-            }
-    }
-    return Image;
+    WalkToFlux(Twin, Flux);
+    return Twin;
 }
+
+// Collects the areas the detection screen repaints.
+class TPaintSpy : public QObject {
+public:
+    explicit TPaintSpy(QWidget* Watched) { Watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent*>(Event)->region();
+        return false;
+    }
+    QRegion Painted;
+};
 
 bool InsideIsBlack(const QImage& Image, int Right, int Bottom)
 {
@@ -232,27 +228,33 @@ private slots:
         QCOMPARE(Quiet.Text("Label2"), QString("Time =     1 s"));
     }
 
-    void StepDrawsOneSecondOfDotsExactly()
+    // One second of dots, exactly the twin experiment's, at the start flux and at the top of
+    // the ladder (ten thousand dots, many of them overlapping and cut at the edges).
+    void StepDrawsOneSecondOfDotsExactly_data()
     {
-        constexpr std::uint32_t Seed = 777;
-        TQuietForm Quiet(Seed);
-        Quiet.Click("StepBtn");
-        QCOMPARE(Quiet.Text("Label2"), QString("Time =     1 s"));
-        QCOMPARE(Quiet.Screen(), ExpectedAfterStep(Quiet.Form, Seed, 0));
-        // 100 dots of at most 12 pixels each; overlaps and edges only take pixels away.
-        const int White = CountPixels(Quiet.Screen(), kScreenWhite);
-        QVERIFY(White > 600 && White <= 1200);
+        QTest::addColumn<int>("Flux");
+        QTest::addColumn<uint>("Seed");
+        QTest::newRow("flux 100") << 100 << 777u;
+        QTest::newRow("flux 10000") << 10000 << 99u;
     }
 
-    void StepAtFlux10000DrawsTheWholeSecond()
+    void StepDrawsOneSecondOfDotsExactly()
     {
-        constexpr std::uint32_t Seed = 99;
+        QFETCH(int, Flux);
+        QFETCH(uint, Seed);
         TQuietForm Quiet(Seed);
-        for (int I = 0; I < 19; ++I)
-            Quiet.Form.SpinButton1UpClick();
-        QCOMPARE(Quiet.Form.Experiment().CurrentState().Flux, 10000);
+        SetFlux(Quiet.Form, Flux);
+        QCOMPARE(Quiet.Form.Experiment().CurrentState().Flux, Flux);
         Quiet.Click("StepBtn");
-        QCOMPARE(Quiet.Screen(), ExpectedAfterStep(Quiet.Form, Seed, 19));
+        QCOMPARE(Quiet.Text("Label2"), QString("Time =     1 s"));
+        QCOMPARE(Quiet.Screen(),
+            ExpectedScreen(Background(Quiet.Form),
+                TwinOf(Seed, Flux).Step(kScreenWidth, kScreenHeight).Arrivals));
+        if (Flux == 100) {
+            // 100 dots of at most 12 pixels each; overlaps and edges only take pixels away.
+            const int White = CountPixels(Quiet.Screen(), kScreenWhite);
+            QVERIFY(White > 600 && White <= 1200);
+        }
     }
 
     void ClearBlanksTheScreenAndTheClock()
@@ -297,6 +299,136 @@ private slots:
         Quiet.Form.Timer1Timer();
         QCOMPARE(Quiet.Screen(), Before);
         QCOMPARE(Quiet.Form.Experiment().CurrentState().ElapsedMs, 500.0);
+    }
+
+    // A command waiting in the event queue when the tick comes goes first: a queued Stop leaves
+    // the tick nothing to draw, a queued flux change gives the tick the new flux's dots.
+    void QueuedCommandGoesBeforeTheTick_data()
+    {
+        QTest::addColumn<QString>("Command");
+        QTest::addColumn<int>("FluxAtTick");
+        QTest::addColumn<bool>("Draws");
+        QTest::newRow("Stop") << "Stop_BTN" << 100 << false;
+        QTest::newRow("flux up") << "SpinButton1UpClick" << 200 << true;
+        QTest::newRow("flux down") << "SpinButton1DownClick" << 90 << true;
+    }
+
+    void QueuedCommandGoesBeforeTheTick()
+    {
+        QFETCH(QString, Command);
+        QFETCH(int, FluxAtTick);
+        QFETCH(bool, Draws);
+        constexpr std::uint32_t Seed = 55;
+        TQuietForm Quiet(Seed);
+        Quiet.Click("Run_BTN");
+        if (Command.endsWith("Click"))
+            QMetaObject::invokeMethod(&Quiet.Form, qPrintable(Command), Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(
+                Quiet.Button(qPrintable(Command)), "click", Qt::QueuedConnection);
+        Quiet.Form.Timer1Timer();
+
+        TExperiment Twin = TwinOf(Seed, FluxAtTick);
+        Twin.Run();
+        const auto Tick = Twin.Tick(TForm1::kStartIntervalMs, kScreenWidth, kScreenHeight);
+        QCOMPARE(Quiet.Form.Experiment().CurrentState().Flux, FluxAtTick);
+        QCOMPARE(Quiet.Form.Experiment().CurrentState().ElapsedMs, Draws ? 100.0 : 0.0);
+        QCOMPARE(Quiet.Screen(),
+            ExpectedScreen(
+                Background(Quiet.Form), Draws ? Tick->Arrivals : std::vector<TArrival> {}));
+        QCOMPARE(Quiet.Text("Label2"), QString(Draws ? "Time =     0 s" : "Time = 0 s"));
+    }
+
+    // What a tick or a Step draws reaches the window: the repainted area holds every dot's
+    // box, so no dot stays in the image alone.
+    void RepaintCoversEveryNewDot_data()
+    {
+        QTest::addColumn<bool>("ByStep");
+        QTest::addColumn<int>("Flux");
+        QTest::newRow("tick at flux 100") << false << 100;
+        QTest::newRow("tick at flux 10") << false << 10;
+        QTest::newRow("Step at flux 100") << true << 100;
+        QTest::newRow("Step at flux 1") << true << 1;
+    }
+
+    void RepaintCoversEveryNewDot()
+    {
+        QFETCH(bool, ByStep);
+        QFETCH(int, Flux);
+        constexpr std::uint32_t Seed = 21;
+        TQuietForm Quiet(Seed);
+        SetFlux(Quiet.Form, Flux);
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        QTest::qWait(50);
+        TPaintSpy Spy(Find<QWidget>(Quiet.Form, "PaintBox1"));
+
+        TExperiment Twin = TwinOf(Seed, Flux);
+        std::vector<TArrival> Drawn;
+        if (ByStep) {
+            Quiet.Click("StepBtn");
+            Drawn = Twin.Step(kScreenWidth, kScreenHeight).Arrivals;
+        } else {
+            Quiet.Click("Run_BTN");
+            Quiet.Form.Timer1Timer();
+            Twin.Run();
+            Drawn = Twin.Tick(TForm1::kStartIntervalMs, kScreenWidth, kScreenHeight)->Arrivals;
+        }
+        QVERIFY(!Drawn.empty());
+        QTRY_VERIFY(!Spy.Painted.isEmpty());
+        QTest::qWait(20);
+        const QRect Screen(QPoint(0, 0), kScreenGeometry.size());
+        for (const auto& Hit : Drawn)
+            QVERIFY2((QRegion(DotBox(Hit) & Screen) - Spy.Painted).isEmpty(),
+                qPrintable(QString("dot at %1, %2").arg(Hit.X).arg(Hit.Y)));
+    }
+
+    // Left and Right (and Up and Down off the spin button) walk Run, Clear, Stop, Add 1 el.,
+    // the spin button and Step, round at both ends; on the spin button Up and Down step the
+    // flux and leave the focus there.
+    void ArrowKeysWalkTheControls_data()
+    {
+        QTest::addColumn<QString>("From");
+        QTest::addColumn<int>("Key");
+        QTest::addColumn<QString>("To");
+        QTest::addColumn<int>("Flux");
+        const QStringList Order
+            = { "Run_BTN", "Clear_BTN", "Stop_BTN", "Add1Btn", "SpinButton1", "StepBtn" };
+        for (qsizetype I = 0; I < Order.size(); ++I) {
+            const QString& Next = Order[(I + 1) % Order.size()];
+            const QString& Previous = Order[(I + Order.size() - 1) % Order.size()];
+            QTest::addRow("Right from %s", qPrintable(Order[I]))
+                << Order[I] << int(Qt::Key_Right) << Next << 100;
+            QTest::addRow("Left from %s", qPrintable(Order[I]))
+                << Order[I] << int(Qt::Key_Left) << Previous << 100;
+            if (Order[I] == "SpinButton1")
+                continue;
+            QTest::addRow("Down from %s", qPrintable(Order[I]))
+                << Order[I] << int(Qt::Key_Down) << Next << 100;
+            QTest::addRow("Up from %s", qPrintable(Order[I]))
+                << Order[I] << int(Qt::Key_Up) << Previous << 100;
+        }
+        QTest::newRow("Up on SpinButton1")
+            << "SpinButton1" << int(Qt::Key_Up) << "SpinButton1" << 200;
+        QTest::newRow("Down on SpinButton1")
+            << "SpinButton1" << int(Qt::Key_Down) << "SpinButton1" << 90;
+    }
+
+    void ArrowKeysWalkTheControls()
+    {
+        QFETCH(QString, From);
+        QFETCH(int, Key);
+        QFETCH(QString, To);
+        QFETCH(int, Flux);
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+        auto* Start = Find<QWidget>(Quiet.Form, qPrintable(From));
+        Start->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), Start);
+        QTest::keyClick(Start, Qt::Key(Key));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(Quiet.Form, qPrintable(To)));
+        QCOMPARE(Quiet.Form.Experiment().CurrentState().Flux, Flux);
     }
 
     void SlowFluxInstallsTheLongerInterval()

@@ -18,7 +18,6 @@ namespace {
 const char* const kButtons[] = { "Run_BTN", "Stop_BTN", "Clear_BTN", "Add1Btn", "StepBtn" };
 const Qt::Key kKeys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
     Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right };
-constexpr QRect kScreenGeometry { 8, 40, 777, 409 };
 
 } // namespace
 

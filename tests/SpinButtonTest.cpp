@@ -1,9 +1,17 @@
 #include "SpinButton.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <vector>
+
+namespace {
+
+enum class TLoss { ModalBox, Hidden, Disabled, Deactivated, ReleasedElsewhere };
+
+} // namespace
 
 class SpinButtonTest : public QObject {
     Q_OBJECT
@@ -57,13 +65,26 @@ private slots:
         QCOMPARE(Down.count(), 0);
     }
 
+    // A slow handler (30 ms of the 100 between repeats) does not push the repeats back: they
+    // are timed from the press.
+    void HoldingRepeatsFrom400MsEvery100Ms_data()
+    {
+        QTest::addColumn<int>("HandlerMs");
+        QTest::newRow("quick handler") << 0;
+        QTest::newRow("30 ms handler") << 30;
+    }
+
     void HoldingRepeatsFrom400MsEvery100Ms()
     {
+        QFETCH(int, HandlerMs);
         TSpinButton Spin(nullptr);
         Spin.resize(TSpinButton::kWidth, TSpinButton::kHeight);
         QElapsedTimer Held;
         std::vector<qint64> ClickedAtMs;
-        connect(&Spin, &TSpinButton::DownClick, [&] { ClickedAtMs.push_back(Held.elapsed()); });
+        connect(&Spin, &TSpinButton::DownClick, [&] {
+            ClickedAtMs.push_back(Held.elapsed());
+            QThread::msleep(static_cast<unsigned long>(HandlerMs));
+        });
         QTest::mousePress(&Spin, Qt::LeftButton, {}, QPoint(10, 25));
         Held.start();
         // Repeats are due at 400, 500 … 2000 ms after the press: 17 of them by 2050 ms.
@@ -79,6 +100,71 @@ private slots:
                 qPrintable(QString::number(I)));
         const auto Late = static_cast<std::size_t>((Held.elapsed() - 2050) / 100);
         QVERIFY2(Repeats >= 17 && Repeats <= 17 + Late, qPrintable(QString::number(Repeats)));
+    }
+
+    // While the upper half repeats, something takes the press away; the release never comes
+    // to the button or comes too late. No click follows, and the next press works as usual.
+    void LostPressStopsTheRepeats_data()
+    {
+        QTest::addColumn<int>("Kind");
+        QTest::newRow("modal message box") << int(TLoss::ModalBox);
+        QTest::newRow("button hidden") << int(TLoss::Hidden);
+        QTest::newRow("button disabled") << int(TLoss::Disabled);
+        QTest::newRow("window deactivated") << int(TLoss::Deactivated);
+        QTest::newRow("mouse let go elsewhere") << int(TLoss::ReleasedElsewhere);
+    }
+
+    void LostPressStopsTheRepeats()
+    {
+        QFETCH(int, Kind);
+        const auto Loss = static_cast<TLoss>(Kind);
+        QWidget Host;
+        Host.resize(100, 100);
+        TSpinButton Spin(&Host);
+        Spin.setGeometry(10, 10, TSpinButton::kWidth, TSpinButton::kHeight);
+        Host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Host));
+        QSignalSpy Up(&Spin, &TSpinButton::UpClick);
+        QMessageBox Box(QMessageBox::Information, "velmora", "Busy", QMessageBox::Ok);
+        QWidget Other;
+
+        QTest::mousePress(&Spin, Qt::LeftButton, {}, QPoint(10, 5));
+        QTRY_VERIFY_WITH_TIMEOUT(Up.count() >= 1, 1000);
+        switch (Loss) {
+        case TLoss::ModalBox:
+            Box.setWindowModality(Qt::ApplicationModal);
+            Box.show();
+            break;
+        case TLoss::Hidden:
+            Spin.hide();
+            break;
+        case TLoss::Disabled:
+            Spin.setEnabled(false);
+            break;
+        case TLoss::Deactivated:
+            Other.show();
+            Other.activateWindow();
+            QTRY_VERIFY(!Host.isActiveWindow());
+            break;
+        case TLoss::ReleasedElsewhere:
+            QTest::mouseRelease(&Host, Qt::LeftButton, {}, QPoint(90, 90));
+            break;
+        }
+        const int AtLoss = static_cast<int>(Up.count());
+        QTest::qWait(450);
+        QCOMPARE(Up.count(), AtLoss);
+        QVERIFY(!Spin.ShowsPressed(TSpinButton::THalf::Up));
+
+        Box.hide();
+        Other.hide();
+        Spin.show();
+        Spin.setEnabled(true);
+        Host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Host));
+        QTest::mouseRelease(&Spin, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(Up.count(), AtLoss);
+        QTest::mouseClick(&Spin, Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(Up.count(), AtLoss + 1);
     }
 
     void RepeatsPauseWhileThePointerIsOffTheHalf()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 TEST(UniformSourceTest, DrawsLieInUnitIntervalOnThe32BitGrid)
@@ -29,4 +30,19 @@ TEST(UniformSourceTest, SameSeedReplaysAndReseedingRestarts)
 
     TUniformSource Other(8);
     EXPECT_NE(Other.Next(), FirstDraw);
+}
+
+// The seed is the time of day in milliseconds (UTC), so two starts a millisecond apart differ.
+TEST(UniformSourceTest, ClockSeedIsTheMillisecondOfTheDay)
+{
+    using namespace std::chrono;
+    const sys_days Day = year(2026) / December / 18;
+    const auto At = [&](hours H, minutes M, seconds S, milliseconds Ms) {
+        return system_clock::time_point(Day + H + M + S + Ms);
+    };
+    EXPECT_EQ(TUniformSource::ClockSeed(At(0h, 0min, 0s, 0ms)), 0u);
+    EXPECT_EQ(TUniformSource::ClockSeed(At(12h, 34min, 56s, 789ms)), 45296789u);
+    EXPECT_EQ(TUniformSource::ClockSeed(At(12h, 34min, 56s, 790ms)), 45296790u);
+    EXPECT_EQ(TUniformSource::ClockSeed(At(23h, 59min, 59s, 999ms)), 86399999u);
+    EXPECT_EQ(TUniformSource::ClockSeed(At(12h, 34min, 56s, 789ms) + days(1)), 45296789u);
 }

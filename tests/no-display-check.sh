@@ -1,22 +1,87 @@
 #!/usr/bin/env bash
-# Started where no display can be opened, the program prints one line saying it needs a
-# graphical display and exits with status 1: no abort, no core dump, no plugin messages.
+# Started where no display can be used, the program exits with status 1 and prints two lines:
+# what failed (the one line "needs a graphical display" when no display answered), then the
+# reason the platform gave, and nothing else: no abort, no core dump, no plugin messages.
+# Usage: no-display-check.sh PROGRAM
 set -uo pipefail
-program=$1
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 status=0
+no_display='^velmora: needs a graphical display \(X11 or Wayland\), and none could be opened$'
+unusable='^velmora: could not start on the graphical display$'
+
+# check NAME FIRST_LINE SECOND_LINE [VAR=VALUE ...] [-- PROGRAM]: the two lines are patterns.
 check() {
-  local what=$1; shift
-  local err rc lines
-  err=$(env -i PATH="$PATH" HOME="${HOME:-/tmp}" "$@" "$program" 2>&1 >/dev/null)
+  local what=$1 first=$2 second=$3; shift 3
+  local vars=() run=$program
+  while [ $# -gt 0 ]; do
+    if [ "$1" = -- ]; then run=$2; break; fi
+    vars+=("$1"); shift
+  done
+  local err rc
+  err=$(env -i PATH="$PATH" HOME="$work" "${vars[@]}" "$run" 2>&1 >/dev/null)
   rc=$?
+  local line1 line2 lines
   lines=$(printf '%s\n' "$err" | grep -c .)
-  if [ "$rc" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q 'needs a graphical display' <<<"$err"; then
+  line1=$(sed -n 1p <<<"$err")
+  line2=$(sed -n 2p <<<"$err")
+  if [ "$rc" -ne 1 ] || [ "$lines" -ne 2 ] || ! [[ $line1 =~ $first ]] || ! [[ $line2 =~ $second ]]; then
     echo "FAIL ($what): status $rc, stderr:"; printf '%s\n' "$err"; status=1
   else
-    echo "ok ($what): $err"
+    echo "ok ($what): $line2"
   fi
 }
-check "no DISPLAY, no Wayland"
-check "DISPLAY that does not answer" DISPLAY=:917
-check "Wayland socket that does not exist" WAYLAND_DISPLAY=velmora-none QT_QPA_PLATFORM=wayland
+
+# A Wayland display that is there: a listening socket in the runtime directory.
+mkdir -m 700 "$work/runtime"
+python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1])' \
+  "$work/runtime/wayland-velmora"
+# The program where Qt's Wayland plugin is not installed: a copy beside a qt.conf whose plugin
+# folder holds every platform plugin but Wayland's.
+mkdir -p "$work/no-wayland/plugins/platforms"
+cp "$program" "$work/no-wayland/velmora"
+xcb_plugin=$(find /usr/lib -path '*qt6/plugins/platforms/libqxcb.so' -print -quit)
+platforms=$(dirname "${xcb_plugin:-/nonexistent/libqxcb.so}")
+for plugin in "$platforms"/*.so; do
+  case $(basename "$plugin") in *wayland*) ;; *) ln -s "$plugin" "$work/no-wayland/plugins/platforms/" ;; esac
+done
+printf '[Paths]\nPlugins=plugins\n' >"$work/no-wayland/qt.conf"
+
+#     case                                first line   second line (the reason)
+check "no DISPLAY, no Wayland"            "$no_display" 'DISPLAY is not set$'
+check "DISPLAY that does not answer"      "$no_display" 'no X server answers at DISPLAY=:917$' \
+  DISPLAY=:917
+check "Wayland without a runtime directory" "$no_display" 'XDG_RUNTIME_DIR is not set$' \
+  WAYLAND_DISPLAY=velmora-none QT_QPA_PLATFORM=wayland
+check "Wayland socket that does not exist" "$no_display" \
+  'no Wayland compositor answers at WAYLAND_DISPLAY=velmora-none$' \
+  WAYLAND_DISPLAY=velmora-none XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=wayland
+check "Wayland session, no compositor"    "$no_display" \
+  'no Wayland display: WAYLAND_DISPLAY is not set; no X11 display: DISPLAY is not set$' \
+  XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work/runtime"
+check "QT_QPA_PLATFORM names no plugin"   "$unusable" \
+  'QT_QPA_PLATFORM=nosuchplatform names no platform plugin of Qt \(it has .*xcb.*\)$' \
+  QT_QPA_PLATFORM=nosuchplatform DISPLAY=:917
+check "Wayland there, its plugin missing" "$unusable" \
+  "a Wayland display is there, but Qt's Wayland plugin is not installed: install qt6-wayland" \
+  WAYLAND_DISPLAY=wayland-velmora XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland \
+  -- "$work/no-wayland/velmora"
+
+# A Wayland session whose X11 display works (Qt tries Wayland first, then X11): the window
+# opens and the failed Wayland attempt leaves nothing on the standard error.
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  err=$(env -i PATH="$PATH" HOME="$work" DISPLAY=":$(cat "$work/display")" \
+    XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work/runtime" timeout 2 "$program" 2>&1 >/dev/null)
+  rc=$?
+  kill "$xvfb" 2>/dev/null
+  if [ "$rc" -ne 124 ] || [ -n "$err" ]; then
+    echo "FAIL (Wayland session, X11 works): status $rc, stderr:"; printf '%s\n' "$err"; status=1
+  else
+    echo "ok (Wayland session, X11 works): started, nothing on the standard error"
+  fi
+fi
 exit $status

@@ -1,15 +1,23 @@
 #include "Accessibility.h"
 
 #include "DetectionScreen.h"
+#include "FluxLadder.h"
 #include "SpinButton.h"
+#include "Startup.h"
 
 #include <QAccessible>
+#include <QAccessibleApplication>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
+#include <QVariant>
 
 #include <array>
 
 namespace {
+
+// Where the spin button keeps the flux for its accessible value; the button itself has none.
+constexpr const char* kSpinValueProperty = "velmoraFlux";
 
 // One half of the spin button: no widget of its own, so it describes itself from the parent's.
 class TAccessibleSpinHalf : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -79,13 +87,12 @@ private:
     QAccessibleInterface* ParentInterface;
 };
 
-class TAccessibleSpinButton : public QAccessibleWidget {
+class TAccessibleSpinButton : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TAccessibleSpinButton(TSpinButton* Spin)
-        : QAccessibleWidget(Spin, QAccessible::Grouping), Halves {
-              new TAccessibleSpinHalf(Spin, TSpinButton::THalf::Up, this),
-              new TAccessibleSpinHalf(Spin, TSpinButton::THalf::Down, this)
-          }
+        : QAccessibleWidget(Spin, QAccessible::SpinBox), Halves { new TAccessibleSpinHalf(Spin,
+                                                                      TSpinButton::THalf::Up, this),
+              new TAccessibleSpinHalf(Spin, TSpinButton::THalf::Down, this) }
     {
         for (std::size_t I = 0; I < Halves.size(); ++I)
             HalfIds[I] = QAccessible::registerAccessibleInterface(Halves[I]);
@@ -117,9 +124,56 @@ public:
         return nullptr;
     }
 
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Value)
+            return currentValue().toString();
+        return QAccessibleWidget::text(Kind);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        if (Type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(Type);
+    }
+
+    QVariant currentValue() const override { return widget()->property(kSpinValueProperty); }
+    // The flux moves only along its ladder, one rung per click of a half: a value cannot be
+    // typed in, so a value set from outside is ignored.
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override { return kMaxFlux; }
+    QVariant minimumValue() const override { return kMinFlux; }
+    QVariant minimumStepSize() const override { return 1; }
+
 private:
     std::array<TAccessibleSpinHalf*, 2> Halves;
     std::array<QAccessible::Id, 2> HalfIds {};
+};
+
+// The description is the screen's tooltip, which says how many electrons it shows.
+class TAccessibleScreen : public QAccessibleWidget {
+public:
+    explicit TAccessibleScreen(QWidget* Screen)
+        : QAccessibleWidget(Screen, QAccessible::Graphic) { }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Description)
+            return widget()->toolTip();
+        return QAccessibleWidget::text(Kind);
+    }
+};
+
+// The program as assistive tools list it: by its title, not by its file name.
+class TAccessibleProgram : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Name)
+            return QString::fromLatin1(kProgramTitle);
+        return QAccessibleApplication::text(Kind);
+    }
 };
 
 QAccessibleInterface* CreateAccessible(const QString& ClassName, QObject* Object)
@@ -127,7 +181,11 @@ QAccessibleInterface* CreateAccessible(const QString& ClassName, QObject* Object
     if (ClassName == QLatin1String("TSpinButton"))
         return new TAccessibleSpinButton(static_cast<TSpinButton*>(Object));
     if (ClassName == QLatin1String("TDetectionScreen"))
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Graphic);
+        return new TAccessibleScreen(static_cast<QWidget*>(Object));
+    if (ClassName == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+    if (Object == qApp)
+        return new TAccessibleProgram;
     return nullptr;
 }
 
@@ -137,4 +195,11 @@ void InstallAccessibleFactory()
 {
     static const bool Installed = (QAccessible::installFactory(CreateAccessible), true);
     (void)Installed;
+}
+
+void ShowSpinValue(QWidget* Spin, int Flux)
+{
+    Spin->setProperty(kSpinValueProperty, Flux);
+    QAccessibleValueChangeEvent Event(Spin, Flux);
+    QAccessible::updateAccessibility(&Event);
 }

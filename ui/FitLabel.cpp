@@ -17,7 +17,9 @@ TFitLabel::TFitLabel(
 
 void TFitLabel::SetCaption(const QString& Text)
 {
-    // QLabel tells screen readers of the new text, which is the label's accessible name.
+    // QLabel tells screen readers of the new text unless the label has an accessible name of
+    // its own; then CaptionChanged lets the owner speak it anew.
     setText(Text);
     resize(fontMetrics().horizontalAdvance(Text), kHeight);
+    emit CaptionChanged();
 }

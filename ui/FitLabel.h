@@ -13,4 +13,8 @@ public:
     TFitLabel(
         QWidget* Parent, const QString& Text, const QFont& Font, const QColor& Colour, QPoint At);
     void SetCaption(const QString& Text);
+
+signals:
+    // After every SetCaption: what the label stands for may be spoken anew.
+    void CaptionChanged();
 };

@@ -1,6 +1,15 @@
 #include "HandlerErrors.h"
 
 #include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+// One box at a time: an error while a box is open (a repaint behind the box that fails again,
+// say) is not shown on top of it, so boxes never nest.
+bool BoxShowing = false;
+
+} // namespace
 
 QString HandlerErrorText(const QString& Message)
 {
@@ -9,14 +18,35 @@ QString HandlerErrorText(const QString& Message)
 
 void ShowHandlerError(QWidget* Parent, const QString& Message)
 {
+    if (BoxShowing)
+        return;
+    BoxShowing = true;
     QMessageBox::critical(Parent, QCoreApplication::applicationName(), HandlerErrorText(Message));
+    BoxShowing = false;
 }
 
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) { }
 
+// The box is posted to the event loop rather than shown here: a modal loop inside notify()
+// would run every other event nested inside the one that failed.
 bool TApplication::notify(QObject* Receiver, QEvent* Event)
 {
-    bool Handled = false;
-    RunGuarded(activeWindow(), [&] { Handled = QApplication::notify(Receiver, Event); });
-    return Handled;
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (const std::exception& Error) {
+        PostHandlerError(QString::fromLocal8Bit(Error.what()));
+    } catch (...) {
+        PostHandlerError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void TApplication::PostHandlerError(const QString& Message)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [Parent = QPointer<QWidget>(activeWindow()), Message] {
+            ShowHandlerError(Parent, Message);
+        },
+        Qt::QueuedConnection);
 }

@@ -11,6 +11,7 @@ class QWidget;
 
 // The message as the box shows it: with a full stop added unless it already ends in one.
 QString HandlerErrorText(const QString& Message);
+// Shows the box and returns when it is closed; while one box is open, another error is dropped.
 void ShowHandlerError(QWidget* Parent, const QString& Message);
 
 // Runs one handler; an exception does not leave it but goes to the message box.
@@ -26,9 +27,13 @@ template <typename Handler> void RunGuarded(QWidget* Parent, Handler&& Body)
 }
 
 // The application object: also catches what escapes event handlers outside the window's
-// own slots, so no error ever ends the event loop.
+// own slots, so no error ever ends the event loop. Its box comes from the event loop, after
+// the failed event has been left.
 class TApplication : public QApplication {
 public:
     TApplication(int& Argc, char** Argv);
     bool notify(QObject* Receiver, QEvent* Event) override;
+
+private:
+    void PostHandlerError(const QString& Message);
 };

@@ -1,13 +1,20 @@
 #include "Main.h"
 
+#include "AboutBox.h"
 #include "Accessibility.h"
 #include "DesignFont.h"
 #include "DetectionScreen.h"
 #include "FitLabel.h"
 #include "HandlerErrors.h"
+#include "HelpDialog.h"
+#include "PictureExport.h"
+#include "ProfileWindow.h"
+#include "ScreenAnnouncer.h"
 #include "SpinButton.h"
+#include "SpokenReadout.h"
 #include "WindowFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -28,6 +35,15 @@ QString FromModel(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
+// Every tick sets the time label, but a screen reader hears a name only when it changes.
+bool SpeakName(QWidget* Control, const QString& Name)
+{
+    if (Control->accessibleName() == Name)
+        return false;
+    Control->setAccessibleName(Name);
+    return true;
+}
+
 } // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> Seed)
@@ -45,6 +61,8 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     move(kPlacedAt);
 
     CreateControls();
+    CreateTeacherTools();
+    CreateSpokenTexts();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -75,8 +93,6 @@ void TForm1::CreateControls()
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(kScreenGeometry);
     PaintBox1->setAccessibleName(QStringLiteral("Detection screen"));
-    PaintBox1->setAccessibleDescription(
-        QStringLiteral("Black screen of 1 cm² where every detected electron shows as a white dot"));
 
     const QFont Bold = DesignFont(kControlFontPx, true);
     Label1 = new TFitLabel(
@@ -101,6 +117,7 @@ void TForm1::CreateControls()
     Stop_BTN = CreateButton("Stop_BTN", QStringLiteral("Stop"), { 632, 464, 75, 32 });
     Clear_BTN = CreateButton("Clear_BTN", QStringLiteral("Clear"), { 712, 464, 75, 32 });
     Add1Btn->setAccessibleName(QStringLiteral("Add one electron"));
+    Add1Btn->setAccessibleDescription(QStringLiteral("Sends a single electron to the screen"));
     StepBtn->setAccessibleName(QStringLiteral("Step one second"));
     StepBtn->setAccessibleDescription(
         QStringLiteral("Adds one simulated second of electrons at once"));
@@ -121,17 +138,52 @@ void TForm1::CreateControls()
     Run_BTN->setFocus();
 }
 
+void TForm1::CreateTeacherTools()
+{
+    Tools = CreateTeacherActions(this);
+    ScreenMenu = InstallScreenMenu(this, PaintBox1, Tools);
+    connect(Tools.CopyPicture, &QAction::triggered, this, &TForm1::CopyPictureClick);
+    connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
+    connect(
+        Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
+    connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
+    connect(Tools.Help, &QAction::triggered, this, &TForm1::HelpClick);
+    connect(Tools.About, &QAction::triggered, this, &TForm1::AboutClick);
+}
+
+// What assistive tools say follows the experiment's state whenever a readout or the picture
+// changes; the visible texts stay as they are.
+void TForm1::CreateSpokenTexts()
+{
+    Label1->setAccessibleName(FromModel(SpokenAreaText()));
+    const auto SpeakTime
+        = [this] { SpeakName(Label2, FromModel(SpokenTimeText(Model.CurrentState().ElapsedMs))); };
+    const auto SpeakFlux = [this] {
+        const auto Flux = Model.CurrentState().Flux;
+        if (SpeakName(Label3, FromModel(SpokenFluxText(Flux))))
+            ShowSpinValue(SpinButton1, Flux);
+    };
+    SpeakTime();
+    SpeakFlux();
+    connect(Label2, &TFitLabel::CaptionChanged, this, SpeakTime);
+    connect(Label3, &TFitLabel::CaptionChanged, this, SpeakFlux);
+    auto* Announcer = new TScreenAnnouncer(PaintBox1, [this] { return Hits.Count(); });
+    connect(this, &TForm1::ScreenChanged, Announcer, &TScreenAnnouncer::PictureChanged);
+}
+
 void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
 {
     Label3->SetCaption(FromModel(Seed ? Model.Reset(*Seed) : Model.Reset()));
     PaintBox1->FillBlack(1, 1, PaintBox1->width() - 1, PaintBox1->height() - 1);
+    Hits.Reset(PaintBox1->width());
     PaintBox1->Present();
 }
 
 void TForm1::FormResize()
 {
     PaintBox1->FillBlack(1, 1, PaintBox1->width(), PaintBox1->height());
-    PaintBox1->Present();
+    Hits.Reset(PaintBox1->width());
+    ShowScreen();
 }
 
 void TForm1::resizeEvent(QResizeEvent* Event)
@@ -160,7 +212,12 @@ void TForm1::showEvent(QShowEvent* Event)
 
 void TForm1::Run_BTNClick()
 {
-    RunGuarded(this, [this] { Model.Run(); });
+    RunGuarded(this, [this] {
+        Model.Run();
+        // A timer the system refused on a tick stays stopped until the user runs again.
+        if (!Timer1->isActive())
+            Timer1->start(Timer1->interval());
+    });
 }
 
 void TForm1::Stop_BTNClick()
@@ -176,16 +233,24 @@ void TForm1::Clear_BTNClick()
     });
 }
 
+// The tally sees exactly the dots the screen gets, so it always describes the picture.
 void TForm1::PaintDot(const TArrival& Hit)
 {
     PaintBox1->DrawDot(Hit.X, Hit.Y);
+    Hits.Add(Hit);
+}
+
+void TForm1::ShowScreen()
+{
+    PaintBox1->Present();
+    emit ScreenChanged();
 }
 
 void TForm1::Add1BtnClick()
 {
     RunGuarded(this, [this] {
         PaintDot(Model.AddOne(PaintBox1->width(), PaintBox1->height()));
-        PaintBox1->Present();
+        ShowScreen();
     });
 }
 
@@ -194,7 +259,7 @@ void TForm1::StepBtnClick()
     RunGuarded(this, [this] {
         const auto TimeText = Model.Step(PaintBox1->width(), PaintBox1->height(),
             [this](const TArrival& Hit) { PaintDot(Hit); });
-        PaintBox1->Present();
+        ShowScreen();
         Label2->SetCaption(FromModel(TimeText));
     });
 }
@@ -222,12 +287,48 @@ void TForm1::Timer1Timer()
         // Setting an interval restarts the period even when the value is unchanged.
         if (Timer1->interval() != Report->Plan.IntervalMs) {
             const bool WasActive = Timer1->isActive();
-            Timer1->setInterval(Report->Plan.IntervalMs);
+            InstallTimerInterval(*Timer1, Report->Plan.IntervalMs);
             if (WasActive && !Timer1->isActive())
                 throw std::runtime_error("Not enough timers available");
         }
-        PaintBox1->Present();
+        ShowScreen();
     });
+}
+
+// The picture as it stands when the command is chosen; the stream goes on meanwhile.
+TPicture TForm1::Picture() const
+{
+    return { PaintBox1->Image(), Hits.Count(), Label2->text(), Label3->text() };
+}
+
+void TForm1::CopyPictureClick()
+{
+    RunGuarded(this, [this] { CopyPicture(Picture()); });
+}
+
+void TForm1::SavePictureClick()
+{
+    RunGuarded(this, [this] { SavePicture(this, Picture()); });
+}
+
+void TForm1::SavePrintablePictureClick()
+{
+    RunGuarded(this, [this] { SavePrintablePicture(this, Picture()); });
+}
+
+void TForm1::IntensityProfileClick()
+{
+    RunGuarded(this, [this] { ShowIntensityProfile(*this); });
+}
+
+void TForm1::HelpClick()
+{
+    ShowHelp(this);
+}
+
+void TForm1::AboutClick()
+{
+    ShowAbout(this);
 }
 
 // Arrow keys walk every control in creation order, the spin button included, which Tab skips;

@@ -4,17 +4,21 @@
 #pragma once
 
 #include "Experiment.h"
+#include "HitTally.h"
+#include "TeacherActions.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
 
+class QMenu;
 class QPushButton;
-class QTimer;
 class TDetectionScreen;
 class TFitLabel;
 class TSpinButton;
+struct TPicture;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -28,6 +32,12 @@ public:
     explicit TForm1(std::optional<std::uint32_t> Seed = std::nullopt);
 
     const TExperiment& Experiment() const { return Model; }
+    // The electrons on the detection screen as it stands.
+    const THitTally& Tally() const { return Hits; }
+
+signals:
+    // Once per handler that changed the picture: dots painted or the screen blanked.
+    void ScreenChanged();
 
 public slots:
     void Run_BTNClick();
@@ -39,20 +49,40 @@ public slots:
     void SpinButton1DownClick();
     void Timer1Timer();
 
+    // The teacher's tools, reached through the screen's context menu and shortcuts.
+    void CopyPictureClick();
+    void SavePictureClick();
+    void SavePrintablePictureClick();
+    void IntensityProfileClick();
+    void HelpClick();
+    void AboutClick();
+
 protected:
+    // Where a tick installs the next interval; tests stand in a timer the system refuses.
+    virtual void InstallTimerInterval(QTimer& Timer, int IntervalMs)
+    {
+        Timer.setInterval(IntervalMs);
+    }
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CreateControls();
+    void CreateTeacherTools();
+    void CreateSpokenTexts();
     QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
     void FormCreate(std::optional<std::uint32_t> Seed);
     void FormResize();
     void MoveFocusAlongControls(QWidget* From, bool Forward);
     void PaintDot(const TArrival& Hit);
+    TPicture Picture() const;
+    void ShowScreen();
 
     TExperiment Model;
+    THitTally Hits;
+    TTeacherActions Tools;
+    QMenu* ScreenMenu = nullptr;
 
     TDetectionScreen* PaintBox1 = nullptr;
     TFitLabel* Label1 = nullptr;

@@ -1,5 +1,6 @@
 #include "SpinButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,10 +111,60 @@ void TSpinButton::Repeat()
 {
     if (Pressed == THalf::None)
         return;
+    if (!PressCanEndHere())
+        return DropPress();
     NextRepeatAtMs += kRepeatMs;
     ScheduleNextRepeat();
     if (PointerOnPressed)
         ClickHalf(Pressed);
+}
+
+// The release may never reach the button: a modal box or another window took the mouse, or
+// the button was let go while the events went elsewhere.
+bool TSpinButton::PressCanEndHere() const
+{
+    if (!isEnabled() || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return false;
+    const QWidget* Modal = QApplication::activeModalWidget();
+    return !Modal || Modal == window();
+}
+
+void TSpinButton::DropPress()
+{
+    if (Pressed == THalf::None)
+        return;
+    RepeatTimer.stop();
+    Pressed = THalf::None;
+    PointerOnPressed = false;
+    update();
+}
+
+bool TSpinButton::event(QEvent* Event)
+{
+    switch (Event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusOut:
+    case QEvent::UngrabMouse:
+        DropPress();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(Event);
+}
+
+void TSpinButton::changeEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::EnabledChange && !isEnabled())
+        DropPress();
+    QWidget::changeEvent(Event);
+}
+
+void TSpinButton::hideEvent(QHideEvent* Event)
+{
+    DropPress();
+    QWidget::hideEvent(Event);
 }
 
 void TSpinButton::keyPressEvent(QKeyEvent* Event)

@@ -1,6 +1,8 @@
 // An up/down spin button: the upper half (top 17 rows) clicks up, the lower half (bottom 18
 // rows, owning the row the halves share) clicks down. A click fires on release over the half
 // that was pressed; holding repeats it 400 ms after the press and every 100 ms after that.
+// A press that can no longer end on the button (hidden, disabled, its window deactivated or
+// blocked by a modal box, the left button let go elsewhere) ends without a click.
 #pragma once
 
 #include <QElapsedTimer>
@@ -38,9 +40,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    bool event(QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     void Repeat();
+    void DropPress();
+    bool PressCanEndHere() const;
     void ScheduleNextRepeat();
 
     THalf Pressed = THalf::None;

@@ -3,39 +3,85 @@
 #include "HandlerErrors.h"
 #include "Startup.h"
 
-#include <QByteArray>
+#include <QList>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
-bool StartingUp = true;
+// While the platform plugin starts, what it says is held back: a start that works prints no
+// plugin noise, and one that fails prints one line saying so and one with the reason, then
+// exits with status 1 instead of a stack of plugin messages and an abort.
+QList<TPlatformMessage> Held;
+QStringList HeldOther; // not from the platform: shown once the start is over
+int RealStandardError = -1;
 
-// While the platform plugin starts, its qt.qpa messages are dropped: if no display can be opened
-// the user gets one line and status 1 instead of a stack of plugin messages and an abort.
-void StartupMessageFilter(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+// Libraries under the plugins (libwayland, libxcb) write to the standard error themselves.
+void HoldBackStandardError()
 {
-    if (StartingUp && Type == QtFatalMsg) {
-        std::fprintf(stderr,
-            "%s: needs a graphical display (X11 or Wayland), and none could be opened\n",
-            kProgramName);
+    const int Sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    RealStandardError = Sink < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (RealStandardError >= 0)
+        ::dup2(Sink, STDERR_FILENO);
+    if (Sink >= 0)
+        ::close(Sink);
+}
+
+void RestoreStandardError()
+{
+    if (RealStandardError < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(RealStandardError, STDERR_FILENO);
+    ::close(RealStandardError);
+    RealStandardError = -1;
+}
+
+void HoldStartupMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (Type == QtFatalMsg) {
+        RestoreStandardError();
+        for (const QString& Line : StartupFailureLines(Held, Message, CurrentDisplayEnvironment()))
+            std::fprintf(stderr, "%s\n", qPrintable(Line));
         std::_Exit(1);
     }
-    if (StartingUp && QByteArray(Context.category ? Context.category : "").startsWith("qt.qpa"))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(Type, Context, Message)));
+    const TPlatformMessage Said { QString::fromLatin1(Context.category ? Context.category : ""),
+        Message };
+    if (IsPlatformMessage(Said))
+        Held.append(Said);
+    else
+        HeldOther.append(qFormatLogMessage(Type, Context, Message));
+}
+
+// Whoever asks Qt for its plugin or logging messages gets them all, unfiltered.
+bool MessagesAskedFor()
+{
+    return qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")
+        || qEnvironmentVariableIsSet("QT_LOGGING_RULES");
 }
 
 } // namespace
 
 int main(int Argc, char** Argv)
 {
-    qInstallMessageHandler(StartupMessageFilter);
+    const bool HoldBack = !MessagesAskedFor();
+    if (HoldBack) {
+        HoldBackStandardError();
+        qInstallMessageHandler(HoldStartupMessage);
+    }
     TApplication Application(Argc, Argv);
-    StartingUp = false;
-    qInstallMessageHandler(nullptr);
+    if (HoldBack) {
+        RestoreStandardError();
+        qInstallMessageHandler(nullptr);
+        for (const QString& Line : HeldOther)
+            std::fprintf(stderr, "%s\n", qPrintable(Line));
+    }
     PrepareApplication();
 
     TForm1 Form1;

@@ -1,0 +1,28 @@
+// The intensity profile of the picture on the screen: the hits' X positions in bins of whole
+// pixel columns, beside the number of electrons the interference pattern puts in each bin on
+// average for the same total. Pixels; X from the screen's left edge, columns 0 … Width.
+#pragma once
+
+#include "HitTally.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TProfileBin {
+    std::int32_t FirstColumn = 0; // the bin holds columns FirstColumn … FirstColumn + Columns − 1
+    std::int32_t Columns = 0;
+    std::int64_t Hits = 0;
+    double Expected = 0; // the pattern's mean count here for the tally's number of electrons
+};
+
+// About this many bins across the screen; each bin is a whole number of columns.
+constexpr std::int32_t kProfileTargetBins = 64;
+
+// Columns per bin for a screen Width pixels wide: Width + 1 columns shared by about
+// TargetBins bins, at least one column each. Only the last bin may hold fewer.
+std::int32_t ProfileBinColumns(std::int32_t Width, std::int32_t TargetBins = kProfileTargetBins);
+
+// The tally's columns summed bin by bin, with the theory 1 + 0.8·cos(2π·FringeCount·x/Width)
+// integrated over each bin and scaled so the expected counts add up to the tally's count.
+std::vector<TProfileBin> MakeProfile(
+    const THitTally& Tally, std::int32_t FringeCount, std::int32_t TargetBins = kProfileTargetBins);

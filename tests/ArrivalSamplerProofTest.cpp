@@ -1,0 +1,81 @@
+// Exhaustive checks behind the sampler's fast path, over all 2^32 values of a draw: the
+// squeeze's bounds for four fringes, and the integer rounding for the screen sizes that occur
+// and the ends of the proven range. Each runs on several threads.
+#include "AcceptanceSqueeze.h"
+#include "ArrivalBlockSampler.h"
+#include "ArrivalSampler.h"
+#include "UniformSource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t kDraws = std::uint64_t { 1 } << 32;
+
+// The draws where Fails holds (the first few of each thread's slice), trying every draw on up to
+// eight threads.
+template <typename Predicate> std::vector<std::uint32_t> EveryDrawWhere(const Predicate& Fails)
+{
+    const unsigned Threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const std::uint64_t Slice = kDraws / Threads;
+    std::vector<std::vector<std::uint32_t>> Found(Threads);
+    std::vector<std::thread> Workers;
+    for (unsigned T = 0; T < Threads; ++T) {
+        Workers.emplace_back([&, T] {
+            const std::uint64_t End = T + 1 == Threads ? kDraws : (T + 1) * Slice;
+            for (std::uint64_t Draw = T * Slice; Draw < End; ++Draw)
+                if (Fails(static_cast<std::uint32_t>(Draw)) && Found[T].size() < 10)
+                    Found[T].push_back(static_cast<std::uint32_t>(Draw));
+        });
+    }
+    for (auto& Worker : Workers)
+        Worker.join();
+    std::vector<std::uint32_t> All;
+    for (const auto& Part : Found)
+        All.insert(All.end(), Part.begin(), Part.end());
+    return All;
+}
+
+} // namespace
+
+TEST(ArrivalSamplerProofTest, SqueezeBoundsHoldForEveryDrawR)
+{
+    const TAcceptanceSqueeze& Squeeze = TAcceptanceSqueeze::Table();
+    const auto Failures = EveryDrawWhere([&Squeeze](std::uint32_t R) {
+        const std::uint64_t Bound = TAcceptanceSqueeze::Bound(R);
+        const auto& Bin = Squeeze.BinOf(R);
+        return Bound < Bin.Low || Bound > std::uint64_t { Bin.Low } + Bin.Spread;
+    });
+    EXPECT_TRUE(Failures.empty()) << "first failing draw " << Failures.front();
+
+    // How many attempts the table leaves to the threshold itself, for the record.
+    double Undecided = 0;
+    for (std::uint32_t Bin = 0; Bin < (1u << TAcceptanceSqueeze::kBinBits); ++Bin)
+        Undecided += Squeeze.BinOf(Bin << (30 - TAcceptanceSqueeze::kBinBits)).Spread;
+    Undecided /= static_cast<double>(kDraws) * (1u << TAcceptanceSqueeze::kBinBits);
+    RecordProperty("UndecidedPercent", std::to_string(100 * Undecided));
+    std::printf("attempts left to the threshold: %.3f %%\n", 100 * Undecided);
+}
+
+class ArrivalSamplerRoundingProofTest : public testing::TestWithParam<int> { };
+
+TEST_P(ArrivalSamplerRoundingProofTest, IntegerRoundingEqualsNearbyintForEveryDraw)
+{
+    const int Size = GetParam();
+    const auto Failures = EveryDrawWhere([Size](std::uint32_t Draw) {
+        const double R = static_cast<double>(Draw) * TUniformSource::kGridStep;
+        return TArrivalBlockSampler::RoundScaledDraw(Size, Draw)
+            != TArrivalSampler::RoundToPixel(Size * R);
+    });
+    EXPECT_TRUE(Failures.empty()) << "first failing draw " << Failures.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ArrivalSamplerRoundingProofTest,
+    testing::Values(1, 409, 777, TArrivalBlockSampler::kLargestSize),
+    [](const auto& Info) { return "Size" + std::to_string(Info.param); });

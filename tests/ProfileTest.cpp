@@ -1,0 +1,126 @@
+#include "Profile.h"
+
+#include "ArrivalSampler.h"
+#include "UniformSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 777;
+constexpr int kHeight = 409;
+constexpr int kFringes = 4;
+
+THitTally SampledTally(std::int32_t Width, std::int32_t Electrons, std::uint32_t Seed)
+{
+    TUniformSource Source(Seed);
+    THitTally Tally;
+    Tally.Reset(Width);
+    TArrivalSampler::SampleArrivals(Electrons, Width, kHeight, kFringes, Source,
+        [&Tally](const TArrival& Hit) { Tally.Add(Hit); });
+    return Tally;
+}
+
+double ExpectedTotal(const std::vector<TProfileBin>& Bins)
+{
+    return std::accumulate(Bins.begin(), Bins.end(), 0.0,
+        [](double Sum, const TProfileBin& Bin) { return Sum + Bin.Expected; });
+}
+
+} // namespace
+
+struct TBinningCase {
+    const char* Name;
+    std::int32_t Width;
+    std::int32_t BinColumns;
+    std::size_t Bins;
+    std::int32_t LastBinColumns;
+};
+
+// The case's name in test listings, instead of its bytes.
+void PrintTo(const TBinningCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class ProfileBinningTest : public testing::TestWithParam<TBinningCase> { };
+
+// The bins tile the columns 0 … Width in order, and each holds exactly its columns' hits.
+TEST_P(ProfileBinningTest, BinsTileTheColumnsAndSumTheirHits)
+{
+    const TBinningCase& Case = GetParam();
+    const THitTally Tally = SampledTally(Case.Width, 5000, 11);
+    const auto Bins = MakeProfile(Tally, kFringes);
+    EXPECT_EQ(ProfileBinColumns(Case.Width), Case.BinColumns);
+    ASSERT_EQ(Bins.size(), Case.Bins);
+    EXPECT_EQ(Bins.back().Columns, Case.LastBinColumns);
+    std::int32_t NextColumn = 0;
+    std::int64_t Hits = 0;
+    for (const TProfileBin& Bin : Bins) {
+        EXPECT_EQ(Bin.FirstColumn, NextColumn);
+        const auto First = Tally.Columns().begin() + Bin.FirstColumn;
+        EXPECT_EQ(Bin.Hits, std::accumulate(First, First + Bin.Columns, std::int64_t { 0 }));
+        NextColumn += Bin.Columns;
+        Hits += Bin.Hits;
+    }
+    EXPECT_EQ(NextColumn, Case.Width + 1);
+    EXPECT_EQ(Hits, Tally.Count());
+    EXPECT_NEAR(ExpectedTotal(Bins), static_cast<double>(Tally.Count()), 1e-9 * Tally.Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProfileBinningTest,
+    testing::Values(TBinningCase { "laid_out_777", kWidth, 12, 65, 10 },
+        TBinningCase { "narrower_than_the_bins", 20, 1, 21, 1 },
+        TBinningCase { "exact_multiple_767", 767, 12, 64, 12 },
+        TBinningCase { "one_column", 0, 1, 1, 1 }),
+    [](const testing::TestParamInfo<TBinningCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(ProfileTest, AnEmptyScreenHasEmptyBinsAndNoTheory)
+{
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    for (const TProfileBin& Bin : MakeProfile(Tally, kFringes)) {
+        EXPECT_EQ(Bin.Hits, 0);
+        EXPECT_EQ(Bin.Expected, 0);
+    }
+}
+
+// The theory in each bin is the mean of that bin's count: a chi-squared test of two million
+// sampled electrons against it, over 65 bins (64 degrees of freedom). The bound 133 is the
+// 1 − 10⁻⁶ quantile (Wilson–Hilferty), so a right theory fails once in a million seeds. Putting
+// the column edges half a pixel off, or giving the edge columns a full column's share, moves
+// the statistic well beyond it.
+TEST(ProfileTest, TheTheoryIsTheMeanCountOfEveryBin)
+{
+    constexpr std::int32_t kElectrons = 2'000'000;
+    const auto Bins = MakeProfile(SampledTally(kWidth, kElectrons, 2024), kFringes);
+    double ChiSquared = 0;
+    for (const TProfileBin& Bin : Bins) {
+        const double Deviation = static_cast<double>(Bin.Hits) - Bin.Expected;
+        ChiSquared += Deviation * Deviation / Bin.Expected;
+    }
+    EXPECT_LT(ChiSquared, 133.0);
+    EXPECT_NEAR(ExpectedTotal(Bins), kElectrons, 1e-6);
+}
+
+// The shape the pattern gives: bright bins at the maxima 0, ¼, ½, ¾ of the width are about
+// nine times the dark ones between, and the last bin, with fewer columns, gets a smaller share.
+TEST(ProfileTest, TheTheoryFollowsTheFringes)
+{
+    THitTally Tally;
+    Tally.Reset(767);
+    for (int I = 0; I < 1000; ++I)
+        Tally.Add({ 0, 0 });
+    const auto Bins = MakeProfile(Tally, kFringes);
+    ASSERT_EQ(Bins.size(), 64U);
+    // 767 px = 64 bins of 12 columns; a period is 191.75 px, so bin 8 centres on the first
+    // dark fringe and bin 16 on the second maximum.
+    EXPECT_GT(Bins[16].Expected / Bins[8].Expected, 7.0);
+    EXPECT_LT(Bins[16].Expected / Bins[8].Expected, 9.0);
+    EXPECT_NEAR(Bins[16].Expected, Bins[32].Expected, 0.2);
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the program in a real X11 window under Xvfb with a window manager and its own session
+# bus and accessibility bus, and walks it as a screen reader does (tests/atspi-check.py).
+# Usage: atspi-check.sh PROGRAM [WINDOW_MANAGER]. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+program=$1
+window_manager=${2:-openbox}
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+python=/usr/bin/python3
+for tool in Xvfb xdotool dbus-run-session "$window_manager" "$bus_launcher" "$python"; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: pyatspi is not installed"; exit 77; }
+
+# A session bus of its own, so the check neither needs nor disturbs the user's.
+if [ -z "${VELMORA_ATSPI_SESSION:-}" ]; then
+  VELMORA_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work"
+
+"$window_manager" >/dev/null 2>&1 &
+pids+=($!)
+"$bus_launcher" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+# As a running screen reader would, without a desktop's settings to switch it on.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+timeout 10 xdotool search --sync --onlyvisible --name '^Velmora$' >/dev/null
+timeout 40 "$python" "$(dirname "$0")/atspi-check.py"

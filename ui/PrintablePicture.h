@@ -1,0 +1,16 @@
+// The detection screen made ready for paper: the same picture inverted, so the dots print black
+// on white instead of a page of toner, with one caption line beneath it.
+// Images in device pixels; the caption strip's height follows the image's device pixel ratio.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+// "5000 electrons · Time = 5 s · Electron flux = 1000 el./s/cm^2 · screen 1 cm²", from the
+// readouts as the window shows them; the blanks that pad their number fields become one.
+QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText);
+
+// Every pixel of Screen inverted, then a white strip with Caption in black, centred.
+QImage PrintablePicture(const QImage& Screen, const QString& Caption);
