@@ -45,8 +45,9 @@ set(_fonts /usr/share/fonts/truetype/liberation2)
 install(FILES ${_fonts}/LiberationSans-Regular.ttf ${_fonts}/LiberationSans-Bold.ttf
   DESTINATION fonts)
 
-# Licences: Qt (LGPL 3, which builds on the GPL 3), the GCC run-time libraries (GPL 3 with the
-# run-time library exception), winpthreads and the font (SIL Open Font Licence).
+# Licences: the program's (GPL 3 or later), Qt (LGPL 3, which builds on the GPL 3; Qt Charts
+# GPL 3), the GCC run-time libraries (GPL 3 with the run-time library exception), winpthreads
+# and the font (SIL Open Font Licence).
 install(FILES /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3
   DESTINATION licences)
 install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licences RENAME Qt.txt)
@@ -54,6 +55,11 @@ install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licences R
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licences RENAME MinGW-w64.txt)
 install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION licences
   RENAME LiberationFonts.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION licences RENAME Velmora.txt)
+if(TARGET Qt6::Charts)
+  # Qt Charts is GPL 3 only.
+  install(FILES /usr/share/doc/libqt6charts6/copyright DESTINATION licences RENAME QtCharts.txt)
+endif()
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME velmora)

@@ -16,11 +16,10 @@ qt=$(scripts/build-windows-qt.sh)
 
 # Qt's toolchain file chains to the MinGW one Qt was built with; take this checkout's copy so
 # the cached Qt does not depend on the folder it was built from.
-if [ ! -e "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DVELMORA_BUILD_BENCHMARKS=OFF
-fi
+# -O2 as the Linux build has it: GCC 12 warns falsely inside std::string at -O3 (-Wrestrict).
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DVELMORA_BUILD_BENCHMARKS=OFF ${VELMORA_WINDOWS_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$build" -j "$jobs"
 (cd "$build" && cpack -G ZIP && cpack -G NSIS)
