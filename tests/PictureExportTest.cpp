@@ -16,7 +16,9 @@
 #include <QtTest>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -56,6 +58,7 @@ struct TScriptedChooser {
     TSavePathChooser Previous;
 };
 
+#ifndef Q_OS_WIN
 // Writes beyond Bytes fail as on a full disk, for root too; the signal that would end the
 // process is ignored so the write returns its error instead.
 struct TFileSizeLimit {
@@ -76,6 +79,7 @@ struct TFileSizeLimit {
     rlimit Saved {};
     void (*PreviousHandler)(int) = nullptr;
 };
+#endif
 
 // The start screen's one-pixel edge, a dot and the black inside, at a device pixel ratio of 2.
 QImage HandMadeScreen()
@@ -308,6 +312,10 @@ private slots:
         QTest::addColumn<QString>("Reason");
         QTest::addColumn<qint64>("FileSizeLimit"); // bytes, 0 for none
         QTest::addColumn<bool>("Replacing"); // an earlier picture.png is in the folder
+#ifdef Q_OS_WIN
+        QSKIP("the failures are the Linux kernel's: a folder path through a file, /proc, a file "
+              "size limit");
+#endif
         // Root ignores a folder's write bits, so the unwritable places are ones the kernel
         // refuses to everyone: a folder path through a regular file, and /proc.
         QTest::newRow("folder path through a file") << "blocker/picture.png"
@@ -352,9 +360,13 @@ private slots:
         TSeenBox Seen;
         CloseNextMessageBox(Seen);
         {
+#ifndef Q_OS_WIN
             std::optional<TFileSizeLimit> Limit;
             if (FileSizeLimit > 0)
                 Limit.emplace(static_cast<rlim_t>(FileSizeLimit));
+#else
+            (void)FileSizeLimit;
+#endif
             Trigger(Quiet.Form, "SavePictureAction");
         }
 

@@ -1,9 +1,57 @@
 #include "DesignFont.h"
 
+#ifdef Q_OS_WIN
+#include "FluxLadder.h"
+#include "Readout.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+#endif
+
+#ifdef Q_OS_WIN
+namespace {
+
+// The flux label starts at x = 8 and the spin button at x = 320: the longest flux text in the
+// controls' bold 19-pixel font must end before the button.
+bool FitsTheLayout(const QString& Family)
+{
+    QFont Font(Family);
+    Font.setPixelSize(19);
+    Font.setBold(true);
+    const QString Longest = QString::fromStdString(FluxReadoutText(kMaxFlux));
+    return QFontMetrics(Font).horizontalAdvance(Longest) <= 320 - 8;
+}
+
+} // namespace
+
+// Windows' "MS Sans Serif" is a bitmap font, which Qt does not use. Its TrueType successor or
+// Arial stands in for it; a system with neither (Wine, by default), or whose font would push
+// the flux text under the spin button, gets the metric-compatible font shipped beside the
+// program.
+void InstallDesignFontSubstitute()
+{
+    const QStringList Installed = QFontDatabase::families();
+    for (const QString& Family :
+        { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial") }) {
+        if (Installed.contains(Family, Qt::CaseInsensitive) && FitsTheLayout(Family)) {
+            QFont::insertSubstitution(QString::fromLatin1(kDesignFamily), Family);
+            return;
+        }
+    }
+    const QString Fonts = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
+    QFontDatabase::addApplicationFont(Fonts + QStringLiteral("LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(Fonts + QStringLiteral("LiberationSans-Bold.ttf"));
+    QFont::insertSubstitution(
+        QString::fromLatin1(kDesignFamily), QString::fromLatin1(kMetricCompatibleFamily));
+}
+#else
 void InstallDesignFontSubstitute()
 {
     QFont::insertSubstitution(kDesignFamily, kMetricCompatibleFamily);
 }
+#endif
 
 QFont DesignFont(int PixelHeight, bool Bold)
 {

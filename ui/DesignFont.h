@@ -3,8 +3,9 @@
 
 #include <QFont>
 
-// The layout was drawn with "MS Sans Serif", which Linux does not have; Liberation Sans has
-// the metrics of the Arial family that the layout's text widths were measured against.
+// The layout was drawn with "MS Sans Serif", which Linux does not have and Qt cannot use on
+// Windows (a bitmap font there); Liberation Sans has the metrics of the Arial family that the
+// layout's text widths were measured against.
 inline constexpr const char* kDesignFamily = "MS Sans Serif";
 inline constexpr const char* kMetricCompatibleFamily = "Liberation Sans";
 

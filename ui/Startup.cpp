@@ -11,7 +11,9 @@
 
 #include <optional>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 void PrepareApplication()
 {
@@ -105,9 +107,11 @@ TDisplayEnvironment CurrentDisplayEnvironment()
     const QString Socket = Name.startsWith(QLatin1Char('/')) ? Name
         : Env.RuntimeDir.isEmpty()                           ? QString()
                                    : Env.RuntimeDir + QLatin1Char('/') + Name;
+#ifndef Q_OS_WIN // Windows has no Wayland, and its C library no sockets among files
     struct stat Status { };
     Env.WaylandSocketThere = !Socket.isEmpty()
         && ::stat(QFile::encodeName(Socket).constData(), &Status) == 0 && S_ISSOCK(Status.st_mode);
+#endif
     return Env;
 }
 

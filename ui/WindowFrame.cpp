@@ -43,6 +43,10 @@ std::unique_ptr<TWindowFrame> MakeWindowFrame(QSize Designed)
     if (Platform == QLatin1String("xcb"))
         return MakeX11WindowFrame();
 #endif
+#ifdef Q_OS_WIN
+    if (Platform == QLatin1String("windows"))
+        return MakeWindowsWindowFrame();
+#endif
     if (Platform.startsWith(QLatin1String("wayland")))
         return MakeWaylandWindowFrame(Designed);
     return std::make_unique<TWindowFrame>();

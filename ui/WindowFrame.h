@@ -1,11 +1,13 @@
 // A window frame with a fixed, single border that can still be maximised and restored.
 // Qt has no such flag: a fixed-size window loses its maximise action in most window managers,
 // so each platform gets what its window system understands, in a file of its own
-// (WindowFrameX11.cpp, WindowFrameWayland.cpp) behind this one interface.
+// (WindowFrameX11.cpp, WindowFrameWayland.cpp, WindowFrameWindows.cpp) behind this one
+// interface.
 // Sizes are client sizes in device-independent pixels.
 #pragma once
 
 #include <QSize>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -42,3 +44,6 @@ std::unique_ptr<TWindowFrame> MakeWindowFrame(QSize Designed);
 std::unique_ptr<TWindowFrame> MakeX11WindowFrame();
 #endif
 std::unique_ptr<TWindowFrame> MakeWaylandWindowFrame(QSize Designed);
+#ifdef Q_OS_WIN
+std::unique_ptr<TWindowFrame> MakeWindowsWindowFrame();
+#endif

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,24 +25,29 @@ QStringList HeldOther; // not from the platform: shown once the start is over
 int RealStandardError = -1;
 
 // Libraries under the plugins (libwayland, libxcb) write to the standard error themselves.
+// (Windows' platform has no such libraries, and a Windows program no console to write to.)
 void HoldBackStandardError()
 {
+#ifndef Q_OS_WIN
     const int Sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     RealStandardError = Sink < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     if (RealStandardError >= 0)
         ::dup2(Sink, STDERR_FILENO);
     if (Sink >= 0)
         ::close(Sink);
+#endif
 }
 
 void RestoreStandardError()
 {
     if (RealStandardError < 0)
         return;
+#ifndef Q_OS_WIN
     std::fflush(stderr);
     ::dup2(RealStandardError, STDERR_FILENO);
     ::close(RealStandardError);
     RealStandardError = -1;
+#endif
 }
 
 void HoldStartupMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)

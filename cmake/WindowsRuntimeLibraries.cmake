@@ -1,0 +1,58 @@
+# Run at install time: copies into the installed program's folder every library that the
+# given Windows programs and plugins import, directly or through each other, and that is found
+# in VELMORA_SEARCH_DIRS; what is not found there is Windows' own. Windows compares library
+# names without case, and CMake reports them in lower case, so they are matched that way here.
+function(velmora_install_runtime_libraries)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${VELMORA_OBJDUMP})
+  set(_available)
+  foreach(_dir ${VELMORA_SEARCH_DIRS})
+    file(GLOB _dlls ${_dir}/*.dll)
+    list(APPEND _available ${_dlls})
+  endforeach()
+
+  set(_scan ${VELMORA_BINARIES})
+  set(_installed)
+  set(_windows_own)
+  while(_scan)
+    file(GET_RUNTIME_DEPENDENCIES
+      LIBRARIES ${_scan}
+      PRE_EXCLUDE_REGEXES [[^api-ms-]] [[^ext-ms-]]
+      UNRESOLVED_DEPENDENCIES_VAR _names
+      RESOLVED_DEPENDENCIES_VAR _resolved)
+    foreach(_path ${_resolved})
+      get_filename_component(_name ${_path} NAME)
+      string(TOLOWER ${_name} _name)
+      list(APPEND _names ${_name})
+    endforeach()
+    set(_scan)
+    foreach(_name ${_names})
+      list(FIND _installed ${_name} _seen)
+      if(_seen GREATER -1)
+        continue()
+      endif()
+      set(_match)
+      foreach(_dll ${_available})
+        get_filename_component(_candidate ${_dll} NAME)
+        string(TOLOWER ${_candidate} _candidate)
+        if(_candidate STREQUAL _name)
+          set(_match ${_dll})
+          break()
+        endif()
+      endforeach()
+      if(_match)
+        list(APPEND _installed ${_name})
+        list(APPEND _scan ${_match})
+        file(INSTALL ${_match} DESTINATION "${CMAKE_INSTALL_PREFIX}")
+      else()
+        list(APPEND _windows_own ${_name})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES _windows_own)
+  list(SORT _windows_own)
+  message(STATUS "Left to Windows: ${_windows_own}")
+endfunction()
+
+velmora_install_runtime_libraries()

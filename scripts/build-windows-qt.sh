@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Cross-builds, once, the Qt modules the program uses for 64-bit Windows from Debian's own
+# source packages, with Debian's host Qt as the host tools, and installs them into a cache
+# folder that later builds reuse. The folder's name carries the Qt version and a digest of
+# qtbase's configure options, so a change of either builds a new one beside the old. Further
+# modules go into the same folder, each marked with a digest of its own recipe; one whose
+# sources cannot be fetched is left out with a warning and tried again on the next run.
+#
+#   scripts/build-windows-qt.sh            build if missing; print the Qt folder
+#   scripts/build-windows-qt.sh --print    print the Qt folder only
+#
+# VELMORA_QT_CACHE   where the built Qt folders live (default /var/cache/velmora)
+# VELMORA_QT_JOBS    parallel compile jobs (default: the cores, at most 10)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+
+cache=${VELMORA_QT_CACHE:-/var/cache/velmora}
+cores=$(nproc)
+jobs=${VELMORA_QT_JOBS:-$((cores < 10 ? cores : 10))}
+
+# The host tools (moc, rcc, uic) must be the very version that is cross-built.
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+qt_version=${host_version%%+*}
+qt_version=${qt_version%%-*}
+
+qtbase_options=(
+  -release -shared
+  -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
+  -qt-host-path /usr
+  -nomake examples -nomake tests
+  -no-opengl -no-dbus -no-icu -no-zstd -no-feature-vulkan
+  -no-feature-network -no-feature-sql -no-feature-tabletevent
+  -no-feature-androiddeployqt
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion
+)
+cmake_options=(
+  -G Ninja
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+key=$(printf '%s\n' "$host_version" "${qtbase_options[@]}" "${cmake_options[@]}" |
+  cat - "$toolchain" | sha256sum | cut -c1-10)
+prefix=$cache/qt6-win64-$qt_version-$key
+
+if [ "${1:-}" = --print ]; then
+  echo "$prefix"
+  exit 0
+fi
+if [ -e "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$cache"
+exec 9>"$cache/.qt6-win64.lock"
+flock 9
+
+# Sources of a Debian source package, with Debian's patches applied, into the current folder.
+fetch_source() { # package version
+  apt-get -o DPkg::Lock::Timeout=900 source -qq "$1=$2" >>"$log" 2>&1
+}
+source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | head -1; }
+fail_with_log() { tail -40 "$log" >&2; exit 1; }
+
+build_qtbase() {
+  fetch_source qt6-base "$host_version" || fail_with_log
+  local src start=$SECONDS
+  src=$(find "$PWD" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  mkdir -p build-qtbase
+  (cd build-qtbase && "$src/configure" -prefix "$prefix" "${qtbase_options[@]}" -- \
+    "${cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain") >>"$log" 2>&1 || fail_with_log
+  echo "qtbase configured in $((SECONDS - start)) s" >&2
+  cmake --build build-qtbase --parallel "$jobs" >>"$log" 2>&1 || fail_with_log
+  cmake --install build-qtbase >>"$log" 2>&1 || fail_with_log
+  echo "qtbase built in $((SECONDS - start)) s" >&2
+}
+
+work=$cache/work-$qt_version-$key
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+log=$work/build.log
+echo "Building Qt $qt_version for Windows into $prefix ($jobs jobs; log in $log)" >&2
+if [ ! -e "$prefix/.complete" ]; then
+  rm -rf "$prefix"
+  build_qtbase
+  cp "$log" "$prefix/velmora-build.log"
+  touch "$prefix/.complete"
+fi
+cd "$cache"
+rm -rf "$work"
+echo "$prefix"

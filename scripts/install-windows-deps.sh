@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the Windows cross-build, its installer and the Wine check need,
+# skipping those already present, and enables Debian's source archive so that Qt's sources
+# can be fetched with apt-get source. Runs apt-get as root, or through sudo otherwise.
+set -euo pipefail
+
+packages=(
+  cmake make ninja-build pkg-config dpkg-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-tools
+  qt6-base-dev-tools qt6-base-dev
+  googletest fonts-liberation2
+  nsis zip unzip imagemagick librsvg2-bin
+  wine wine64
+  xvfb xauth openbox x11-utils xdotool wmctrl util-linux
+)
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+
+# Debian's source archive, mirroring the binary entry of this machine.
+src_list=/etc/apt/sources.list.d/velmora-debian-src.sources
+need_update=0
+if [ ! -e "$src_list" ] && ! grep -rqs '^\(Types:.*deb-src\|deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  if [ -e /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$src_list" >/dev/null
+  else
+    grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      "${sudo[@]}" tee /etc/apt/sources.list.d/velmora-debian-src.list >/dev/null
+  fi
+  need_update=1
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ] || [ "$need_update" -eq 1 ]; then
+  "${apt_get[@]}" update -qq
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+fi
