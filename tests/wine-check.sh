@@ -209,7 +209,7 @@ click 400 20
 xdotool key alt+F4
 for _ in $(seq 40); do geometry >/dev/null 2>&1 || break; sleep 0.25; done
 geometry >/dev/null 2>&1 && fail "Alt+F4 did not close the window"
-"$wineserver" -k
+"$wineserver" -k || true # none left once the program has ended
 "$wineserver" -w
 "$wine" 'C:\Program Files\Velmora\Uninstall.exe' /S
 "$wineserver" -w
