@@ -12,25 +12,15 @@ for tool in Xvfb xdotool xwininfo xprop import convert compare "$window_manager"
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+source "$(dirname "$0")/xvfb-session.sh"
+cleanup_more() {
   if [ -n "${SCREENSHOTS_TO:-}" ]; then
     mkdir -p "$SCREENSHOTS_TO"
     cp "$work"/*.png "$SCREENSHOTS_TO"/ 2>/dev/null || true
   fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work"
+start_xvfb
 # A home of its own: the save dialog opens in its Pictures folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME"
