@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds, once, the Qt modules the program uses for 64-bit Windows from Debian's own
-# source packages, with Debian's host Qt as the host tools, and installs them into a cache
-# folder that later builds reuse. The folder's name carries the Qt version and a digest of
-# qtbase's configure options, so a change of either builds a new one beside the old. Further
-# modules go into the same folder, each marked with a digest of its own recipe; one whose
-# sources cannot be fetched is left out with a warning and tried again on the next run.
+# Cross-builds, once, qtbase (the one Qt module the program uses) for 64-bit Windows from
+# Debian's own source package, with Debian's host Qt as the host tools, and installs it into a
+# cache folder that later builds reuse. The folder's name carries the Qt version and a digest of
+# the configure options, so a change of either builds a new one beside the old.
 #
 #   scripts/build-windows-qt.sh            build if missing; print the Qt folder
 #   scripts/build-windows-qt.sh --print    print the Qt folder only
