@@ -87,14 +87,18 @@ cp "$saved" "$work/saved.png"
 
 # The dialog has gone and the screen is repainted; the pointer stays off it.
 pointer_off_window
-sleep 0.5
-import -window root "$work/after-save.png"
-convert "$work/after-save.png" -crop "${screen_size}+${screen_x}+${screen_y}" +repage \
-  "$work/screen.png"
+# A loaded machine repaints the uncovered screen late: look again until it has caught up.
+for _ in $(seq 20); do
+  sleep 0.5
+  import -window root "$work/after-save.png"
+  convert "$work/after-save.png" -crop "${screen_size}+${screen_x}+${screen_y}" +repage \
+    "$work/screen.png"
+  differing=$(compare -metric AE "$work/saved.png" "$work/screen.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] && break
+done
 saved_size=$(identify -format '%wx%h' "$work/saved.png")
 white=$(convert "$work/saved.png" -fill black +opaque white -fill white -opaque white \
   -format '%[fx:round(mean*w*h)]' info:)
-differing=$(compare -metric AE "$work/saved.png" "$work/screen.png" null: 2>&1 || true)
 echo "saved $saved_size with $white white pixels; pixels differing from the screenshot: $differing"
 [ "$saved_size" = "$screen_size" ] || fail "the saved picture is $saved_size, not $screen_size"
 [ "$white" -gt 0 ] || fail "the saved picture shows no electrons"
