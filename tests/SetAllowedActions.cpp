@@ -37,10 +37,17 @@ int main(int Argc, char** Argv)
     std::vector<xcb_atom_t> Actions;
     for (int I = 2; I < Argc; ++I)
         Actions.push_back(Atom(Connection, Argv[I]));
-    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Window,
+    // Checked, so that the server has carried the change out before we hang up: a busy server
+    // that sees the socket closed first drops the requests it has not read yet.
+    const auto Cookie = xcb_change_property_checked(Connection, XCB_PROP_MODE_REPLACE, Window,
         Atom(Connection, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 32,
         static_cast<std::uint32_t>(Actions.size()), Actions.data());
-    xcb_flush(Connection);
+    xcb_generic_error_t* Error = xcb_request_check(Connection, Cookie);
+    const int Status = Error ? 1 : 0;
+    if (Error)
+        std::fprintf(stderr, "%s: the server refused the change (error %d)\n", Argv[0],
+            static_cast<int>(Error->error_code));
+    std::free(Error);
     xcb_disconnect(Connection);
-    return 0;
+    return Status;
 }

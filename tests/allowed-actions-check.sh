@@ -31,6 +31,8 @@ check() {
   seen=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS _NET_WM_PID; xprop -root _NET_SUPPORTING_WM_CHECK)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  # Without the list on the window, "kept" would prove nothing.
+  [[ $seen == *"${actions%% *}"* ]] || { echo "FAIL: the list was not set ($seen)"; status=1; }
   case $hints in
     *"not found"*) got=removed ;;
     *) got=kept ;;
