@@ -27,7 +27,19 @@ fi
 
 work=$(mktemp -d)
 pids=()
+groups=()
+# A process group's members that have not ended yet (ended ones may stay as zombies).
+group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ {found = 1} END {exit !found}'; }
+# The manager with all it started (its own D-Bus, settings daemons): TERM, then KILL after 5 s.
+stop_group() {
+  kill -TERM -- "-$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do group_alive "$1" || return 0; sleep 0.1; done
+  kill -KILL -- "-$1" 2>/dev/null || true
+}
 cleanup() {
+  # Before the display goes: a manager that outlives it may start again on the next display
+  # given the same number, another check's, and take its windows.
+  for group in "${groups[@]}"; do stop_group "$group"; done
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   if [ -n "${SCREENSHOTS_TO:-}" ]; then mkdir -p "$SCREENSHOTS_TO" && cp "$work"/*.png "$work"/*.log "$SCREENSHOTS_TO"/ 2>/dev/null || true; fi
@@ -223,23 +235,25 @@ wayland_check() {
 }
 
 # --- the desktop -----------------------------------------------------------------------------
+# Each manager leads a process group of its own (setsid), so that cleanup reaches what it starts.
 start_manager() {
 case $desktop in
   mutter)
-    dbus-run-session -- bash -c "gsettings set org.gnome.desktop.wm.preferences button-layout \
+    setsid dbus-run-session -- bash -c "gsettings set org.gnome.desktop.wm.preferences button-layout \
       'appmenu:minimize,maximize,close' 2>/dev/null; exec mutter --x11 --replace" \
       >"$work/wm.log" 2>&1 &
     ;;
-  kwin_x11) KWIN_COMPOSE=N dbus-run-session -- kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
-  xfwm4) dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
+  # KDE_DEBUG: no crash handler, which would start KWin again once its display has gone.
+  kwin_x11) KDE_DEBUG=1 KWIN_COMPOSE=N setsid dbus-run-session -- kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
+  xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
   weston)
-    weston --backend=x11-backend.so --width=1280 --height=800 --socket=velmora-check \
+    setsid weston --backend=x11-backend.so --width=1280 --height=800 --socket=velmora-check \
       --idle-time=0 >"$work/wm.log" 2>&1 &
     ;;
-  *) "$desktop" >"$work/wm.log" 2>&1 & ;;
+  *) setsid "$desktop" >"$work/wm.log" 2>&1 & ;;
 esac
 manager_pid=$!
-pids+=("$manager_pid")
+groups+=("$manager_pid")
 }
 # The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
 manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -255,7 +269,7 @@ for attempt in 1 2 3; do
   done
   manager_up && break
   echo "  $desktop did not take the screen $DISPLAY (attempt $attempt): $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
-  kill "$manager_pid" "$xvfb_pid" 2>/dev/null || true
+  stop_group "$manager_pid"; kill "$xvfb_pid" 2>/dev/null || true
   [ "$attempt" = 3 ] && { fail "$desktop did not take the screen"; exit 1; }
 done
 
