@@ -257,6 +257,12 @@ groups+=("$manager_pid")
 }
 # The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
 manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The name it gives there: "Mutter", "KWin", "Xfwm4", "Openbox", "Fluxbox", "IceWM 3.3.1 …".
+manager_name() {
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
+  xprop -id "$id" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
 # A display that goes away under a busy machine gets one more start.
 for attempt in 1 2 3; do
   start_display
@@ -272,6 +278,12 @@ for attempt in 1 2 3; do
   stop_group "$manager_pid"; kill "$xvfb_pid" 2>/dev/null || true
   [ "$attempt" = 3 ] && { fail "$desktop did not take the screen"; exit 1; }
 done
+
+if [ "$desktop" != weston ]; then
+  name=$(manager_name)
+  # Another manager on this display (one left over from elsewhere) would make every check wrong.
+  [[ ${name,,} == "${desktop%_x11}"* ]] || { fail "the screen is managed by \"$name\", not $desktop"; exit 1; }
+fi
 
 if [ "$desktop" = weston ]; then
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/velmora-check" ] && break; sleep 0.05; done
