@@ -16,13 +16,7 @@ done
 source "$(dirname "$0")/xvfb-session.sh"
 start_xvfb
 
-"$window_manager" >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+start_program_window "$window_manager" "$program"
 
 status=0
 # WM_CLASS(STRING) = "instance", "class"

@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
-for tool in Xvfb xdotool xwininfo import convert "$window_manager"; do
+for tool in Xvfb xdotool xwininfo xprop import convert "$window_manager"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -16,13 +16,8 @@ source "$(dirname "$0")/xvfb-session.sh"
 # Wide enough for the profile window to the right of the main one.
 start_xvfb 1600x900x24
 
-"$window_manager" >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+start_program_window "$window_manager" "$program"
+main=$window
 sleep 1 # the first paint and the window manager's frame
 
 # Real key and button events (XTEST) on the active main window, as a person gives them.

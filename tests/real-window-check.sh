@@ -7,20 +7,14 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
-for tool in Xvfb xdotool xwininfo import convert "$window_manager"; do
+for tool in Xvfb xdotool xwininfo xprop import convert "$window_manager"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
 source "$(dirname "$0")/xvfb-session.sh"
 start_xvfb
 
-"$window_manager" >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+start_program_window "$window_manager" "$program"
 sleep 1 # the first paint and the window manager's frame
 
 geometry=$(xwininfo -id "$window")

@@ -25,13 +25,7 @@ start_xvfb
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME"
 
-"$window_manager" >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
+start_program_window "$window_manager" "$program"
 sleep 1 # the first paint and the window manager's frame
 geometry=$(xwininfo -id "$window")
 left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
