@@ -226,6 +226,15 @@ private slots:
         Quiet.Button("StepBtn")->setFocus();
         QTest::keyClick(Quiet.Button("StepBtn"), Qt::Key(Key));
         QCOMPARE(Quiet.Text("Label2"), QString("Time =     1 s"));
+
+        // A held key repeats its press; the button still clicks once.
+        for (int Repeat = 0; Repeat < 3; ++Repeat) {
+            QKeyEvent Repeated(QEvent::KeyPress, Key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(Quiet.Button("StepBtn"), &Repeated);
+        }
+        QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier);
+        QApplication::sendEvent(Quiet.Button("StepBtn"), &Release);
+        QCOMPARE(Quiet.Text("Label2"), QString("Time =     1 s"));
     }
 
     // One second of dots, exactly the twin experiment's, at the start flux and at the top of

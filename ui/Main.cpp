@@ -404,13 +404,17 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(Watched, Event);
     auto* Control = static_cast<QWidget*>(Watched);
-    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    const auto* Press = static_cast<QKeyEvent*>(Event);
+    const int Key = Press->key();
     const bool OnSpin = Control == SpinButton1;
     switch (Key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (auto* Button = qobject_cast<QPushButton*>(Control)) {
-            Button->click();
+            // One click a press, as Space gives: the repeats of a held key click nothing, nor
+            // do those of a press that closed a dialog and so came back to this button.
+            if (!Press->isAutoRepeat())
+                Button->click();
             return true;
         }
         return false;
