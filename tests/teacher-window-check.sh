@@ -73,7 +73,10 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save picture$' 
 [ -n "$dialog" ] || fail "Save picture… opened no dialog"
 sleep 0.5
 import -window root "$work/dialog.png"
-xdotool key --window "$dialog" Return
+# Through XTEST, press and release alike: aimed at the dialog, the release would be sent to a
+# window that has gone by then, and the server would repeat the Return for ever.
+timeout 5 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+xdotool key Return
 saved="$HOME/Pictures/velmora-100-electrons.png"
 for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
 [ -s "$saved" ] || fail "no $saved after accepting the dialog; Pictures has: $(ls "$HOME/Pictures")"
