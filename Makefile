@@ -38,10 +38,11 @@ clean:
 windows:
 	BUILD_DIR=build-windows JOBS=$(JOBS) scripts/build-windows.sh
 
-# Window tests left out under Wine: TeacherToolsTest and PictureExportTest hang there (clipboard
-# and file dialog, not looked into yet); SpinButtonTest times its repeats from just after the
-# press, and Wine's timers fire so exactly on time that the first shows 399 ms.
-WINE_TESTS_LEFT_OUT = ^(TeacherToolsTest|PictureExportTest.*|SpinButtonTest)$$
+# Window tests left out under Wine: PictureExportTest finds the Pictures folder through HOME,
+# which Windows does not use, and its file dialog test hangs (not looked into further);
+# SpinButtonTest times its repeats from just after the press, and Wine's timers fire so exactly
+# on time that the first shows 399 ms.
+WINE_TESTS_LEFT_OUT = ^(PictureExportTest.*|SpinButtonTest)$$
 # A Wine process started among many now and then fails to start or hangs: one retry each.
 WINE_CTEST = ctest --output-on-failure --timeout 120 --repeat until-pass:2
 
