@@ -15,19 +15,15 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 
 # Every library that the program and its plugins import and that is not part of Windows,
 # searched in Qt's folder and in the compiler's.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-  OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-  OUTPUT_VARIABLE _winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(_gcc_runtime_dir ${_libstdcxx} DIRECTORY)
-get_filename_component(_mingw_runtime_dir ${_winpthread} DIRECTORY)
+include(${CMAKE_CURRENT_LIST_DIR}/MingwRuntimeDirs.cmake)
+velmora_mingw_runtime_dirs(_runtime_dirs)
 get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(_qt_bin_dir ${_qt_core_dll} DIRECTORY)
 find_program(VELMORA_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 
 install(CODE "
   set(VELMORA_OBJDUMP ${VELMORA_MINGW_OBJDUMP})
-  set(VELMORA_SEARCH_DIRS ${_qt_bin_dir} ${_gcc_runtime_dir} ${_mingw_runtime_dir})
+  set(VELMORA_SEARCH_DIRS ${_qt_bin_dir} ${_runtime_dirs})
   set(VELMORA_BINARIES $<TARGET_FILE:ui> $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
                        $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
 ")

@@ -20,14 +20,8 @@ function(velmora_wine_path Out)
   set(${Out} "${Joined}" PARENT_SCOPE)
 endfunction()
 
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-  OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-  OUTPUT_VARIABLE _winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(_gcc_runtime_dir ${_libstdcxx} DIRECTORY)
-get_filename_component(_mingw_runtime_dir ${_winpthread} REALPATH)
-get_filename_component(_mingw_runtime_dir ${_mingw_runtime_dir} DIRECTORY)
-set(_wine_dirs ${_gcc_runtime_dir} ${_mingw_runtime_dir})
+include(${CMAKE_CURRENT_LIST_DIR}/MingwRuntimeDirs.cmake)
+velmora_mingw_runtime_dirs(_wine_dirs)
 set(_wine_plugins)
 if(TARGET Qt6::Core)
   get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)

@@ -128,6 +128,17 @@ step() {
     sleep 0.2
   done
 }
+# The first Step: about 100 dots; sets $stepped and $clock, the screen and the time it shows.
+step_check() {
+  local count
+  step
+  shoot step
+  stepped=$(screen_of step)
+  clock=$(clock_of step)
+  count=$(dots "$stepped")
+  note "Step: about $count dots"
+  ((count >= 70 && count <= 110)) || fail "Step painted about $count dots, not about 100"
+}
 frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS | awk -F' = ' '{print $2}' | tr -d ','; }
 is_maximised() { wm_state | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
 
@@ -167,7 +178,7 @@ wayland_check() {
 
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-check "$program" >"$work/program.log" 2>&1 &
   pids+=($!)
-  local size="" share clock stepped count
+  local size="" share clock stepped
   for _ in $(seq 30); do
     size=$(client_size)
     [ "$size" = 792x508 ] && break
@@ -178,13 +189,7 @@ wayland_check() {
   note "client area at start: $size"
   [ "$size" = 792x508 ] || { fail "client area at start is $size, not 792x508"; return; }
 
-  step
-  shoot step
-  stepped=$(screen_of step)
-  clock=$(clock_of step)
-  count=$(dots "$stepped")
-  note "Step: about $count dots"
-  ((count >= 70 && count <= 110)) || fail "Step painted about $count dots, not about 100"
+  step_check
 
   local w h x y
   read -r w h x y < <(frame_box)
@@ -328,13 +333,7 @@ elif [[ $allowed != *_NET_WM_ACTION_MAXIMIZE_VERT* ]]; then
 fi
 
 # --- 2. Step paints about 100 dots -----------------------------------------------------------
-step
-shoot step
-stepped=$(screen_of step)
-clock=$(clock_of step)
-count=$(dots "$stepped")
-note "Step: about $count dots"
-((count >= 70 && count <= 110)) || fail "Step painted about $count dots, not about 100"
+step_check
 
 # --- 3. a resize request, then a border drag: dots kept, back at 792 x 508 ---------------------
 xdotool windowsize "$window" 900 600
