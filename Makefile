@@ -50,4 +50,4 @@ windows-test: windows
 	build-windows/wine-run.sh
 	cd build-windows && $(WINE_CTEST) -j $(JOBS) -L model
 	cd build-windows && $(WINE_CTEST) -L window -E '$(WINE_TESTS_LEFT_OUT)'
-	tests/wine-check.sh build-windows/velmora-*-win64-setup.exe build-windows/tests/WindowProbe.exe
+	tests/windows/wine-check.sh build-windows/velmora-*-win64-setup.exe build-windows/tests/windows/WindowProbe.exe

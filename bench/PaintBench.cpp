@@ -1,10 +1,10 @@
 // The paint path of a Step at flux 10000 (sampling, drawing 10000 dots into the screen image,
 // one update) against the model's own cost of the same Step, and with the intensity profile open.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-#include "DesignFont.h"
 #include "Experiment.h"
-#include "Main.h"
-#include "ProfileWindow.h"
+#include "base/DesignFont.h"
+#include "tools/ProfileWindow.h"
+#include "window/Main.h"
 
 #include <QApplication>
 #include <QThread>

@@ -1,10 +1,10 @@
 // One simulated hour at flux 10000 in the real window (36 000 ticks, 3.6 x 10^7 dots), the ticks
 // driven as fast as they can go: resident memory after warm-up and at the end, the final time
 // readout, and the CPU time per simulated second. Offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "DesignFont.h"
-#include "FitLabel.h"
-#include "Main.h"
 #include "ProcessStats.h"
+#include "base/DesignFont.h"
+#include "controls/FitLabel.h"
+#include "window/Main.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // Starts like the program and exits as soon as the window's first paint is done, so timing the
 // whole process measures launch to first painted window. "bare" starts a plain Qt window of
 // the same size instead, for comparison. bench/startup.sh runs both repeatedly under Xvfb.
-#include "HandlerErrors.h"
-#include "Main.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "base/HandlerErrors.h"
+#include "window/Main.h"
 
 #include <QApplication>
 #include <QEvent>

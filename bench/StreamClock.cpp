@@ -2,9 +2,9 @@
 // number of wall-clock seconds (60 unless given): how far the simulated clock is from the wall
 // clock, and the CPU time per simulated second. With "profile" as the third argument the
 // intensity profile is open beside it. Run it on a display, e.g. under Xvfb.
-#include "DesignFont.h"
-#include "Main.h"
 #include "ProcessStats.h"
+#include "base/DesignFont.h"
+#include "window/Main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

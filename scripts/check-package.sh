@@ -3,7 +3,7 @@
 # entry and AppStream metainfo validate; then a clean Debian 12 root is made for the check, the
 # built .deb goes into it with `apt-get install ./velmora_*.deb` as the README says, the
 # program started from that root on an Xvfb display of this machine shows its window and
-# paints a Step (tests/real-window-check.sh), and the package is removed again.
+# paints a Step (tests/desktop/real-window-check.sh), and the package is removed again.
 # Usage: check-package.sh BUILD_DIR (after `make package`). Needs root, or sudo, for
 # mmdebstrap, mount and chroot; the root lives in a temporary folder and is deleted afterwards.
 set -euo pipefail
@@ -107,7 +107,7 @@ EOS
 chmod +x "$work/velmora-in-root"
 status=0
 started=$(seconds)
-"$here/../tests/real-window-check.sh" "$work/velmora-in-root" openbox || status=$?
+"$here/../tests/desktop/real-window-check.sh" "$work/velmora-in-root" openbox || status=$?
 took "window check" "$started"
 
 chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq velmora >/dev/null

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program tells about itself: the student's help (F1), the About box, the window's
+// icon and the desktop file name that ties the window to its launcher.
+#include "GuiTestSupport.h"
+#include "app/Startup.h"
+#include "tools/AboutBox.h"
+#include "tools/HelpDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QtTest>
+
+class HelpAboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void F1OpensOneHelpBesideTheWindow()
+    {
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        Quiet.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+        QTest::keyClick(Quiet.Button("Run_BTN"), Qt::Key_F1);
+        auto* Help = Quiet.Form.findChild<QDialog*>("HelpDialog");
+        QVERIFY(Help);
+        QTRY_VERIFY(Help->isVisible());
+        QVERIFY(!Help->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // The window goes on working while the help is open.
+        Quiet.Click("Add1Btn");
+        QCOMPARE(Quiet.Form.Tally().Count(), 1);
+        Help->close();
+        Quiet.Form.HelpClick();
+        QCOMPARE(Quiet.Form.findChildren<QDialog*>("HelpDialog").size(), 1);
+        QVERIFY(Help->isVisible());
+    }
+
+    void HelpExplainsTheExperimentAndTheKeys_data()
+    {
+        QTest::addColumn<QString>("Phrase");
+        QTest::newRow("the screen's area") << "1 cm²";
+        QTest::newRow("one dot, one electron") << "Each white dot is one electron";
+        QTest::newRow("two-beam interference") << "two-beam interference";
+        QTest::newRow("four fringes") << "4 bright and dark stripes";
+        QTest::newRow("80 % modulation") << "80 %";
+        QTest::newRow("random hits") << "random";
+        for (const char* Control : { "Run", "Stop", "Add 1 el.", "Step", "Clear" })
+            QTest::newRow(Control) << QString("%1 ").arg(Control);
+        QTest::newRow("flux range") << "from 1 to 10000";
+        QTest::newRow("Tab") << "Tab and Shift+Tab";
+        QTest::newRow("Enter or Space") << "Enter or Space";
+        QTest::newRow("spin keys") << "Up or Space raises the flux and Down lowers it";
+        QTest::newRow("copy") << "Ctrl+C: Copy picture";
+        QTest::newRow("save") << "Ctrl+S: Save picture";
+        QTest::newRow("profile") << "Ctrl+I: Intensity profile";
+        QTest::newRow("help") << "F1: Help";
+        QTest::newRow("menu") << "Menu key, Shift+F10 or a right click on the screen";
+    }
+
+    void HelpExplainsTheExperimentAndTheKeys()
+    {
+        QFETCH(QString, Phrase);
+        TQuietForm Quiet;
+        Quiet.Form.HelpClick();
+        const QString Shown
+            = Find<QTextBrowser>(Quiet.Form, "HelpText")->toPlainText().simplified();
+        QVERIFY2(Shown.contains(Phrase), qPrintable(Shown));
+    }
+
+    // Every shortcut of the window is in the help, under the key that triggers it.
+    void HelpListsEveryShortcut()
+    {
+        TQuietForm Quiet;
+        const QString Text = HelpText(Quiet.Form);
+        int Listed = 0;
+        for (const QAction* Action : Quiet.Form.actions()) {
+            if (Action->shortcut().isEmpty())
+                continue;
+            ++Listed;
+            QVERIFY2(Text.contains(Action->shortcut().toString(QKeySequence::NativeText)),
+                qPrintable(Action->objectName()));
+        }
+        QVERIFY(Listed >= 4);
+    }
+
+    void AboutNamesVersionLicenceAndQt()
+    {
+        TQuietForm Quiet;
+        Quiet.Form.AboutClick();
+        auto* About = Quiet.Form.findChild<QDialog*>("AboutBox");
+        QVERIFY(About);
+        QVERIFY(About->isVisible());
+        QVERIFY(!About->isModal());
+        const QString Shown = Find<QLabel>(Quiet.Form, "AboutText")->text();
+        QVERIFY(Shown.contains(QStringLiteral("Velmora " VELMORA_EXPECTED_VERSION)));
+        QVERIFY(Shown.contains("GPL-3.0-or-later"));
+        QVERIFY(Shown.contains("GNU General Public License"));
+        QVERIFY(Shown.contains(QStringLiteral("Qt %1").arg(qVersion())));
+        Quiet.Form.AboutClick();
+        QCOMPARE(Quiet.Form.findChildren<QDialog*>("AboutBox").size(), 1);
+    }
+
+    void ProgramCarriesItsIconAndDesktopName()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("org.velmora.Velmora"));
+        const QIcon Icon = QGuiApplication::windowIcon();
+        for (const int Size : { 16, 32, 48, 256 })
+            QVERIFY2(Icon.availableSizes().contains(QSize(Size, Size)),
+                qPrintable(QString::number(Size)));
+        // The icon is the black screen with white dots: both colours are there.
+        const QImage Image = Icon.pixmap(QSize(64, 64)).toImage();
+        QCOMPARE(Image.size(), QSize(64, 64));
+        QCOMPARE(QColor(Image.pixel(32, 32)).alpha(), 255);
+        QVERIFY(CountPixels(Image, kScreenBlack) > 64 * 64 / 3);
+        QVERIFY(CountPixels(Image, kScreenWhite) > 0);
+        TForm1 Form;
+        QCOMPARE(Form.windowIcon().cacheKey(), Icon.cacheKey());
+    }
+};
+
+QTEST_MAIN(HelpAboutTest)
+#include "HelpAboutTest.moc"

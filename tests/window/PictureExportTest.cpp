@@ -1,0 +1,456 @@
+// Copying and saving the detection screen's picture: the clipboard and the files hold exactly the
+// screen's device pixels, the PNG names its readouts, the printable version is the inverse with
+// a caption, a failed save leaves nothing behind, and no save disturbs the running stream.
+#include "tools/PictureExport.h"
+#include "GuiTestSupport.h"
+#include "MessageBoxWatcher.h"
+#include "base/DesignFont.h"
+#include "tools/PrintablePicture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// One image format and no pixel ratio, so two pictures compare by their pixels alone.
+QImage Pixels(const QImage& Image)
+{
+    QImage Plain = Image.convertToFormat(QImage::Format_RGB32);
+    Plain.setDevicePixelRatio(1);
+    return Plain;
+}
+
+QStringList Entries(const QString& Folder)
+{
+    return QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void Trigger(const TForm1& Form, const char* Action)
+{
+    Find<QAction>(Form, Action)->trigger();
+}
+
+// Answers the save dialog with a fixed path and keeps what it was offered.
+struct TScriptedChooser {
+    explicit TScriptedChooser(QString Answer, std::function<void()> WhileOpen = {})
+    {
+        Previous = ReplaceSavePathChooser(
+            [this, Answer, WhileOpen](QWidget*, const QString&, const QString& Suggested) {
+                Offered = Suggested;
+                if (WhileOpen)
+                    WhileOpen();
+                return Answer;
+            });
+    }
+    ~TScriptedChooser() { ReplaceSavePathChooser(Previous); }
+
+    QString Offered;
+    TSavePathChooser Previous;
+};
+
+#ifndef Q_OS_WIN
+// Writes beyond Bytes fail as on a full disk, for root too; the signal that would end the
+// process is ignored so the write returns its error instead.
+struct TFileSizeLimit {
+    explicit TFileSizeLimit(rlim_t Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit Limit = Saved;
+        Limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &Limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, PreviousHandler);
+    }
+
+    rlimit Saved {};
+    void (*PreviousHandler)(int) = nullptr;
+};
+#endif
+
+// The start screen's one-pixel edge, a dot and the black inside, at a device pixel ratio of 2.
+QImage HandMadeScreen()
+{
+    QImage Screen(40, 20, QImage::Format_RGB32);
+    Screen.setDevicePixelRatio(2);
+    Screen.fill(QColor(239, 239, 239));
+    for (int Y = 1; Y < 20; ++Y)
+        for (int X = 1; X < 40; ++X)
+            Screen.setPixel(X, Y, kScreenBlack);
+    Screen.setPixel(10, 10, kScreenWhite);
+    Screen.setPixel(11, 10, qRgb(12, 200, 77));
+    return Screen;
+}
+
+QImage StripBelow(const QImage& Page, int PictureHeight)
+{
+    return Page.copy(0, PictureHeight, Page.width(), Page.height() - PictureHeight);
+}
+
+} // namespace
+
+class PictureExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InstallDesignFontSubstitute();
+        QVERIFY(Home.isValid());
+        // The save dialog's folder comes from HOME; the real one stays out of the tests.
+        qputenv("HOME", Home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", Home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    }
+
+    void CopyPutsTheScreenOnTheClipboard()
+    {
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        Quiet.Click("StepBtn");
+        Trigger(Quiet.Form, "CopyPictureAction");
+        const QImage Copied = QGuiApplication::clipboard()->image();
+        // Device resolution: on a scaled screen the copy has more pixels than the layout.
+        const qreal Ratio = Quiet.Form.devicePixelRatioF();
+        QCOMPARE(Copied.size(), QSize(qRound(777 * Ratio), qRound(409 * Ratio)));
+        QCOMPARE(Pixels(Copied), Pixels(Quiet.Screen()));
+    }
+
+    void SavedPngIsTheScreenAndNamesItsReadouts()
+    {
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        QTemporaryDir Folder;
+        const QString Path = Folder.filePath(QStringLiteral("picture.png"));
+        TScriptedChooser Chooser(Path);
+        Quiet.Click("StepBtn");
+        Quiet.Click("Add1Btn");
+        Trigger(Quiet.Form, "SavePictureAction");
+
+        QImage Saved(Path, "PNG");
+        QVERIFY(!Saved.isNull());
+        QCOMPARE(Pixels(Saved), Pixels(Quiet.Screen()));
+        QCOMPARE(Saved.text(QStringLiteral("Software")), QString("Velmora"));
+        QCOMPARE(Saved.text(QStringLiteral("Electrons")), QString("101"));
+        QCOMPARE(Saved.text(QStringLiteral("Time")), QString("Time =     1 s"));
+        QCOMPARE(Saved.text(QStringLiteral("Electron flux")),
+            QString("Electron flux =   100 el./s/cm^2"));
+        QCOMPARE(Saved.text(QStringLiteral("Description")),
+            QString("101 electrons · Time = 1 s · Electron flux = 100 el./s/cm^2 · screen 1 cm²"));
+        QCOMPARE(Entries(Folder.path()), QStringList { "picture.png" });
+    }
+
+    void DialogOffersAPictureNamedByItsCount_data()
+    {
+        QTest::addColumn<bool>("PicturesFolder");
+        QTest::addColumn<QString>("Action");
+        QTest::addColumn<int>("AddedElectrons");
+        QTest::addColumn<QString>("Offered");
+        QTest::newRow("empty screen, Pictures folder")
+            << true << "SavePictureAction" << 0 << "Pictures/velmora-0-electrons.png";
+        QTest::newRow("one electron")
+            << true << "SavePictureAction" << 1 << "Pictures/velmora-1-electron.png";
+        QTest::newRow("for printing") << true << "SavePrintablePictureAction" << 2
+                                      << "Pictures/velmora-2-electrons-print.png";
+        QTest::newRow("no Pictures folder: home")
+            << false << "SavePictureAction" << 3 << "velmora-3-electrons.png";
+    }
+
+    void DialogOffersAPictureNamedByItsCount()
+    {
+        QFETCH(bool, PicturesFolder);
+        QFETCH(QString, Action);
+        QFETCH(int, AddedElectrons);
+        QFETCH(QString, Offered);
+        const QString Pictures = Home.filePath(QStringLiteral("Pictures"));
+        QVERIFY(PicturesFolder ? QDir().mkpath(Pictures) : QDir(Pictures).removeRecursively());
+        TQuietForm Quiet;
+        for (int I = 0; I < AddedElectrons; ++I)
+            Quiet.Click("Add1Btn");
+        TScriptedChooser Cancelled { QString() };
+        Trigger(Quiet.Form, Action.toLatin1().constData());
+        QCOMPARE(Cancelled.Offered, Home.filePath(Offered));
+        QVERIFY(Entries(Pictures).isEmpty());
+    }
+
+    // The dialog the user gets: Qt's own, for saving, in the offered folder with the name filled
+    // in; accepting it writes the file.
+    void FileDialogSavesWhereTheUserAccepts()
+    {
+        QVERIFY(QDir().mkpath(Home.filePath(QStringLiteral("Pictures"))));
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        Quiet.Click("StepBtn");
+        const QString Expected
+            = Home.filePath(QStringLiteral("Pictures/velmora-100-electrons.png"));
+        bool Seen = false;
+        bool Native = true;
+        QFileDialog::AcceptMode Mode = QFileDialog::AcceptOpen;
+        QStringList Selected;
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!Dialog)
+                return;
+            Seen = true;
+            Native = !Dialog->testOption(QFileDialog::DontUseNativeDialog);
+            Mode = Dialog->acceptMode();
+            Selected = Dialog->selectedFiles();
+            static_cast<QDialog*>(Dialog)->accept();
+        });
+        Trigger(Quiet.Form, "SavePictureAction");
+        QVERIFY(Seen);
+        QVERIFY(!Native);
+        QCOMPARE(Mode, QFileDialog::AcceptSave);
+        QCOMPARE(Selected, QStringList { Expected });
+        QCOMPARE(Pixels(QImage(Expected, "PNG")), Pixels(Quiet.Screen()));
+        QVERIFY(QFile::remove(Expected));
+    }
+
+    void PrintableIsTheInverseWithItsCaption()
+    {
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        QTemporaryDir Folder;
+        const QString Path = Folder.filePath(QStringLiteral("print.png"));
+        TScriptedChooser Chooser(Path);
+        Quiet.Click("StepBtn");
+        Trigger(Quiet.Form, "SavePrintablePictureAction");
+
+        const QImage Saved(Path, "PNG");
+        const QImage Screen = Quiet.Screen();
+        QImage Inverse = Pixels(Screen);
+        Inverse.invertPixels();
+        QCOMPARE(Saved.width(), Screen.width());
+        QVERIFY(Saved.height() > Screen.height());
+        QCOMPARE(Pixels(Saved.copy(0, 0, Screen.width(), Screen.height())), Inverse);
+        const QString Caption
+            = "100 electrons · Time = 1 s · Electron flux = 100 el./s/cm^2 · screen 1 cm²";
+        QCOMPARE(Pixels(StripBelow(Saved, Screen.height())),
+            Pixels(StripBelow(PrintablePicture(Screen, Caption), Screen.height())));
+        QCOMPARE(Saved.text(QStringLiteral("Description")), Caption);
+    }
+
+    void CaptionReadsAsRunningText_data()
+    {
+        QTest::addColumn<qint64>("Count");
+        QTest::addColumn<QString>("TimeText");
+        QTest::addColumn<QString>("FluxText");
+        QTest::addColumn<QString>("Caption");
+        QTest::newRow("padded readouts")
+            << qint64(5000) << "Time =     5 s"
+            << "Electron flux =  1000 el./s/cm^2"
+            << "5000 electrons · Time = 5 s · Electron flux = 1000 el./s/cm^2 · screen 1 cm²";
+        QTest::newRow("the time label before the first tick")
+            << qint64(0) << "Time = 0 s"
+            << "Electron flux =   100 el./s/cm^2"
+            << "0 electrons · Time = 0 s · Electron flux = 100 el./s/cm^2 · screen 1 cm²";
+        QTest::newRow("one electron, full fields")
+            << qint64(1) << "Time = 100000 s"
+            << "Electron flux = 10000 el./s/cm^2"
+            << "1 electron · Time = 100000 s · Electron flux = 10000 el./s/cm^2 · screen 1 cm²";
+    }
+
+    void CaptionReadsAsRunningText()
+    {
+        QFETCH(qint64, Count);
+        QFETCH(QString, TimeText);
+        QFETCH(QString, FluxText);
+        QFETCH(QString, Caption);
+        QCOMPARE(PrintCaption(Count, TimeText, FluxText), Caption);
+    }
+
+    // Every pixel of the picture, grey edge and odd colours included, inverted; the strip below
+    // is white but for the caption's black text, and holds nothing without a caption.
+    void PrintablePictureInvertsEveryPixel_data()
+    {
+        QTest::addColumn<QString>("Caption");
+        QTest::newRow("with caption") << "7 electrons · Time = 1 s";
+        QTest::newRow("no caption") << "";
+    }
+
+    void PrintablePictureInvertsEveryPixel()
+    {
+        QFETCH(QString, Caption);
+        const QImage Screen = HandMadeScreen();
+        const QImage Page = PrintablePicture(Screen, Caption);
+        QCOMPARE(Page.devicePixelRatio(), Screen.devicePixelRatio());
+        QCOMPARE(Page.width(), Screen.width());
+        for (int Y = 0; Y < Screen.height(); ++Y)
+            for (int X = 0; X < Screen.width(); ++X)
+                QCOMPARE(Page.pixel(X, Y), Screen.pixel(X, Y) ^ 0x00ffffffu);
+        const QImage Strip = StripBelow(Page, Screen.height());
+        QVERIFY(!Strip.isNull());
+        int Dark = 0;
+        for (int Y = 0; Y < Strip.height(); ++Y)
+            for (int X = 0; X < Strip.width(); ++X) {
+                const QRgb Pixel = Strip.pixel(X, Y);
+                QVERIFY(qRed(Pixel) == qGreen(Pixel) && qGreen(Pixel) == qBlue(Pixel));
+                Dark += qGray(Pixel) < 128;
+            }
+        QCOMPARE(Dark > 0, !Caption.isEmpty());
+    }
+
+    void FailedSaveShowsTheReasonAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("Target"); // relative to a fresh folder; "blocker" is a file
+        QTest::addColumn<QString>("Reason");
+        QTest::addColumn<qint64>("FileSizeLimit"); // bytes, 0 for none
+        QTest::addColumn<bool>("Replacing"); // an earlier picture.png is in the folder
+#ifdef Q_OS_WIN
+        QSKIP("the failures are the Linux kernel's: a folder path through a file, /proc, a file "
+              "size limit");
+#endif
+        // Root ignores a folder's write bits, so the unwritable places are ones the kernel
+        // refuses to everyone: a folder path through a regular file, and /proc.
+        QTest::newRow("folder path through a file") << "blocker/picture.png"
+                                                    << "Not a directory" << qint64(0) << false;
+        QTest::newRow("no files in /proc") << "/proc/velmora-picture.png"
+                                           << "No such file or directory" << qint64(0) << false;
+        QTest::newRow("disk full while writing") << "picture.png"
+                                                 << "File too large" << qint64(512) << false;
+        QTest::newRow("disk full while replacing a picture")
+            << "picture.png"
+            << "File too large" << qint64(512) << true;
+    }
+
+    void FailedSaveShowsTheReasonAndLeavesNoFile()
+    {
+        QFETCH(QString, Target);
+        QFETCH(QString, Reason);
+        QFETCH(qint64, FileSizeLimit);
+        QFETCH(bool, Replacing);
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        Quiet.Click("StepBtn");
+        Quiet.Click("Run_BTN");
+        QTemporaryDir Folder;
+        QFile Blocker(Folder.filePath(QStringLiteral("blocker")));
+        QVERIFY(Blocker.open(QIODevice::WriteOnly));
+        Blocker.close();
+        const QString Path = QDir(Folder.path()).absoluteFilePath(Target);
+        const QByteArray Earlier = "an earlier picture";
+        QStringList Left { "blocker" };
+        if (Replacing) {
+            QFile Picture(Path);
+            QVERIFY(Picture.open(QIODevice::WriteOnly));
+            Picture.write(Earlier);
+            Left.append("picture.png");
+        }
+        const QImage Before = Quiet.Screen().copy();
+        const QString TimeBefore = Quiet.Text("Label2");
+
+        TScriptedChooser Chooser(Path);
+        TSeenBox Seen;
+        CloseNextMessageBox(Seen);
+        {
+#ifndef Q_OS_WIN
+            std::optional<TFileSizeLimit> Limit;
+            if (FileSizeLimit > 0)
+                Limit.emplace(static_cast<rlim_t>(FileSizeLimit));
+#else
+            (void)FileSizeLimit;
+#endif
+            Trigger(Quiet.Form, "SavePictureAction");
+        }
+
+        QCOMPARE(Seen.Title, QCoreApplication::applicationName());
+        QVERIFY2(Seen.Text.startsWith("Could not save the picture as " + Path + ": "),
+            qPrintable(Seen.Text));
+        QVERIFY2(Seen.Text.endsWith(Reason + "."), qPrintable(Seen.Text));
+        QCOMPARE(Entries(Folder.path()), Left);
+        QCOMPARE(QFileInfo(Blocker).size(), 0);
+        if (Replacing) {
+            QFile Picture(Path);
+            QVERIFY(Picture.open(QIODevice::ReadOnly));
+            QCOMPARE(Picture.readAll(), Earlier);
+        } else {
+            QVERIFY(!QFile::exists(Path));
+        }
+        // Nothing else changed, and the stream is still on.
+        QCOMPARE(Quiet.Screen(), Before);
+        QCOMPARE(Quiet.Text("Label2"), TimeBefore);
+        QCOMPARE(Quiet.Form.Tally().Count(), 100);
+        QVERIFY(Quiet.Form.Experiment().CurrentState().Running);
+    }
+
+    // The dialog is open for a while, as a user takes it: the ticks go on meanwhile, the timer
+    // keeps its interval, and the file is the picture as it was when Save was chosen.
+    void SavingWhileRunningKeepsTheClock_data()
+    {
+        QTest::addColumn<bool>("Writable");
+        QTest::newRow("save succeeds") << true;
+        QTest::newRow("save fails") << false;
+    }
+
+    void SavingWhileRunningKeepsTheClock()
+    {
+        QFETCH(bool, Writable);
+        // The dialog stays open until two ticks have come, or at most this long.
+        constexpr int kTicksWhileOpen = 2;
+        constexpr int kLongestOpenMs = 5000;
+        TForm1 Form(77);
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+        auto* Timer1 = Find<QTimer>(Form, "Timer1");
+        QTest::mouseClick(Find<QPushButton>(Form, "Run_BTN"), Qt::LeftButton);
+        QTRY_VERIFY(Form.Tally().Count() > 0);
+        const auto Elapsed = [&] { return Form.Experiment().CurrentState().ElapsedMs; };
+        const int Interval = TExperiment::PlanTick(TExperiment::kStartFlux).IntervalMs;
+
+        QTemporaryDir Folder;
+        const QString Path = Writable ? Folder.filePath(QStringLiteral("running.png"))
+                                      : QStringLiteral("/proc/velmora-running.png");
+        QImage Chosen;
+        std::int64_t ElapsedAtChoice = 0;
+        std::int64_t ElapsedAtAnswer = 0;
+        TScriptedChooser Chooser(Path, [&] {
+            Chosen = Find<TDetectionScreen>(Form, "PaintBox1")->Image().copy();
+            ElapsedAtChoice = Elapsed();
+            QElapsedTimer Open;
+            Open.start();
+            while (Elapsed() < ElapsedAtChoice + kTicksWhileOpen * Interval
+                && Open.elapsed() < kLongestOpenMs)
+                QTest::qWait(10);
+            ElapsedAtAnswer = Elapsed();
+        });
+        TSeenBox Seen;
+        if (!Writable)
+            CloseNextMessageBox(Seen);
+        Trigger(Form, "SavePictureAction");
+
+        QVERIFY(ElapsedAtAnswer >= ElapsedAtChoice + kTicksWhileOpen * Interval);
+        QVERIFY(Timer1->isActive());
+        QCOMPARE(Timer1->interval(), Interval);
+        QVERIFY(Form.Experiment().CurrentState().Running);
+        const auto AfterSave = Elapsed();
+        QTRY_VERIFY(Elapsed() > AfterSave);
+        QCOMPARE(Seen.Text.isEmpty(), Writable);
+        if (Writable) {
+            QCOMPARE(Pixels(QImage(Path, "PNG")), Pixels(Chosen));
+            QVERIFY(Find<TDetectionScreen>(Form, "PaintBox1")->Image() != Chosen);
+        }
+    }
+
+private:
+    QTemporaryDir Home;
+};
+
+QTEST_MAIN(PictureExportTest)
+#include "PictureExportTest.moc"

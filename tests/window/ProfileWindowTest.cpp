@@ -1,0 +1,346 @@
+// The intensity profile window: what it plots against the tally, that it empties with the
+// screen, that it redraws at a bounded rate under a stream, and that it leaves the experiment be.
+#include "tools/ProfileWindow.h"
+#include "GuiTestSupport.h"
+#include "Profile.h"
+
+#include <QElapsedTimer>
+#include <QResizeEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int kFluxUpClicksTo10000 = 19;
+
+// The heights of the plotted bins.
+std::vector<std::int64_t> PlottedBins(const TProfileWindow& Window)
+{
+    std::vector<std::int64_t> Heights;
+    for (const TProfileBar& Bar : Window.PlottedBars())
+        Heights.push_back(Bar.Hits);
+    return Heights;
+}
+
+// The tally's columns summed in runs of the profile's bin width, straight from the tally.
+std::vector<std::int64_t> TallyBins(const THitTally& Tally)
+{
+    const std::int32_t PerBin = ProfileBinColumns(Tally.Width());
+    const auto& Columns = Tally.Columns();
+    std::vector<std::int64_t> Bins;
+    for (std::size_t First = 0; First < Columns.size(); First += PerBin) {
+        const std::size_t Last = std::min(Columns.size(), First + PerBin);
+        Bins.push_back(
+            std::accumulate(Columns.begin() + First, Columns.begin() + Last, std::int64_t { 0 }));
+    }
+    return Bins;
+}
+
+double TheoryTotal(const TProfileWindow& Window)
+{
+    double Sum = 0;
+    for (const TProfileBar& Bar : Window.PlottedBars())
+        Sum += Bar.Theory;
+    return Sum;
+}
+
+// The plot as it paints itself now, one image pixel per widget pixel.
+QImage PlotPicture(const TProfileWindow& Window)
+{
+    auto* Plot = Window.findChild<TProfilePlot*>(QStringLiteral("ProfilePlot"));
+    if (!Plot)
+        qFatal("the profile window has no plot");
+    QImage Picture = Plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (Picture.size() != Plot->size())
+        qFatal("the plot is grabbed at another pixel ratio");
+    return Picture;
+}
+
+QString TitleFor(const char* Count)
+{
+    return QStringLiteral("Velmora — intensity profile — ") + QLatin1String(Count);
+}
+
+struct TProfiledForm : TQuietForm {
+    TProfiledForm()
+    {
+        Form.show();
+        if (!QTest::qWaitForWindowExposed(&Form))
+            qFatal("the main window was never exposed");
+        Window = ShowIntensityProfile(Form);
+        if (!QTest::qWaitForWindowExposed(Window))
+            qFatal("the profile window was never exposed");
+    }
+
+    TProfileWindow* Window = nullptr;
+};
+
+} // namespace
+
+class ProfileWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void PlotsTheTallyAfterAStep();
+    void PaintsABarWhereABinHasHits();
+    void PaintsNothingInThePlotWhenEmpty_data();
+    void PaintsNothingInThePlotWhenEmpty();
+    void EmptiesWithTheScreen_data();
+    void EmptiesWithTheScreen();
+    void RedrawsAtMostTenTimesASecondUnderAStream();
+    void SecondCtrlIRaisesTheSameWindow();
+    void ClosingChangesNothingInTheExperiment();
+    void SkipsChangesWhileOutOfSight_data();
+    void SkipsChangesWhileOutOfSight();
+};
+
+void ProfileWindowTest::PlotsTheTallyAfterAStep()
+{
+    TProfiledForm Profiled;
+    Profiled.Click("StepBtn");
+    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+    const THitTally& Tally = Profiled.Form.Tally();
+    QCOMPARE(Tally.Count(), 100);
+    QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Tally));
+    QVERIFY(qAbs(TheoryTotal(*Profiled.Window) - 100.0) < 1e-9);
+    QCOMPARE(Profiled.Window->SummaryText(),
+        QStringLiteral("100 electrons · ")
+            + QString::fromStdString(VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
+    // The bins span the screen from its left to its right edge, each starting where the last
+    // one ends.
+    const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
+    QCOMPARE(Bars.front().Left, 0.0);
+    QCOMPARE(Bars.back().Right, static_cast<double>(Tally.Width()));
+    for (std::size_t I = 1; I < Bars.size(); ++I)
+        QCOMPARE(Bars[I].Left, Bars[I - 1].Right);
+}
+
+// Each bin with hits has a bar standing on the axis and reaching no higher than its count on
+// the plot's scale; a bin without hits has none. The tallest bar's top is where its count says
+// (the theory curve, which may cross a bar, runs well below it with this seed).
+void ProfileWindowTest::PaintsABarWhereABinHasHits()
+{
+    constexpr int kCurveClearancePx = 8;
+    TProfiledForm Profiled;
+    Profiled.Click("StepBtn");
+    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+    const auto* Plot = Profiled.Window->findChild<TProfilePlot*>(QStringLiteral("ProfilePlot"));
+    const QRect Area = Plot->PlotArea();
+    const QImage Picture = PlotPicture(*Profiled.Window);
+    const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
+    const double Width = Profiled.Form.Tally().Width();
+    const auto CentreX = [&](const TProfileBar& Bar) {
+        return static_cast<int>(Area.left() + (Bar.Left + Bar.Right) / 2 / Width * Area.width());
+    };
+    const auto TopY = [&](double Count) {
+        return Area.bottom() + 1
+            - static_cast<int>(std::lround(Count / Plot->ScaleTop() * Area.height()));
+    };
+    const auto Highest = [&](int X) { // the topmost pixel of bar colour, or Area.bottom() + 1
+        int Y = Area.top();
+        while (Y <= Area.bottom() && Picture.pixel(X, Y) != TProfilePlot::kHitsColour)
+            ++Y;
+        return Y;
+    };
+
+    int Empty = 0;
+    for (std::size_t I = 0; I < Bars.size(); ++I) {
+        const int X = CentreX(Bars[I]);
+        if (Bars[I].Hits == 0) {
+            ++Empty;
+            QVERIFY2(Highest(X) > Area.bottom(), qPrintable(QStringLiteral("empty bin %1").arg(I)));
+        } else {
+            QVERIFY2(Picture.pixel(X, Area.bottom()) == TProfilePlot::kHitsColour,
+                qPrintable(QStringLiteral("bin %1 has no bar on the axis").arg(I)));
+            QVERIFY2(Highest(X) >= TopY(static_cast<double>(Bars[I].Hits)) - 1,
+                qPrintable(QStringLiteral("bin %1's bar is too tall").arg(I)));
+        }
+    }
+    QVERIFY2(Empty > 0, "with 100 electrons some bins are empty");
+
+    const auto Tallest = std::max_element(Bars.begin(), Bars.end(),
+        [](const TProfileBar& A, const TProfileBar& B) { return A.Hits < B.Hits; });
+    const int BarTop = TopY(static_cast<double>(Tallest->Hits));
+    QVERIFY(TopY(Tallest->Theory) - BarTop > kCurveClearancePx);
+    QVERIFY(std::abs(Highest(CentreX(*Tallest)) - BarTop) <= 1);
+    QVERIFY(CountPixels(Picture.copy(Area), TProfilePlot::kTheoryColour) > 0);
+}
+
+void ProfileWindowTest::PaintsNothingInThePlotWhenEmpty_data()
+{
+    QTest::addColumn<bool>("StepThenClear");
+    QTest::newRow("just opened") << false;
+    QTest::newRow("after Clear") << true;
+}
+
+// Only the background and its grey grid lines: no bar, no curve.
+void ProfileWindowTest::PaintsNothingInThePlotWhenEmpty()
+{
+    QFETCH(bool, StepThenClear);
+    TProfiledForm Profiled;
+    if (StepThenClear) {
+        Profiled.Click("StepBtn");
+        QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+        Profiled.Click("Clear_BTN");
+    }
+    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("0 electrons"));
+    const auto* Plot = Profiled.Window->findChild<TProfilePlot*>(QStringLiteral("ProfilePlot"));
+    const QImage Area = PlotPicture(*Profiled.Window).copy(Plot->PlotArea());
+    int Coloured = 0;
+    for (int Y = 0; Y < Area.height(); ++Y)
+        for (int X = 0; X < Area.width(); ++X) {
+            const QColor Pixel = Area.pixelColor(X, Y);
+            Coloured += Pixel.red() != Pixel.green() || Pixel.green() != Pixel.blue();
+        }
+    QCOMPARE(Coloured, 0);
+    // And the plot is not blank for want of painting it.
+    QVERIFY(CountPixels(Area, TProfilePlot::kBackgroundColour) > Area.width() * Area.height() / 2);
+}
+
+void ProfileWindowTest::EmptiesWithTheScreen_data()
+{
+    QTest::addColumn<bool>("ByResize");
+    QTest::newRow("Clear") << false;
+    QTest::newRow("maximise") << true;
+}
+
+void ProfileWindowTest::EmptiesWithTheScreen()
+{
+    QFETCH(bool, ByResize);
+    TProfiledForm Profiled;
+    Profiled.Click("StepBtn");
+    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+    if (ByResize) {
+        // Entering the maximised state is the resize that blanks the screen.
+        Profiled.Form.setWindowState(Qt::WindowMaximized);
+    } else {
+        Profiled.Click("Clear_BTN");
+    }
+    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("0 electrons"));
+    const auto Plotted = PlottedBins(*Profiled.Window);
+    QVERIFY(!Plotted.empty());
+    QCOMPARE(Plotted, std::vector<std::int64_t>(Plotted.size(), 0));
+    QCOMPARE(TheoryTotal(*Profiled.Window), 0.0);
+    QCOMPARE(
+        Profiled.Window->SummaryText(), QStringLiteral("0 electrons · not enough electrons yet"));
+}
+
+// Ticks as fast as the event loop runs them at flux 10000, far more often than the limit, for
+// about 1.5 s. Successive redraws are at least the minimum interval apart on the monotonic
+// clock, so n redraws need (n − 1) intervals: a bound on the rate, whatever the machine's speed.
+void ProfileWindowTest::RedrawsAtMostTenTimesASecondUnderAStream()
+{
+    constexpr qint64 kStreamMs = 1500;
+    TProfiledForm Profiled;
+    for (int I = 0; I < kFluxUpClicksTo10000; ++I)
+        Profiled.Form.SpinButton1UpClick();
+    Profiled.Form.Run_BTNClick();
+    QSignalSpy Changes(&Profiled.Form, &TForm1::ScreenChanged);
+    const int RedrawsBefore = Profiled.Window->RedrawCount();
+
+    QTimer Stream;
+    connect(&Stream, &QTimer::timeout, &Profiled.Form, &TForm1::Timer1Timer);
+    QElapsedTimer Clock;
+    Clock.start();
+    Stream.start(0);
+    while (Clock.elapsed() < kStreamMs)
+        QTest::qWait(10);
+    Stream.stop();
+    const qint64 ElapsedMs = Clock.elapsed();
+
+    const int Redraws = Profiled.Window->RedrawCount() - RedrawsBefore;
+    const qint64 Allowed = ElapsedMs / TProfileWindow::kMinRedrawIntervalMs + 1;
+    QVERIFY2(Changes.count() > 2 * Allowed,
+        qPrintable(
+            QStringLiteral("only %1 ticks: too few to test the limit").arg(Changes.count())));
+    QVERIFY2(Redraws <= Allowed,
+        qPrintable(QStringLiteral("%1 redraws in %2 ms").arg(Redraws).arg(ElapsedMs)));
+    // It follows the stream rather than waiting for it to end.
+    QVERIFY2(Redraws >= 3, qPrintable(QStringLiteral("%1 redraws").arg(Redraws)));
+    QTRY_COMPARE(Profiled.Window->windowTitle(),
+        TitleFor(ElectronCountText(Profiled.Form.Tally().Count()).c_str()));
+}
+
+void ProfileWindowTest::SecondCtrlIRaisesTheSameWindow()
+{
+    TQuietForm Quiet;
+    Quiet.Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+    Quiet.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+    QTest::keySequence(&Quiet.Form, QKeySequence(Qt::CTRL | Qt::Key_I));
+    auto* First = Quiet.Form.findChild<TProfileWindow*>();
+    QVERIFY(First);
+    QTRY_VERIFY(First->isVisible());
+    QVERIFY(First->isWindow());
+
+    Quiet.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+    QTest::keySequence(&Quiet.Form, QKeySequence(Qt::CTRL | Qt::Key_I));
+    QCOMPARE(Quiet.Form.findChildren<TProfileWindow*>().size(), 1);
+    QTRY_VERIFY(First->isActiveWindow());
+    // Closed, it comes back the same.
+    First->close();
+    QVERIFY(!First->isVisible());
+    Quiet.Form.IntensityProfileClick();
+    QCOMPARE(Quiet.Form.findChildren<TProfileWindow*>().size(), 1);
+    QVERIFY(First->isVisible());
+}
+
+void ProfileWindowTest::ClosingChangesNothingInTheExperiment()
+{
+    TProfiledForm Profiled;
+    auto* Timer1 = Find<QTimer>(Profiled.Form, "Timer1");
+    Timer1->start();
+    Profiled.Form.Run_BTNClick();
+    Profiled.Click("StepBtn");
+    QTRY_VERIFY(Profiled.Window->windowTitle().endsWith(QLatin1String(" electrons")));
+    Timer1->stop();
+    const TExperimentState Before = Profiled.Form.Experiment().CurrentState();
+    const QImage Screen = Profiled.Screen().copy();
+    const std::int64_t Count = Profiled.Form.Tally().Count();
+
+    Profiled.Window->close();
+    QCoreApplication::processEvents();
+    const TExperimentState After = Profiled.Form.Experiment().CurrentState();
+    QCOMPARE(After.Running, Before.Running);
+    QCOMPARE(After.Flux, Before.Flux);
+    QCOMPARE(After.ElapsedMs, Before.ElapsedMs);
+    QCOMPARE(Profiled.Form.Tally().Count(), Count);
+    QCOMPARE(Profiled.Screen(), Screen);
+}
+
+void ProfileWindowTest::SkipsChangesWhileOutOfSight_data()
+{
+    QTest::addColumn<bool>("Minimise");
+    QTest::newRow("closed") << false;
+    QTest::newRow("minimised") << true;
+}
+
+// Out of sight it costs nothing; back in sight it shows the picture as it stands.
+void ProfileWindowTest::SkipsChangesWhileOutOfSight()
+{
+    QFETCH(bool, Minimise);
+    TProfiledForm Profiled;
+    if (Minimise)
+        Profiled.Window->setWindowState(Qt::WindowMinimized);
+    else
+        Profiled.Window->close();
+    const int Redraws = Profiled.Window->RedrawCount();
+    Profiled.Click("StepBtn");
+    QTest::qWait(3 * TProfileWindow::kMinRedrawIntervalMs);
+    QCOMPARE(Profiled.Window->RedrawCount(), Redraws);
+    if (Minimise)
+        Profiled.Window->setWindowState(Qt::WindowNoState);
+    else
+        ShowIntensityProfile(Profiled.Form);
+    QCOMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+    QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Profiled.Form.Tally()));
+}
+
+QTEST_MAIN(ProfileWindowTest)
+#include "ProfileWindowTest.moc"

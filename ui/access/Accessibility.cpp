@@ -1,0 +1,205 @@
+#include "Accessibility.h"
+
+#include "FluxLadder.h"
+#include "base/ProgramNames.h"
+#include "controls/DetectionScreen.h"
+#include "controls/SpinButton.h"
+
+#include <QAccessible>
+#include <QAccessibleApplication>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+#include <QVariant>
+
+#include <array>
+
+namespace {
+
+// Where the spin button keeps the flux for its accessible value; the button itself has none.
+constexpr const char* kSpinValueProperty = "velmoraFlux";
+
+// One half of the spin button: no widget of its own, so it describes itself from the parent's.
+class TAccessibleSpinHalf : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TAccessibleSpinHalf(TSpinButton* Spin, TSpinButton::THalf Half, QAccessibleInterface* Parent)
+        : Spin(Spin), Half(Half), ParentInterface(Parent)
+    {
+    }
+
+    bool isValid() const override { return Spin; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return ParentInterface->window(); }
+    QAccessibleInterface* parent() const override { return ParentInterface; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        const bool Up = Half == TSpinButton::THalf::Up;
+        switch (Kind) {
+        case QAccessible::Name:
+            return Up ? QStringLiteral("Flux up") : QStringLiteral("Flux down");
+        case QAccessible::Description:
+            return Up ? QStringLiteral("Raises the electron flux one step")
+                      : QStringLiteral("Lowers the electron flux one step");
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        const QRect Face = Spin->FaceOf(Half);
+        return QRect(Spin->mapToGlobal(Face.topLeft()), Face.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State State;
+        State.pressed = Spin->ShowsPressed(Half);
+        State.invisible = !Spin->isVisible();
+        return State;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString& Action) override
+    {
+        if (Action == pressAction())
+            Spin->ClickHalf(Half);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TSpinButton> Spin;
+    TSpinButton::THalf Half;
+    QAccessibleInterface* ParentInterface;
+};
+
+class TAccessibleSpinButton : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TAccessibleSpinButton(TSpinButton* Spin)
+        : QAccessibleWidget(Spin, QAccessible::SpinBox), Halves { new TAccessibleSpinHalf(Spin,
+                                                                      TSpinButton::THalf::Up, this),
+              new TAccessibleSpinHalf(Spin, TSpinButton::THalf::Down, this) }
+    {
+        for (std::size_t I = 0; I < Halves.size(); ++I)
+            HalfIds[I] = QAccessible::registerAccessibleInterface(Halves[I]);
+    }
+
+    ~TAccessibleSpinButton() override
+    {
+        for (const auto Id : HalfIds)
+            QAccessible::deleteAccessibleInterface(Id);
+    }
+
+    int childCount() const override { return static_cast<int>(Halves.size()); }
+    QAccessibleInterface* child(int Index) const override
+    {
+        return Index >= 0 && Index < childCount() ? Halves[Index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* Child) const override
+    {
+        for (int I = 0; I < childCount(); ++I)
+            if (Halves[I] == Child)
+                return I;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int X, int Y) const override
+    {
+        for (auto* Half : Halves)
+            if (Half->rect().contains(X, Y))
+                return Half;
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Value)
+            return currentValue().toString();
+        return QAccessibleWidget::text(Kind);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        if (Type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(Type);
+    }
+
+    QVariant currentValue() const override { return widget()->property(kSpinValueProperty); }
+    // The flux moves only along its ladder, one rung per click of a half: a value cannot be
+    // typed in, so a value set from outside is ignored.
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override { return kMaxFlux; }
+    QVariant minimumValue() const override { return kMinFlux; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    std::array<TAccessibleSpinHalf*, 2> Halves;
+    std::array<QAccessible::Id, 2> HalfIds {};
+};
+
+// The description is the screen's tooltip, which says how many electrons it shows.
+class TAccessibleScreen : public QAccessibleWidget {
+public:
+    explicit TAccessibleScreen(QWidget* Screen)
+        : QAccessibleWidget(Screen, QAccessible::Graphic) { }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Description)
+            return widget()->toolTip();
+        return QAccessibleWidget::text(Kind);
+    }
+};
+
+// The program as assistive tools list it: by its title, not by its file name.
+class TAccessibleProgram : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Name)
+            return QString::fromLatin1(kProgramTitle);
+        return QAccessibleApplication::text(Kind);
+    }
+};
+
+QAccessibleInterface* CreateAccessible(const QString& ClassName, QObject* Object)
+{
+    if (ClassName == QLatin1String("TSpinButton"))
+        return new TAccessibleSpinButton(static_cast<TSpinButton*>(Object));
+    if (ClassName == QLatin1String("TDetectionScreen"))
+        return new TAccessibleScreen(static_cast<QWidget*>(Object));
+    if (ClassName == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+    if (Object == qApp)
+        return new TAccessibleProgram;
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleFactory()
+{
+    static const bool Installed = (QAccessible::installFactory(CreateAccessible), true);
+    (void)Installed;
+}
+
+void ShowSpinValue(QWidget* Spin, int Flux)
+{
+    Spin->setProperty(kSpinValueProperty, Flux);
+    QAccessibleValueChangeEvent Event(Spin, Flux);
+    QAccessible::updateAccessibility(&Event);
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutBox.h"
+
+#include "base/ProgramNames.h"
+#include "base/Version.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kDialogName = "AboutBox";
+constexpr int kIconPx = 64;
+
+} // namespace
+
+QString AboutText()
+{
+    return QStringLiteral(
+        "<h3>%1 %2</h3>"
+        "<p>Electron biprism simulation: interference fringes from single electron hits.</p>"
+        "<p>Copyright © 2026 The Velmora developers</p>"
+        "<p>Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or "
+        "modify it under the terms of the GNU General Public License as published by the Free "
+        "Software Foundation, either version 3 of the License, or (at your option) any later "
+        "version. It comes with ABSOLUTELY NO WARRANTY. See "
+        "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">the GNU General Public "
+        "License</a>.</p>"
+        "<p>Qt %3 (built with Qt %4)</p>")
+        .arg(QString::fromLatin1(kProgramTitle), QString::fromLatin1(kProgramVersion),
+            QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
+}
+
+void ShowAbout(QWidget* Window)
+{
+    auto* Dialog = Window->findChild<QDialog*>(QLatin1String(kDialogName));
+    if (!Dialog) {
+        Dialog = new QDialog(Window);
+        Dialog->setObjectName(QLatin1String(kDialogName));
+        Dialog->setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kProgramTitle)));
+        Dialog->setModal(false);
+        auto* Icon = new QLabel(Dialog);
+        Icon->setPixmap(QApplication::windowIcon().pixmap(kIconPx));
+        Icon->setAlignment(Qt::AlignTop);
+        auto* Text = new QLabel(AboutText(), Dialog);
+        Text->setObjectName(QStringLiteral("AboutText"));
+        Text->setWordWrap(true);
+        Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        Text->setOpenExternalLinks(true);
+        auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, Dialog);
+        QObject::connect(Buttons, &QDialogButtonBox::rejected, Dialog, &QDialog::close);
+        auto* Row = new QHBoxLayout;
+        Row->addWidget(Icon);
+        Row->addWidget(Text, 1);
+        auto* Layout = new QVBoxLayout(Dialog);
+        Layout->addLayout(Row);
+        Layout->addWidget(Buttons);
+        Dialog->setMinimumWidth(480);
+    }
+    Dialog->show();
+    Dialog->raise();
+    Dialog->activateWindow();
+}

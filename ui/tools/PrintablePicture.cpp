@@ -1,0 +1,65 @@
+#include "PrintablePicture.h"
+
+#include "HitTally.h"
+#include "base/DesignFont.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cstring>
+
+namespace {
+
+// Logical pixels: the caption's character height, the smallest it may shrink to when a long
+// readout would not fit, and the strip it sits in.
+constexpr int kCaptionFontPx = 14;
+constexpr int kSmallestCaptionFontPx = 8;
+constexpr int kCaptionStripPx = 28;
+constexpr int kCaptionMarginPx = 6;
+
+// The readouts pad their numbers to a five-character field; in running text one blank reads right.
+QString CollapseBlanks(const QString& Text)
+{
+    return Text.simplified();
+}
+
+} // namespace
+
+QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText)
+{
+    const QString Separator = QStringLiteral(" · ");
+    return QString::fromStdString(ElectronCountText(Count)) + Separator + CollapseBlanks(TimeText)
+        + Separator + CollapseBlanks(FluxText) + Separator + QStringLiteral("screen 1 cm²");
+}
+
+QImage PrintablePicture(const QImage& Screen, const QString& Caption)
+{
+    const qreal Ratio = Screen.devicePixelRatio();
+    QImage Inverted = Screen.convertToFormat(QImage::Format_RGB32);
+    Inverted.invertPixels();
+
+    const int StripHeight = qRound(kCaptionStripPx * Ratio);
+    QImage Page(Inverted.width(), Inverted.height() + StripHeight, QImage::Format_RGB32);
+    Page.setDevicePixelRatio(Ratio);
+    Page.setDotsPerMeterX(Screen.dotsPerMeterX());
+    Page.setDotsPerMeterY(Screen.dotsPerMeterY());
+    Page.fill(Qt::white);
+    // Row by row, so the picture part is the exact inverse whatever the ratio.
+    const auto RowBytes = static_cast<std::size_t>(Inverted.width()) * sizeof(QRgb);
+    for (int Row = 0; Row < Inverted.height(); ++Row)
+        std::memcpy(Page.scanLine(Row), Inverted.constScanLine(Row), RowBytes);
+
+    if (Caption.isEmpty())
+        return Page;
+    QPainter Painter(&Page);
+    const QRectF Strip(0, Inverted.height() / Ratio, Page.width() / Ratio, kCaptionStripPx);
+    const qreal Room = Strip.width() - 2 * kCaptionMarginPx;
+    QFont Font = DesignFont(kCaptionFontPx, false);
+    while (Font.pixelSize() > kSmallestCaptionFontPx
+        && QFontMetricsF(Font).horizontalAdvance(Caption) > Room)
+        Font.setPixelSize(Font.pixelSize() - 1);
+    Painter.setFont(Font);
+    Painter.setPen(Qt::black);
+    Painter.drawText(Strip, Qt::AlignCenter, Caption);
+    return Page;
+}

@@ -1,0 +1,61 @@
+// The intensity profile: a window beside the main one with the histogram of the hits' X
+// positions on the detection screen, the interference pattern's mean count per bin, the
+// electron count and the measured fringe visibility. X in pixels of the detection screen.
+#pragma once
+
+#include "ProfilePlot.h"
+
+#include "Experiment.h"
+#include "HitTally.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <vector>
+
+class QTimer;
+
+class TProfileWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The plot follows the picture live but at most this often, however many electrons arrive.
+    static constexpr int kMinRedrawIntervalMs = 100;
+    // As tall as the main window's client area, to stand beside it.
+    static constexpr QSize kStartSize { 560, 508 };
+
+    // Belongs to Owner and reads the picture's tally and the experiment's state; it never
+    // changes the experiment. Both outlive the window.
+    TProfileWindow(QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment);
+
+    // The picture changed: redraw within the interval, or not at all while hidden.
+    void ScheduleRedraw();
+
+    // The number of redraws so far, for checking the rate.
+    int RedrawCount() const { return Redraws; }
+    // The bins as the plot draws them: edges, counts and the pattern's mean counts.
+    const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
+    // "100 electrons · visibility 0.79 ± 0.02 (theory 0.80)".
+    QString SummaryText() const { return Plot->Summary(); }
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void RedrawWhenDue();
+    void Redraw();
+
+    const THitTally& Tally;
+    const TExperiment& Experiment;
+    TProfilePlot* Plot = nullptr;
+    QTimer* Pending = nullptr;
+    QElapsedTimer SinceRedraw;
+    int Redraws = 0;
+};
+
+// Shows Owner's one profile window, making it on first use beside Owner, and brings it to the
+// front. Whoever changes the picture calls its ScheduleRedraw.
+TProfileWindow* ShowProfileWindow(
+    QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment);

@@ -1,0 +1,456 @@
+#include "Main.h"
+
+#include "SpokenReadout.h"
+#include "access/Accessibility.h"
+#include "access/ScreenAnnouncer.h"
+#include "base/DesignFont.h"
+#include "base/HandlerErrors.h"
+#include "controls/DetectionScreen.h"
+#include "controls/FitLabel.h"
+#include "controls/SpinButton.h"
+#include "platform/WindowFrame.h"
+#include "tools/AboutBox.h"
+#include "tools/HelpDialog.h"
+#include "tools/PictureExport.h"
+#include "tools/ProfileWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr QRect kScreenGeometry { 8, 40, 777, 409 };
+constexpr int kControlFontPx = 19;
+constexpr int kFormFontPx = 13;
+const QColor kReadoutRed { 255, 0, 0 };
+// Long enough for a window manager's configure and state change to arrive together, short
+// enough that a maximise blanks at once to the eye.
+constexpr int kSizeSettleMs = 150;
+// How much of the screen's available area a frame may leave free and still fill it.
+constexpr int kFillSlackPx = 64;
+
+QString FromModel(const std::string& Text)
+{
+    return QString::fromStdString(Text);
+}
+
+// Every tick sets the time label, but a screen reader hears a name only when it changes.
+bool SpeakName(QWidget* Control, const QString& Name)
+{
+    if (Control->accessibleName() == Name)
+        return false;
+    Control->setAccessibleName(Name);
+    return true;
+}
+
+} // namespace
+
+TForm1::TForm1(std::optional<std::uint32_t> Seed)
+{
+    InstallAccessibleFactory();
+    setObjectName(QStringLiteral("Form1"));
+    Frame = MakeWindowFrame(kClientSize);
+    SizeSettle = new QTimer(this);
+    SizeSettle->setSingleShot(true);
+    SizeSettle->setInterval(kSizeSettleMs);
+    connect(SizeSettle, &QTimer::timeout, this, [this] { SizeSettled(); });
+
+    setWindowTitle(QStringLiteral("Velmora"));
+    setFont(DesignFont(kFormFontPx, false));
+    QPalette Colours = palette();
+    Colours.setColor(QPalette::Window, Colours.color(QPalette::Button));
+    Colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(Colours);
+    setAutoFillBackground(true);
+    resize(kClientSize);
+    move(kPlacedAt);
+
+    CreateControls();
+    CreateTeacherTools();
+    CreateSpokenTexts();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    // The simulated clock takes the nominal interval of every tick, so it keeps pace with the
+    // wall clock only as far as the ticks do; a coarse timer may run up to 5 % late.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start(kStartIntervalMs);
+
+    FormCreate(Seed);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AskForFixedBorder()
+{
+    Frame->AskForFixedBorder(*this);
+}
+
+QPushButton* TForm1::CreateButton(const char* Name, const QString& Text, QRect Geometry)
+{
+    auto* Button = new QPushButton(Text, this);
+    Button->setObjectName(QLatin1String(Name));
+    Button->setGeometry(Geometry);
+    Button->setFont(DesignFont(kControlFontPx, true));
+    Button->setAutoDefault(false);
+    Button->setDefault(false);
+    Button->installEventFilter(this);
+    return Button;
+}
+
+void TForm1::CreateControls()
+{
+    PaintBox1 = new TDetectionScreen(this, palette().color(QPalette::Window));
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(kScreenGeometry);
+    PaintBox1->setAccessibleName(QStringLiteral("Detection screen"));
+
+    const QFont Bold = DesignFont(kControlFontPx, true);
+    Label1 = new TFitLabel(
+        this, QStringLiteral("The area of the image is 1 cm^2"), Bold, Qt::black, { 16, 8 });
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new TFitLabel(this, QStringLiteral("Time = 0 s"), Bold, kReadoutRed, { 568, 8 });
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new TFitLabel(this, QStringLiteral("Electron flux ="), Bold, Qt::black, { 8, 464 });
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    SpinButton1 = new TSpinButton(this);
+    SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
+    SpinButton1->setGeometry(320, 460, TSpinButton::kWidth, TSpinButton::kHeight);
+    SpinButton1->installEventFilter(this);
+    SpinButton1->setAccessibleName(QStringLiteral("Electron flux"));
+    connect(SpinButton1, &TSpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
+    connect(SpinButton1, &TSpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
+
+    Add1Btn = CreateButton("Add1Btn", QStringLiteral("Add 1 el."), { 360, 464, 107, 32 });
+    StepBtn = CreateButton("StepBtn", QStringLiteral("Step"), { 472, 464, 75, 32 });
+    Run_BTN = CreateButton("Run_BTN", QStringLiteral("Run"), { 552, 464, 75, 32 });
+    Stop_BTN = CreateButton("Stop_BTN", QStringLiteral("Stop"), { 632, 464, 75, 32 });
+    Clear_BTN = CreateButton("Clear_BTN", QStringLiteral("Clear"), { 712, 464, 75, 32 });
+    Add1Btn->setAccessibleName(QStringLiteral("Add one electron"));
+    Add1Btn->setAccessibleDescription(QStringLiteral("Sends a single electron to the screen"));
+    StepBtn->setAccessibleName(QStringLiteral("Step one second"));
+    StepBtn->setAccessibleDescription(
+        QStringLiteral("Adds one simulated second of electrons at once"));
+    Run_BTN->setAccessibleDescription(QStringLiteral("Starts the stream of electrons"));
+    Stop_BTN->setAccessibleDescription(QStringLiteral("Stops the stream of electrons"));
+    Clear_BTN->setAccessibleDescription(
+        QStringLiteral("Blanks the screen and sets the time to zero"));
+    connect(Add1Btn, &QPushButton::clicked, this, &TForm1::Add1BtnClick);
+    connect(StepBtn, &QPushButton::clicked, this, &TForm1::StepBtnClick);
+    connect(Run_BTN, &QPushButton::clicked, this, &TForm1::Run_BTNClick);
+    connect(Stop_BTN, &QPushButton::clicked, this, &TForm1::Stop_BTNClick);
+    connect(Clear_BTN, &QPushButton::clicked, this, &TForm1::Clear_BTNClick);
+
+    setTabOrder(Run_BTN, Clear_BTN);
+    setTabOrder(Clear_BTN, Stop_BTN);
+    setTabOrder(Stop_BTN, Add1Btn);
+    setTabOrder(Add1Btn, StepBtn);
+    Run_BTN->setFocus();
+}
+
+void TForm1::CreateTeacherTools()
+{
+    Tools = CreateTeacherActions(this);
+    ScreenMenu = InstallScreenMenu(this, PaintBox1, Tools);
+    connect(Tools.CopyPicture, &QAction::triggered, this, &TForm1::CopyPictureClick);
+    connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
+    connect(
+        Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
+    connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
+    connect(Tools.Help, &QAction::triggered, this, &TForm1::HelpClick);
+    connect(Tools.About, &QAction::triggered, this, &TForm1::AboutClick);
+}
+
+// What assistive tools say follows the experiment's state whenever a readout or the picture
+// changes; the visible texts stay as they are.
+void TForm1::CreateSpokenTexts()
+{
+    Label1->setAccessibleName(FromModel(SpokenAreaText()));
+    const auto SpeakTime
+        = [this] { SpeakName(Label2, FromModel(SpokenTimeText(Model.CurrentState().ElapsedMs))); };
+    const auto SpeakFlux = [this] {
+        const auto Flux = Model.CurrentState().Flux;
+        if (SpeakName(Label3, FromModel(SpokenFluxText(Flux))))
+            ShowSpinValue(SpinButton1, Flux);
+    };
+    SpeakTime();
+    SpeakFlux();
+    connect(Label2, &TFitLabel::CaptionChanged, this, SpeakTime);
+    connect(Label3, &TFitLabel::CaptionChanged, this, SpeakFlux);
+    auto* Announcer = new TScreenAnnouncer(PaintBox1, [this] { return Hits.Count(); });
+    connect(this, &TForm1::ScreenChanged, Announcer, &TScreenAnnouncer::PictureChanged);
+}
+
+void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
+{
+    Label3->SetCaption(FromModel(Seed ? Model.Reset(*Seed) : Model.Reset()));
+    PaintBox1->FillBlack(1, 1, PaintBox1->width() - 1, PaintBox1->height() - 1);
+    Hits.Reset(PaintBox1->width());
+    PaintBox1->Present();
+}
+
+void TForm1::FormResize()
+{
+    PaintBox1->FillBlack(1, 1, PaintBox1->width(), PaintBox1->height());
+    Hits.Reset(PaintBox1->width());
+    ShowScreen();
+}
+
+void TForm1::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    // The window system's sizes (a drag's in-between sizes, a maximise, the answer to a
+    // snap-back) count only once its configures have settled. The program's own resize calls
+    // have nothing to wait for.
+    Sizes.SizeReported();
+    if (Event->spontaneous()) {
+        SizeSettle->start();
+        return;
+    }
+    SizeSettle->stop();
+    SizeSettled(size());
+}
+
+void TForm1::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates State = windowState();
+    if (Sizes.StateChanged(
+            State & (Qt::WindowMaximized | Qt::WindowFullScreen), State & Qt::WindowMinimized))
+        EnteredOrLeftMaximised();
+    SizeSettle->start();
+}
+
+void TForm1::SizeSettled(std::optional<QSize> RecordedSize)
+{
+    TSizeKeeper::TLook Now;
+    const Qt::WindowStates State = windowState();
+    Now.ClientSize = RecordedSize ? *RecordedSize : Frame->ShownClientSize(*this);
+    Now.StateMaximised = RecordedSize ? bool(State & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                                      : Frame->ShownMaximised(*this);
+    Now.Minimised = State & Qt::WindowMinimized;
+    Now.PointerHeld = !RecordedSize && Frame->PointerHeld();
+    if (const QScreen* Shown = screen()) {
+        const QSize Free = Shown->availableGeometry().size() - frameGeometry().size();
+        Now.FillsAvailable = Free.width() <= kFillSlackPx && Free.height() <= kFillSlackPx;
+    }
+    const TSizeKeeper::TDecision Decision = Sizes.Settled(Now);
+    if (Decision.Blank)
+        EnteredOrLeftMaximised();
+    if (Decision.SettleAgain)
+        SizeSettle->start();
+    if (!Decision.ResizeTo)
+        return;
+    if (RecordedSize) {
+        resize(*Decision.ResizeTo);
+        return;
+    }
+    Frame->RequestClientSize(*this, *Decision.ResizeTo);
+    SizeSettle->start();
+}
+
+// The screen keeps its place and size; only entering or leaving the maximised state blanks it.
+void TForm1::EnteredOrLeftMaximised()
+{
+    Frame->FollowMaximised(*this, Sizes.Maximised());
+    RunGuarded(this, [this] { FormResize(); });
+}
+
+void TForm1::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (FrameChecked || !isWindow())
+        return;
+    FrameChecked = true;
+    Frame->KeepMaximiseAvailable(*this);
+}
+
+void TForm1::Run_BTNClick()
+{
+    RunGuarded(this, [this] {
+        Model.Run();
+        // A timer the system refused on a tick stays stopped until the user runs again.
+        if (!Timer1->isActive())
+            Timer1->start(Timer1->interval());
+    });
+}
+
+void TForm1::Stop_BTNClick()
+{
+    RunGuarded(this, [this] { Model.Stop(); });
+}
+
+void TForm1::Clear_BTNClick()
+{
+    RunGuarded(this, [this] {
+        Label2->SetCaption(FromModel(Model.Clear()));
+        FormResize();
+    });
+}
+
+// The tally sees exactly the dots the screen gets, so it always describes the picture.
+void TForm1::PaintDot(const TArrival& Hit)
+{
+    PaintBox1->DrawDot(Hit.X, Hit.Y);
+    Hits.Add(Hit);
+}
+
+void TForm1::ShowScreen()
+{
+    PaintBox1->Present();
+    emit ScreenChanged();
+}
+
+void TForm1::Add1BtnClick()
+{
+    RunGuarded(this, [this] {
+        PaintDot(Model.AddOne(PaintBox1->width(), PaintBox1->height()));
+        ShowScreen();
+    });
+}
+
+void TForm1::StepBtnClick()
+{
+    RunGuarded(this, [this] {
+        const auto TimeText = Model.Step(PaintBox1->width(), PaintBox1->height(),
+            [this](const TArrival& Hit) { PaintDot(Hit); });
+        ShowScreen();
+        Label2->SetCaption(FromModel(TimeText));
+    });
+}
+
+void TForm1::SpinButton1UpClick()
+{
+    RunGuarded(this, [this] { Label3->SetCaption(FromModel(Model.FluxUp())); });
+}
+
+void TForm1::SpinButton1DownClick()
+{
+    RunGuarded(this, [this] { Label3->SetCaption(FromModel(Model.FluxDown())); });
+}
+
+void TForm1::Timer1Timer()
+{
+    RunGuarded(this, [this] {
+        // A click waiting when the tick comes (Stop, Clear, Step, a flux change) goes first.
+        QCoreApplication::processEvents();
+        const auto Report = Model.Tick(Timer1->interval(), PaintBox1->width(), PaintBox1->height(),
+            [this](const TArrival& Hit) { PaintDot(Hit); });
+        if (!Report)
+            return;
+        Label2->SetCaption(FromModel(Report->TimeText));
+        // Setting an interval restarts the period even when the value is unchanged.
+        if (Timer1->interval() != Report->Plan.IntervalMs) {
+            const bool WasActive = Timer1->isActive();
+            InstallTimerInterval(*Timer1, Report->Plan.IntervalMs);
+            if (WasActive && !Timer1->isActive())
+                throw std::runtime_error("Not enough timers available");
+        }
+        ShowScreen();
+    });
+}
+
+// The picture as it stands when the command is chosen; the stream goes on meanwhile.
+TPicture TForm1::Picture() const
+{
+    return { PaintBox1->Image(), Hits.Count(), Label2->text(), Label3->text() };
+}
+
+void TForm1::CopyPictureClick()
+{
+    RunGuarded(this, [this] { CopyPicture(Picture()); });
+}
+
+void TForm1::SavePictureClick()
+{
+    RunGuarded(this, [this] { SavePicture(this, Picture()); });
+}
+
+void TForm1::SavePrintablePictureClick()
+{
+    RunGuarded(this, [this] { SavePrintablePicture(this, Picture()); });
+}
+
+void TForm1::IntensityProfileClick()
+{
+    RunGuarded(this, [this] { ShowIntensityProfile(*this); });
+}
+
+TProfileWindow* ShowIntensityProfile(TForm1& Form)
+{
+    TProfileWindow* Window = ShowProfileWindow(Form, Form.Tally(), Form.Experiment());
+    QObject::connect(&Form, &TForm1::ScreenChanged, Window, &TProfileWindow::ScheduleRedraw,
+        Qt::UniqueConnection);
+    return Window;
+}
+
+void TForm1::HelpClick()
+{
+    ShowHelp(this);
+}
+
+void TForm1::AboutClick()
+{
+    ShowAbout(this);
+}
+
+// Arrow keys walk every control in creation order, the spin button included, which Tab skips;
+// Enter clicks the focused button as Space does.
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(Watched, Event);
+    auto* Control = static_cast<QWidget*>(Watched);
+    const auto* Press = static_cast<QKeyEvent*>(Event);
+    const int Key = Press->key();
+    const bool OnSpin = Control == SpinButton1;
+    switch (Key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* Button = qobject_cast<QPushButton*>(Control)) {
+            // One click a press, as Space gives: the repeats of a held key click nothing, nor
+            // do those of a press that closed a dialog and so came back to this button.
+            if (!Press->isAutoRepeat())
+                Button->click();
+            return true;
+        }
+        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (OnSpin)
+            return false;
+        MoveFocusAlongControls(Control, Key == Qt::Key_Down);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        MoveFocusAlongControls(Control, Key == Qt::Key_Right);
+        return true;
+    default:
+        return QWidget::eventFilter(Watched, Event);
+    }
+}
+
+void TForm1::MoveFocusAlongControls(QWidget* From, bool Forward)
+{
+    const std::array<QWidget*, 6> Order
+        = { Run_BTN, Clear_BTN, Stop_BTN, Add1Btn, SpinButton1, StepBtn };
+    for (std::size_t I = 0; I < Order.size(); ++I) {
+        if (Order[I] != From)
+            continue;
+        const std::size_t Next
+            = Forward ? (I + 1) % Order.size() : (I + Order.size() - 1) % Order.size();
+        Order[Next]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}

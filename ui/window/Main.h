@@ -1,0 +1,117 @@
+// The main window: the detection screen, the readouts, the command buttons, the flux spin
+// button and the one timer. Each handler makes one call on the experiment and shows its result.
+// Layout in pixels of the client area, origin top-left, as designed for 96 dpi.
+#pragma once
+
+#include "Experiment.h"
+#include "HitTally.h"
+#include "platform/SizeKeeper.h"
+#include "tools/TeacherActions.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QMenu;
+class QPushButton;
+class TDetectionScreen;
+class TFitLabel;
+class TSpinButton;
+struct TPicture;
+class TWindowFrame;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kClientSize { 792, 508 };
+    static constexpr QPoint kPlacedAt { 204, 135 };
+    static constexpr int kStartIntervalMs = 100;
+
+    // A fixed seed replaces the clock seed, so tests can replay the arrivals.
+    explicit TForm1(std::optional<std::uint32_t> Seed = std::nullopt);
+    ~TForm1() override;
+
+    const TExperiment& Experiment() const { return Model; }
+    // The electrons on the detection screen as it stands.
+    const THitTally& Tally() const { return Hits; }
+    // The frame hints of the platform; before the window is first shown, after winId().
+    void AskForFixedBorder();
+
+signals:
+    // Once per handler that changed the picture: dots painted or the screen blanked.
+    void ScreenChanged();
+
+public slots:
+    void Run_BTNClick();
+    void Stop_BTNClick();
+    void Clear_BTNClick();
+    void Add1BtnClick();
+    void StepBtnClick();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void Timer1Timer();
+
+    // The teacher's tools, reached through the screen's context menu and shortcuts.
+    void CopyPictureClick();
+    void SavePictureClick();
+    void SavePrintablePictureClick();
+    void IntensityProfileClick();
+    void HelpClick();
+    void AboutClick();
+
+protected:
+    // Where a tick installs the next interval; tests stand in a timer the system refuses.
+    virtual void InstallTimerInterval(QTimer& Timer, int IntervalMs)
+    {
+        Timer.setInterval(IntervalMs);
+    }
+    void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void CreateControls();
+    void CreateTeacherTools();
+    void CreateSpokenTexts();
+    QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
+    void FormCreate(std::optional<std::uint32_t> Seed);
+    void FormResize();
+    void MoveFocusAlongControls(QWidget* From, bool Forward);
+    void PaintDot(const TArrival& Hit);
+    TPicture Picture() const;
+    void ShowScreen();
+    // Decides on the size the window system shows, or on the size the program itself set.
+    void SizeSettled(std::optional<QSize> RecordedSize = std::nullopt);
+    void EnteredOrLeftMaximised();
+
+    TExperiment Model;
+    THitTally Hits;
+    TTeacherActions Tools;
+    QMenu* ScreenMenu = nullptr;
+
+    TDetectionScreen* PaintBox1 = nullptr;
+    TFitLabel* Label1 = nullptr;
+    TFitLabel* Label2 = nullptr;
+    TFitLabel* Label3 = nullptr;
+    TSpinButton* SpinButton1 = nullptr;
+    QPushButton* Add1Btn = nullptr;
+    QPushButton* StepBtn = nullptr;
+    QPushButton* Run_BTN = nullptr;
+    QPushButton* Stop_BTN = nullptr;
+    QPushButton* Clear_BTN = nullptr;
+    QTimer* Timer1 = nullptr;
+    bool FrameChecked = false;
+    std::unique_ptr<TWindowFrame> Frame;
+    TSizeKeeper Sizes { kClientSize };
+    // Restarted by every configure: decisions wait until the window manager is done.
+    QTimer* SizeSettle = nullptr;
+};
+
+class TProfileWindow;
+// Shows Form's one intensity profile beside it, following the picture as it changes.
+TProfileWindow* ShowIntensityProfile(TForm1& Form);
