@@ -11,26 +11,29 @@ for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-source "$(dirname "$0")/xvfb-session.sh"
+source "$(dirname "$0")/check-lib.sh"
 start_xvfb
 
 status=0
 check() {
   local actions=$1 expected=$2 window hints seen
-  "$program" >"$work/program.log" 2>&1 &
-  local pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Velmora$' | head -n 1)
+  start_program "$program"
+  local pid=$program_pid
+  # Found by its own pid, so a window of the program before, still being destroyed, is not it.
+  window=$(find_window "$pid" '^Velmora$' 30) || abort "no window titled Velmora appeared in 30 s"
+  # The slow manager: the list comes this long after the window, on purpose.
   sleep 1.5
   # shellcheck disable=SC2086 # one atom name per word
   "$set_allowed_actions" "$window" $actions || echo "  $set_allowed_actions failed: $?"
-  for _ in $(seq 50); do
-    hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
-    [[ $hints == *"not found"* ]] && break
-    sleep 0.1
-  done
+  hints_removed() { hints=$(xprop -id "$window" _MOTIF_WM_HINTS); [[ $hints == *"not found"* ]]; }
+  # Where the hints are to stay, this waits its whole bound for a change that must not come.
+  wait_until 5 hints_removed || true
   seen=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS _NET_WM_PID; xprop -root _NET_SUPPORTING_WM_CHECK)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  # Its windows gone from the server before the next program starts.
+  windows_gone() { [ -z "$(windows_of "$pid" .)" ]; }
+  wait_until 10 windows_gone || echo "  the windows of $pid were still there 10 s after it ended"
   # Without the list on the window, "kept" would prove nothing.
   [[ $seen == *"${actions%% *}"* ]] || { echo "FAIL: the list was not set ($seen)"; status=1; }
   case $hints in

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds through the AT-SPI bus in the running program: the names, roles,
 # values and descriptions, and the events the keys and commands send. Run by atspi-check.sh.
+import os
 import subprocess
 import sys
 import time
@@ -24,6 +25,20 @@ def pump(seconds):
         while context.iteration(False):
             pass
         time.sleep(0.01)
+
+
+def wait_for(condition, seconds=10):
+    """Pumps the bus until condition() holds; False once seconds have passed without."""
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            if condition():
+                return True
+        except Exception:  # an object that is going or not there yet: not yet
+            pass
+        if time.monotonic() >= end:
+            return False
+        pump(0.05)
 
 
 def find(node, test):
@@ -85,26 +100,37 @@ pyatspi.Registry.registerEventListener(
     "object:property-change:accessible-description")
 
 # From the start focus on Run, the arrow keys reach the spin button; Up and Down click it.
-window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Velmora$"],
-                        capture_output=True, text=True).stdout.split()[0]
+# The window is the one the check found by the program's pid.
+window = os.environ["VELMORA_WINDOW"]
 subprocess.run(["xdotool", "windowfocus", window], stderr=subprocess.DEVNULL)
-pump(0.3)
-values = []
-for key in ["Right"] * 4 + ["Up", "Up", "Down"]:
+wait_for(lambda: subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
+                                text=True).stdout.strip() == window)
+focused = ("object:state-changed:focused", "Electron flux", 1)
+for key in ["Right"] * 4:
     subprocess.run(["xdotool", "key", key])
-    pump(0.2)
+check(wait_for(lambda: focused in heard), "focus on the spin button is heard")
+values = []
+for key, expected in [("Up", 200), ("Up", 300), ("Down", 200)]:
+    subprocess.run(["xdotool", "key", key])
+    wait_for(lambda: spin.queryValue().currentValue == expected)
     values.append(spin.queryValue().currentValue)
-check(("object:state-changed:focused", "Electron flux", 1) in heard,
-      "focus on the spin button is heard")
-check(values[-3:] == [200, 300, 200], f"Up, Up, Down give 200, 300, 200 (got {values[-3:]})")
-value_events = [e for e in heard if e[0] == "object:property-change:accessible-value"]
-check(len(value_events) == 3, f"each key is heard as a value change ({len(value_events)} heard)")
+check(values == [200, 300, 200], f"Up, Up, Down give 200, 300, 200 (got {values})")
+
+
+def value_events():
+    return [e for e in heard if e[0] == "object:property-change:accessible-value"]
+
+
+wait_for(lambda: len(value_events()) >= 3)
+# One more event would come soon after the third, if the keys sent too many.
+wait_for(lambda: len(value_events()) > 3, 1)
+check(len(value_events()) == 3, f"each key is heard as a value change ({len(value_events())} heard)")
 
 named("Step one second").queryAction().doAction(0)
-pump(0.5)
-check(screen.description == "200 electrons on the screen", "after a Step: 200 electrons")
-check(("object:property-change:accessible-description", "Detection screen", 0) in heard,
-      "the new count is announced")
-check(named("Time: 1 second") is not None, "the time says 'Time: 1 second'")
+check(wait_for(lambda: screen.description == "200 electrons on the screen"),
+      "after a Step: 200 electrons")
+check(wait_for(lambda: ("object:property-change:accessible-description", "Detection screen", 0)
+               in heard), "the new count is announced")
+check(wait_for(lambda: named("Time: 1 second") is not None), "the time says 'Time: 1 second'")
 
 sys.exit(1 if failures else 0)

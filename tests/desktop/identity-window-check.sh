@@ -13,7 +13,7 @@ for tool in Xvfb xdotool xprop "$window_manager"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-source "$(dirname "$0")/xvfb-session.sh"
+source "$(dirname "$0")/check-lib.sh"
 start_xvfb
 
 start_program_window "$window_manager" "$program"

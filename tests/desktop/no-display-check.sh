@@ -5,8 +5,16 @@
 # Usage: no-display-check.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/check-lib.sh"
+# A display number nothing answers at, and nothing can start at meanwhile: its X lock file
+# taken in this script's name (an X server skips a number whose lock names a live process).
+silent_display=""
+for number in $(seq 900 999); do
+  [ -e "/tmp/.X11-unix/X$number" ] && continue
+  if (set -C; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then silent_display=$number; break; fi
+done
+cleanup_more() { [ -z "$silent_display" ] || rm -f "/tmp/.X$silent_display-lock"; }
+[ -n "$silent_display" ] || { echo "FAIL: no free display number from :900 to :999"; exit 1; }
 status=0
 no_display='^velmora: needs a graphical display \(X11 or Wayland\), and none could be opened$'
 unusable='^velmora: could not start on the graphical display$'
@@ -50,8 +58,8 @@ printf '[Paths]\nPlugins=plugins\n' >"$work/no-wayland/qt.conf"
 
 #     case                                first line   second line (the reason)
 check "no DISPLAY, no Wayland"            "$no_display" 'DISPLAY is not set$'
-check "DISPLAY that does not answer"      "$no_display" 'no X server answers at DISPLAY=:917$' \
-  DISPLAY=:917
+check "DISPLAY that does not answer"      "$no_display" "no X server answers at DISPLAY=:$silent_display\$" \
+  DISPLAY=:$silent_display
 check "Wayland without a runtime directory" "$no_display" 'XDG_RUNTIME_DIR is not set$' \
   WAYLAND_DISPLAY=velmora-none QT_QPA_PLATFORM=wayland
 check "Wayland socket that does not exist" "$no_display" \
@@ -62,7 +70,7 @@ check "Wayland session, no compositor"    "$no_display" \
   XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work/runtime"
 check "QT_QPA_PLATFORM names no plugin"   "$unusable" \
   'QT_QPA_PLATFORM=nosuchplatform names no platform plugin of Qt \(it has .*xcb.*\)$' \
-  QT_QPA_PLATFORM=nosuchplatform DISPLAY=:917
+  QT_QPA_PLATFORM=nosuchplatform DISPLAY=:$silent_display
 check "Wayland there, its plugin missing" "$unusable" \
   "a Wayland display is there, but Qt's Wayland plugin is not installed: install qt6-wayland" \
   WAYLAND_DISPLAY=wayland-velmora XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland \
@@ -71,13 +79,11 @@ check "Wayland there, its plugin missing" "$unusable" \
 # A Wayland session whose X11 display works (Qt tries Wayland first, then X11): the window
 # opens and the failed Wayland attempt leaves nothing on the standard error.
 if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  err=$(env -i PATH="$PATH" HOME="$work" DISPLAY=":$(cat "$work/display")" \
+  start_xvfb
+  err=$(env -i PATH="$PATH" HOME="$work" DISPLAY="$DISPLAY" \
     XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$work/runtime" timeout 2 "$program" 2>&1 >/dev/null)
   rc=$?
-  kill "$xvfb" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
   if [ "$rc" -ne 124 ] || [ -n "$err" ]; then
     echo "FAIL (Wayland session, X11 works): status $rc, stderr:"; printf '%s\n' "$err"; status=1
   else

@@ -8,36 +8,38 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
-for tool in Xvfb xdotool xwininfo xprop import convert "$window_manager"; do
+for tool in Xvfb xdotool xwininfo xprop import convert compare "$window_manager"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-source "$(dirname "$0")/xvfb-session.sh"
+source "$(dirname "$0")/check-lib.sh"
 # Wide enough for the profile window to the right of the main one.
-start_xvfb 1600x900x24
-
-start_program_window "$window_manager" "$program"
-main=$window
-sleep 1 # the first paint and the window manager's frame
+start_desktop "$window_manager" 1600x900x24
+start_program "$program"
+main=$(find_window "$program_pid" '^Velmora$' 30) || abort "no window titled Velmora appeared in 30 s"
+wait_until 30 window_framed "$main" || abort "$window_manager did not frame the window in 30 s"
+await_still_window "$main" || abort "the window's picture did not settle in 30 s"
 
 # Real key and button events (XTEST) on the active main window, as a person gives them.
-press() { xdotool windowactivate --sync "$main" >/dev/null; xdotool key --clearmodifiers "$1"; }
-click() { xdotool windowactivate --sync "$main" >/dev/null; xdotool mousemove --window "$main" "$1" "$2" click 1; }
-title_of() { xdotool getwindowname "$1"; }
-wait_title() { # WINDOW TEXT: up to 10 s for the title to end in TEXT
-  for _ in $(seq 100); do [[ "$(title_of "$1")" == *"$2" ]] && return 0; sleep 0.1; done
-  return 1
+main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
+activate_main() {
+  xdotool windowactivate "$main" >/dev/null 2>&1 || true
+  wait_until 10 main_active || abort "the main window was not the active window within 10 s"
 }
+press() { activate_main; xdotool key --clearmodifiers "$1"; }
+click() { activate_main; xdotool mousemove --window "$main" "$1" "$2" click 1; }
+title_of() { xdotool getwindowname "$1" 2>/dev/null; }
+title_ends() { [[ "$(title_of "$1")" == *"$2" ]]; }
+wait_title() { wait_until 20 title_ends "$@"; } # WINDOW TEXT: up to 20 s for the title to end in TEXT
 left_of() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print $4}'; }
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+profile_windows() { windows_of "$program_pid" 'intensity profile' | wc -l; }
 
 status=0
 press ctrl+i
-profile=$(timeout 10 xdotool search --sync --onlyvisible --name 'intensity profile' | head -n 1) || true
-if [ -z "$profile" ]; then
-  echo "FAIL: Ctrl+I opened no profile window"; cat "$work/program.log"; exit 1
-fi
+profile=$(find_window "$program_pid" 'intensity profile' 20) || abort "Ctrl+I opened no profile window within 20 s"
 wait_title "$profile" " — 0 electrons" || { echo "FAIL: profile title '$(title_of "$profile")' lacks the empty count"; status=1; }
+wait_until 30 window_framed "$profile" || abort "$window_manager did not frame the profile window in 30 s"
 
 click 509 480 # Step, at flux 100
 wait_title "$profile" " — 100 electrons" || { echo "FAIL: after a Step the profile title is '$(title_of "$profile")'"; status=1; }
@@ -46,9 +48,12 @@ echo "profile window: $(title_of "$profile")"
 main_right=$(( $(left_of "$main") + $(width_of "$main") ))
 [ "$(left_of "$profile")" -ge "$main_right" ] || { echo "FAIL: the profile window covers the main window"; status=1; }
 
-press ctrl+i # a second Ctrl+I raises the same window
-sleep 0.5
-count=$(xdotool search --onlyvisible --name 'intensity profile' | wc -l)
+# A second Ctrl+I raises the same window: the program has handled the key once the profile
+# window is active again; then there is still exactly one.
+profile_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$profile" ]; }
+press ctrl+i
+wait_until 10 profile_active || { echo "FAIL: a second Ctrl+I did not bring the profile window to the front"; status=1; }
+count=$(profile_windows)
 [ "$count" = 1 ] || { echo "FAIL: $count profile windows after a second Ctrl+I"; status=1; }
 
 if [ -n "${SCREENSHOT_TO:-}" ]; then
@@ -57,7 +62,7 @@ if [ -n "${SCREENSHOT_TO:-}" ]; then
   click 509 480
   wait_title "$profile" " — 20100 electrons" || { echo "FAIL: screenshot run has '$(title_of "$profile")'"; status=1; }
   xdotool mousemove 0 899
-  sleep 0.3
+  await_still_window "$profile" || true
   top=$(xwininfo -id "$main" | awk '/Absolute upper-left Y:/ {print $4}')
   left=$(left_of "$main")
   right=$(( $(left_of "$profile") + $(width_of "$profile") ))

@@ -7,40 +7,38 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
-for tool in Xvfb xdotool xwininfo xprop import convert "$window_manager"; do
+for tool in Xvfb xdotool xwininfo xprop import convert compare "$window_manager"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-source "$(dirname "$0")/xvfb-session.sh"
-start_xvfb
+source "$(dirname "$0")/check-lib.sh"
 
 start_program_window "$window_manager" "$program"
-sleep 1 # the first paint and the window manager's frame
 
-geometry=$(xwininfo -id "$window")
-width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-import -window "$window" "$work/shot.png"
-pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info:; }
-inside=$(pixel 400 240)
-edge=$(pixel 8 240)
+read -r width height _ _ < <(window_geometry "$window")
+cp "$work/still.png" "$work/shot.png"
+inside=$(pixel "$work/shot.png" 400 240)
+edge=$(pixel "$work/shot.png" 8 240)
 
 echo "client area ${width}x${height}; screen inside: $inside; screen edge: $edge"
 status=0
 [ "$width" = 792 ] && [ "$height" = 508 ] || { echo "FAIL: client area is not 792x508"; status=1; }
-[[ "$inside" =~ ^(black|srgb\(0,0,0\))$ ]] || { echo "FAIL: the detection screen is not black"; status=1; }
-[[ "$edge" =~ ^(black|srgb\(0,0,0\))$ ]] && { echo "FAIL: the screen's left edge was blackened"; status=1; }
+is_black "$inside" || { echo "FAIL: the detection screen is not black"; status=1; }
+is_black "$edge" && { echo "FAIL: the screen's left edge was blackened"; status=1; }
 
 # Step sits at 472, 464 (75 x 32) in the client area; the screen at 8, 40 (777 x 409).
+screen_white() {
+  shoot_window "$window" "$work/step.png" || return 1
+  convert "$work/step.png" -crop 777x409+8+40 +repage -colorspace gray -threshold 99% \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+stepped() { white=$(screen_white) && [ "$white" -gt 0 ]; }
 xdotool mousemove --window "$window" 509 480 click 1
 white=0
-for _ in $(seq 20); do
-  sleep 0.1
-  import -window "$window" "$work/step.png"
-  white=$(convert "$work/step.png" -crop 777x409+8+40 +repage -colorspace gray -threshold 99% \
-    -format '%[fx:round(mean*w*h)]' info:)
-  [ "$white" -gt 0 ] && break
-done
+wait_until 20 stepped || { echo "FAIL: no dot on the screen 20 s after a click on Step"; status=1; }
+# The dots of one Step are painted at once; once the first shows, the picture holds still.
+await_still_window "$window" || { echo "FAIL: the screen did not settle after a Step"; status=1; }
+white=$(screen_white)
 echo "white pixels on the screen after a Step: $white"
 # 100 dots of at most 12 pixels each; overlaps and edges only take pixels away.
 [ "$white" -gt 600 ] && [ "$white" -le 1200 ] || { echo "FAIL: a Step did not paint 100 dots"; status=1; }

@@ -8,97 +8,108 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
-for tool in Xvfb xdotool xwininfo xprop import convert compare "$window_manager"; do
+for tool in Xvfb xdotool xwininfo xprop import convert compare identify "$window_manager"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-source "$(dirname "$0")/xvfb-session.sh"
+source "$(dirname "$0")/check-lib.sh"
 cleanup_more() {
   if [ -n "${SCREENSHOTS_TO:-}" ]; then
     mkdir -p "$SCREENSHOTS_TO"
     cp "$work"/*.png "$SCREENSHOTS_TO"/ 2>/dev/null || true
   fi
 }
-fail() { echo "FAIL: $*"; exit 1; }
-start_xvfb
+fail() { abort "$@"; }
 # A home of its own: the save dialog opens in its Pictures folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME"
 
+# Framed and painted: its place on the screen is final.
 start_program_window "$window_manager" "$program"
-sleep 1 # the first paint and the window manager's frame
-geometry=$(xwininfo -id "$window")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+read -r _ _ left top < <(window_geometry "$window")
 # The detection screen's place in the client area, as the window lays it out.
 screen_x=$((left + 8)) screen_y=$((top + 40)) screen_size=777x409
 pointer_off_window() { xdotool mousemove 2 2; }
 
-# The program's visible popups: windows it places itself, past the window manager.
+# The program's visible popup menus: windows it places itself, past the window manager, of
+# any type but a tooltip's (a tooltip is a popup too; Qt gives a menu the normal type). Windows that go while they are looked at
+# are passed over.
 popup_menus() {
   local id
-  for id in $(xdotool search --onlyvisible --pid "${pids[2]}" 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$id"
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP || echo "$id"
   done
   return 0
 }
-pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+menu_open() { menu=$(popup_menus | head -n 1); [ -n "$menu" ]; }
+menu_closed() { [ -z "$(popup_menus)" ]; }
+# The menu's top left corner, once it has one (it goes when the menu closes).
+menu_place() { xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left/ {printf "%s%s", sep, $4; sep=","}'; }
+# The menu as the screen shows it: drawn over the black screen where it opened.
+under_menu_drawn() {
+  import -window root "$work/menu.png" 2>/dev/null || return 1
+  under_menu=$(pixel "$work/menu.png" $((click_x + 30)) $((click_y + 10)))
+  ! is_black "$under_menu"
+}
+open_menu() {
+  xdotool mousemove "$click_x" "$click_y" click 3
+  wait_until 10 menu_open || fail "a right click on the screen opened no menu within 10 s"
+}
 
 # Right click on the black screen: the menu opens there and covers black with its own colour.
 click_x=$((screen_x + 100)) click_y=$((screen_y + 100))
-xdotool mousemove "$click_x" "$click_y" click 3
-for _ in $(seq 50); do [ -n "$(popup_menus)" ] && break; sleep 0.1; done
-menu=$(popup_menus | head -n 1)
-[ -n "$menu" ] || fail "a right click on the screen opened no menu"
-sleep 0.3
-import -window root "$work/menu.png"
-menu_at=$(xwininfo -id "$menu" | awk '/Absolute upper-left/ {printf "%s%s", sep, $4; sep=","}')
-under_menu=$(pixel "$work/menu.png" $((click_x + 30)) $((click_y + 10)))
+open_menu
+menu_at=$(menu_place "$menu")
+wait_until 10 under_menu_drawn || true
 echo "menu window $menu at $menu_at; pixel under the menu: $under_menu"
 [ "$menu_at" = "$click_x,$click_y" ] || fail "the menu opened at $menu_at, not at the click"
-[[ "$under_menu" =~ ^(black|srgb\(0,0,0\))$ ]] && fail "the menu is not drawn on the screen"
+is_black "$under_menu" && fail "the menu is not drawn on the screen within 10 s"
 xdotool key Escape
-for _ in $(seq 50); do [ -z "$(popup_menus)" ] && break; sleep 0.1; done
-[ -z "$(popup_menus)" ] || fail "Escape left the menu open"
+wait_until 10 menu_closed || fail "Escape left the menu open for 10 s"
 
-# Step: one second at the start flux of 100 electrons/s.
+# Step: one second at the start flux of 100 electrons/s, painted once the screen shows dots.
+screen_has_dots() {
+  import -window root -crop "${screen_size}+${screen_x}+${screen_y}" +repage "$work/stepped.png" 2>/dev/null &&
+    [ "$(white_pixels "$work/stepped.png")" -gt 0 ]
+}
 xdotool mousemove --window "$window" 509 480 click 1
-sleep 0.3
+wait_until 20 screen_has_dots || fail "no dot on the screen 20 s after a click on Step"
 
 # Save picture… from the menu by its underlined letter, then accept the dialog's offer.
-xdotool mousemove "$click_x" "$click_y" click 3
-for _ in $(seq 50); do [ -n "$(popup_menus)" ] && break; sleep 0.1; done
+open_menu
 xdotool key s
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Save picture$' | head -n 1)
-[ -n "$dialog" ] || fail "Save picture… opened no dialog"
-sleep 0.5
+dialog=$(find_window "$program_pid" '^Save picture$' 20) || fail "Save picture… opened no dialog within 20 s"
+await_still_window "$dialog" || fail "the save dialog did not settle within 30 s"
 import -window root "$work/dialog.png"
 # Through XTEST, press and release alike: aimed at the dialog, the release would be sent to a
-# window that has gone by then, and the server would repeat the Return for ever.
-timeout 5 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+# window that has gone by then, and the server would repeat the Return for ever. The key goes
+# to the focused window, so the manager must have made the dialog the active one first.
+dialog_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ]; }
+xdotool windowactivate "$dialog" >/dev/null 2>&1 || true
+wait_until 10 dialog_focused || fail "the save dialog was not the active window within 10 s"
 xdotool key Return
 saved="$HOME/Pictures/velmora-100-electrons.png"
-for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
-[ -s "$saved" ] || fail "no $saved after accepting the dialog; Pictures has: $(ls "$HOME/Pictures")"
+wait_until 20 test -s "$saved" || fail "no $saved 20 s after accepting the dialog; Pictures has: $(ls "$HOME/Pictures")"
 cp "$saved" "$work/saved.png"
 
-# The dialog has gone and the screen is repainted; the pointer stays off it.
+# The dialog has gone and the screen is repainted; the pointer stays off it. A loaded machine
+# repaints the uncovered screen late: look again until it has caught up.
 pointer_off_window
-# A loaded machine repaints the uncovered screen late: look again until it has caught up.
-for _ in $(seq 20); do
-  sleep 0.5
-  import -window root "$work/after-save.png"
+screen_matches_saved() {
+  import -window root "$work/after-save.png" 2>/dev/null || return 1
   convert "$work/after-save.png" -crop "${screen_size}+${screen_x}+${screen_y}" +repage \
     "$work/screen.png"
   differing=$(compare -metric AE "$work/saved.png" "$work/screen.png" null: 2>&1 || true)
-  [ "$differing" = 0 ] && break
-done
+  [ "$differing" = 0 ]
+}
+differing=unknown
+wait_until 20 screen_matches_saved || true
 saved_size=$(identify -format '%wx%h' "$work/saved.png")
-white=$(convert "$work/saved.png" -fill black +opaque white -fill white -opaque white \
-  -format '%[fx:round(mean*w*h)]' info:)
+white=$(white_pixels "$work/saved.png")
 echo "saved $saved_size with $white white pixels; pixels differing from the screenshot: $differing"
 [ "$saved_size" = "$screen_size" ] || fail "the saved picture is $saved_size, not $screen_size"
 [ "$white" -gt 0 ] || fail "the saved picture shows no electrons"
-[ "$differing" = 0 ] || fail "the saved picture differs from the screen"
-kill -0 "${pids[2]}" || fail "the program ended"
+[ "$differing" = 0 ] || fail "the saved picture differs from the screen 20 s after saving"
+kill -0 "$program_pid" || fail "the program ended"
 echo "ok"
