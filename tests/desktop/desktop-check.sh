@@ -25,114 +25,80 @@ if [ "$desktop" = weston ] && ! compgen -G "/usr/lib/*/qt6/plugins/platforms/lib
   echo "skipped: qt6-wayland is not installed"; exit 77
 fi
 
-work=$(mktemp -d)
-pids=()
-groups=()
-# A process group's members that have not ended yet (ended ones may stay as zombies).
-group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ {found = 1} END {exit !found}'; }
-# The manager with all it started (its own D-Bus, settings daemons): TERM, then KILL after 5 s.
-stop_group() {
-  kill -TERM -- "-$1" 2>/dev/null || return 0
-  for _ in $(seq 50); do group_alive "$1" || return 0; sleep 0.1; done
-  kill -KILL -- "-$1" 2>/dev/null || true
+source "$(dirname "$0")/check-lib.sh"
+# SCREENSHOTS_TO=DIR keeps each desktop's shots and logs in DIR/DESKTOP.
+cleanup_more() {
+  if [ -n "${SCREENSHOTS_TO:-}" ]; then
+    mkdir -p "$SCREENSHOTS_TO/$desktop"
+    cp "$work"/*.png "$work"/*.log "$SCREENSHOTS_TO/$desktop"/ 2>/dev/null || true
+  fi
 }
-cleanup() {
-  # Before the display goes: a manager that outlives it may start again on the next display
-  # given the same number, another check's, and take its windows.
-  for group in "${groups[@]}"; do stop_group "$group"; done
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ -n "${SCREENSHOTS_TO:-}" ]; then mkdir -p "$SCREENSHOTS_TO" && cp "$work"/*.png "$work"/*.log "$SCREENSHOTS_TO"/ 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_display() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || { echo "FAIL ($desktop): Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(cat "$work/display")"
-}
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 
 status=0
 fail() { echo "FAIL ($desktop): $*"; status=1; }
 note() { echo "  $*"; }
-settle() { sleep "${1:-1}"; }
 
 # --- looking at the window -------------------------------------------------------------------
 client_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 client_origin() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x " " y}'; }
-# The client area as the screen shows it (the root window, so compositing managers show too).
-# The client size once it is WANT (or, with "!WANT", once it is not), or after 8 s what it is.
+# await_size WANT: until the client size is WANT (or, with "!WANT", is not) and has held for a
+# second, so a manager's or the program's answer to a change has come; prints the size then,
+# or after 20 s whatever it is.
 await_size() {
-  local want=$1 size
-  for _ in $(seq 40); do
+  local want=$1 size last="" since=0 now end
+  end=$(($(date +%s) + 20))
+  while true; do
     size=$(client_size)
-    if [[ $want == !* ]]; then [ "$size" != "${want#!}" ] && break; else [ "$size" = "$want" ] && break; fi
-    sleep 0.2
+    now=$(date +%s%N)
+    [ "$size" = "$last" ] || { last=$size; since=$now; }
+    if [[ $want == !* ]]; then [ "$size" != "${want#!}" ]; else [ "$size" = "$want" ]; fi &&
+      ((now - since >= 1000000000)) && break
+    [ "$(date +%s)" -lt "$end" ] || break
+    sleep 0.1
   done
-  settle 0.3
-  client_size
+  echo "$size"
 }
-# Compositing managers show a change a little later: shoot until two shots agree (of an area
-# only: panels with clocks change by themselves).
-shoot_root() {
-  local file=$1 area=${2:-}
-  local previous="$work/previous.png"
-  for _ in $(seq 20); do
-    if [ -n "$area" ]; then import -window root -crop "$area" +repage "$file"; else import -window root "$file"; fi
-    [ -f "$previous" ] && same "$previous" "$file" && break
-    cp "$file" "$previous"
-    sleep 0.2
-  done
-  rm -f "$previous"
-}
-# The client area. On X11 the window's own contents: a compositor starved of CPU may show
-# them on the screen seconds late, which is its matter, not the program's.
+# The client area's picture: on X11 the window's own contents (a compositor starved of CPU
+# may show them on the screen seconds late, which is its matter, not the program's).
+take_shot() { import -window "$window" -crop 792x508+0+0 +repage "$1" 2>/dev/null; }
+# shoot NAME [CONDITION]: shots into $work/NAME.png until two in a row agree and, given a
+# CONDITION (a function of the shot's name), it holds; up to 20 s, then the last shot stays.
 shoot() {
-  local previous="$work/previous.png"
-  for _ in $(seq 20); do
-    import -window "$window" -crop 792x508+0+0 +repage "$work/$1.png"
-    [ -f "$previous" ] && same "$previous" "$work/$1.png" && break
-    cp "$work/$1.png" "$previous"
-    sleep 0.2
-  done
-  rm -f "$previous"
+  local name=$1 condition=${2:-true}
+  rm -f "$work/$name.png"
+  wait_until 20 shot_settled "$name" "$condition" || note "$name: the picture did not settle in 20 s"
+}
+shot_settled() {
+  local previous="$work/$1-previous.png"
+  if [ -f "$work/$1.png" ]; then mv "$work/$1.png" "$previous"; fi
+  take_shot "$work/$1.png" || return 1
+  [ -f "$previous" ] && same "$previous" "$work/$1.png" && "$2" "$1"
 }
 # Detection screen at 8,40, 777 x 409, and the time readout's row.
 crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-$3.png"; }
 screen_of() { crop "$1" 775x407+9+41 screen; echo "$work/$1-screen.png"; }
 clock_of() { crop "$1" 220x24+560+8 clock; echo "$work/$1-clock.png"; }
-white_pixels() { convert "$1" -fill black +opaque white -fill white -opaque white -format '%[fx:round(mean*w*h)]' info:; }
 black_share() { convert "$1" -fill white +opaque black -negate -format '%[fx:mean]' info:; }
-same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+same() { same_image "$@"; }
+blank() { awk -v s="$(black_share "$(screen_of "$1")")" 'BEGIN {exit !(s > 0.999)}'; }
 # A dot covers about 12 pixels; overlaps make fewer.
 dots() { echo $(($(white_pixels "$1") / 12)); }
 wm_state() { xprop -id "$window" _NET_WM_STATE; }
-# Step, then wait until the screen shows its dots (a busy compositor shows them late).
+# Step, then wait until the screen shows its dots (a busy program shows them late).
 click_step() { xdotool mousemove --window "$window" 509 480 click 1; }
+differs_from_before_step() { ! same "$work/before-step.png" "$work/$1.png"; }
 step() {
   shoot before-step
   click_step
-  for _ in $(seq 50); do
-    shoot after-step
-    same "$work/before-step.png" "$work/after-step.png" || return 0
-    sleep 0.2
-  done
+  shoot after-step differs_from_before_step
 }
 # The first Step: about 100 dots; sets $stepped and $clock, the screen and the time it shows.
 step_check() {
   local count
   step
-  shoot step
+  cp "$work/after-step.png" "$work/step.png"
   stepped=$(screen_of step)
   clock=$(clock_of step)
   count=$(dots "$stepped")
@@ -141,6 +107,9 @@ step_check() {
 }
 frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS | awk -F' = ' '{print $2}' | tr -d ','; }
 is_maximised() { wm_state | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+iconic() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+viewable() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+shown_again() { window_framed "$window" && viewable; }
 
 
 # --- native Wayland: weston as a client of Xvfb ------------------------------------------------
@@ -240,77 +209,24 @@ wayland_check() {
 }
 
 # --- the desktop -----------------------------------------------------------------------------
-# Each manager leads a process group of its own (setsid), so that cleanup reaches what it starts.
-start_manager() {
-case $desktop in
-  mutter)
-    setsid dbus-run-session -- bash -c "gsettings set org.gnome.desktop.wm.preferences button-layout \
-      'appmenu:minimize,maximize,close' 2>/dev/null; exec mutter --x11 --replace" \
-      >"$work/wm.log" 2>&1 &
-    ;;
-  # KDE_DEBUG: no crash handler, which would start KWin again once its display has gone.
-  kwin_x11) KDE_DEBUG=1 KWIN_COMPOSE=N setsid dbus-run-session -- kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
-  xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
-  weston)
-    setsid weston --backend=x11-backend.so --width=1280 --height=800 --socket=velmora-check \
-      --idle-time=0 >"$work/wm.log" 2>&1 &
-    ;;
-  *) setsid "$desktop" >"$work/wm.log" 2>&1 & ;;
-esac
-manager_pid=$!
-groups+=("$manager_pid")
-}
-# The manager owns the screen once it has set _NET_SUPPORTING_WM_CHECK on the root.
-manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# The name it gives there: "Mutter", "KWin", "Xfwm4", "Openbox", "Fluxbox", "IceWM 3.3.1 …".
-manager_name() {
-  local id
-  id=$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')
-  xprop -id "$id" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
-}
-# A display that goes away under a busy machine gets one more start.
-for attempt in 1 2 3; do
-  start_display
-  start_manager
-  [ "$desktop" = weston ] && break
-  for _ in $(seq 600); do
-    manager_up && break
-    kill -0 "$manager_pid" 2>/dev/null && kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  manager_up && break
-  echo "  $desktop did not take the screen $DISPLAY (attempt $attempt): $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
-  stop_group "$manager_pid"; kill "$xvfb_pid" 2>/dev/null || true
-  [ "$attempt" = 3 ] && { fail "$desktop did not take the screen"; exit 1; }
-done
-
-if [ "$desktop" != weston ]; then
-  name=$(manager_name)
-  # Another manager on this display (one left over from elsewhere) would make every check wrong.
-  [[ ${name,,} == "${desktop%_x11}"* ]] || { fail "the screen is managed by \"$name\", not $desktop"; exit 1; }
-fi
-
 if [ "$desktop" = weston ]; then
-  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/velmora-check" ] && break; sleep 0.05; done
-  settle 1
+  start_xvfb
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  start_weston
   wayland_check
   [ $status = 0 ] && echo "ok ($desktop)"
   exit $status
 fi
-settle 0.5
+start_desktop "$desktop"
 
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-window=$(timeout 15 xdotool search --sync --onlyvisible --pid $! --name '^Velmora$' | head -n 1) ||
-  { fail "no window titled Velmora appeared"; cat "$work/wm.log"; exit 1; }
-# The manager has framed the window once it has set the frame's extents; then the picture.
-for _ in $(seq 100); do
-  xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = ' && break
-  sleep 0.1
-done
+start_program "$program"
+window=$(find_window "$program_pid" '^Velmora$' 30) || abort "($desktop) no window titled Velmora appeared in 30 s"
+wait_until 30 window_framed "$window" || abort "($desktop) the manager did not frame the window in 30 s"
 # Focused first, so no manager holds the first click back to focus the window with it.
-timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || true
-settle 1
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+xdotool windowactivate "$window" >/dev/null 2>&1 || true
+wait_until 10 window_active || note "the manager did not make the window active in 10 s"
 shoot first
 
 # --- 1. the window as it appears, its hints ----------------------------------------------------
@@ -337,8 +253,7 @@ step_check
 
 # --- 3. a resize request, then a border drag: dots kept, back at 792 x 508 ---------------------
 xdotool windowsize "$window" 900 600
-settle 1.5
-size=$(client_size)
+size=$(await_size 792x508)
 shoot resized
 note "after windowsize 900 600: $size"
 [ "$size" = 792x508 ] || fail "after a resize request the client area is $size"
@@ -351,8 +266,7 @@ note "frame extents (left, right, top, bottom): $(frame_extents)"
 corner_x=$((x + 792 + (right > 0 ? right - 1 : 2))) corner_y=$((y + 508 + (bottom > 0 ? bottom - 1 : 2)))
 xdotool mousemove "$corner_x" "$corner_y" mousedown 1 mousemove $((corner_x + 40)) $((corner_y + 30)) \
   sleep 0.2 mousemove $((corner_x + 100)) $((corner_y + 80)) sleep 0.5 mouseup 1
-settle 1.5
-size=$(client_size)
+size=$(await_size 792x508)
 shoot dragged
 note "after a border drag by 100 x 80: $size"
 [ "$size" = 792x508 ] || fail "after a border drag the client area is $size"
@@ -363,7 +277,7 @@ same "$clock" "$(clock_of dragged)" || fail "the time readout changed on a drag"
 maximise_check() {
   local how=$1 size share
   size=$(await_size '!792x508')
-  shoot "max-$how"
+  shoot "max-$how" blank
   note "maximised by $how: $size, $(wm_state)"
   is_maximised || fail "maximise by $how: the manager does not say maximised"
   [ "$size" != 792x508 ] || fail "maximise by $how left the client area at 792x508"
@@ -374,7 +288,7 @@ maximise_check() {
 restore_check() {
   local how=$1 size share
   size=$(await_size 792x508)
-  shoot "restored-$how"
+  shoot "restored-$how" blank
   note "restored by $how: $size"
   is_maximised && fail "restore by $how: the manager still says maximised"
   [ "$size" = 792x508 ] || fail "restore by $how: the client area is $size"
@@ -407,7 +321,7 @@ click_maximise_button() {
   xdotool mousemove $((x + width + right - bx)) $((y - top + by)) click 1
 }
 step
-shoot step2
+cp "$work/after-step.png" "$work/step2.png"
 clock=$(clock_of step2)
 click_maximise_button
 maximise_check button
@@ -416,13 +330,15 @@ restore_check button
 
 # --- 6. minimise keeps the dots ------------------------------------------------------------
 step
-shoot step3
+cp "$work/after-step.png" "$work/step3.png"
 stepped=$(screen_of step3)
 xdotool windowminimize "$window"
-settle 1
+wait_until 10 iconic || true
 note "minimised: $(xprop -id "$window" WM_STATE | grep 'window state' | xargs)"
-xprop -id "$window" WM_STATE | grep -q Iconic || fail "minimise: the window is not iconic"
+iconic || fail "minimise: the window is not iconic 10 s after the request"
 wmctrl -i -a "$window"
+# While minimised the size does not change: wait until the window is shown again first.
+wait_until 20 shown_again || { fail "the window was not shown again 20 s after wmctrl -a"; exit 1; }
 size=$(await_size 792x508)
 shoot unminimised
 note "shown again: $size"
