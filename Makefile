@@ -1,12 +1,13 @@
 # make run: install what is missing, build, start the program.
 # make test: install what is missing, build, run every test.
+# make test-stress: the tests again and again under load (scripts/stress-test.sh).
 # make windows: cross-build for 64-bit Windows, portable zip and installer in build-windows/.
 # make windows-test: the model and window tests under Wine, then the installer under Wine.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench package deps build clean windows windows-test
+.PHONY: all run test test-stress bench package deps build clean windows windows-test
 
 all: build
 
@@ -24,6 +25,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The suite again and again: STRESS_RUNS runs at -j$(nproc), on two cores, and beside a CPU burner.
+STRESS_RUNS ?= 3
+test-stress: build
+	scripts/stress-test.sh -k $(STRESS_RUNS) $(BUILD_DIR)
 
 bench: build
 	$(BUILD_DIR)/bench/model_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
