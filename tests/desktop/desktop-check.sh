@@ -15,7 +15,7 @@ case $desktop in
   mutter) needs=(mutter dbus-run-session gsettings) ;;
   kwin_x11) needs=(kwin_x11 dbus-run-session) ;;
   xfwm4) needs=(xfwm4 dbus-run-session) ;;
-  weston) needs=(weston) ;;
+  weston) needs=(weston weston-debug timeout) ;;
   *) needs=("$desktop") ;;
 esac
 for tool in Xvfb xdotool xwininfo xprop wmctrl import convert compare "${needs[@]}"; do
@@ -113,60 +113,78 @@ shown_again() { window_framed "$window" && viewable; }
 
 
 # --- native Wayland: weston as a client of Xvfb ------------------------------------------------
-# There is no X window to ask: the frame is found on the screen by the window's colour (Qt's
-# decoration has it too), and the client area lies inside the decoration's margins.
-window_colour='#EFEFEF'
-panel=32                           # weston's panel along the top of the output
-decoration_left=3 decoration_top=30 decoration_right=3 decoration_bottom=3
-frame_box() {
-  shoot_root "$work/probe.png"
-  convert "$work/probe.png" -crop "1280x$((800 - panel))+0+$panel" +repage -fill black \
-    +opaque "$window_colour" -format '%@\n' info: | tr 'x+' '  '
+# There is no X window to ask: weston itself says where the window is (its scene graph, through
+# weston-debug), and the screen is read from the root at that place.
+start_weston() {
+  source "$(dirname "$0")/check-lib-weston.sh"
+  setsid weston --debug --backend=x11-backend.so --width=1280 --height=800 --socket=velmora-check \
+    --idle-time=0 >"$work/wm.log" 2>&1 &
+  manager_pid=$!
+  groups+=("$manager_pid")
+  export WAYLAND_DISPLAY=velmora-check
+  wait_until 30 test -S "$XDG_RUNTIME_DIR/velmora-check" ||
+    abort "(weston) no socket 30 s after the start: $(tail -n 3 "$work/wm.log" | tr '\n' ' ')"
+  # Up once its shell has put up the panel; then its start-up fade ends.
+  wait_until 30 weston_panel_up || abort "(weston) no panel 30 s after the start"
+  wait_until 30 weston_settled || abort "(weston) the start did not settle in 30 s"
 }
-wayland_client() {
-  local w h x y
-  read -r w h x y < <(frame_box)
-  echo "$((w - decoration_left - decoration_right)) $((h - decoration_top - decoration_bottom)) $((x + decoration_left)) $((y + panel + decoration_top))"
+weston_panel_up() { weston_views 2>/dev/null | awk -F'\t' '$9 ~ /^panel for output / {found = 1} END {exit !found}'; }
+# weston places each new window at its next pseudo-random spot: one other window first, so
+# that the program's is not where the first window always goes.
+place_elsewhere() {
+  command -v weston-simple-shm >/dev/null || return 0
+  setsid weston-simple-shm >"$work/shm.log" 2>&1 &
+  local shm=$!
+  groups+=("$shm")
+  wait_until 20 weston_frame_box "$shm" simple-shm >/dev/null 2>&1 || note "weston-simple-shm showed no window"
+  stop_group "$shm"
+  wait_until 10 eval "! weston_frame_box $shm simple-shm >/dev/null 2>&1" || note "weston-simple-shm's window stayed"
+  wait_until 10 weston_settled || note "weston-simple-shm's window did not fade out in 10 s"
 }
 wayland_check() {
-  client_size() { local w h x y; read -r w h x y < <(wayland_client); echo "${w}x$h"; }
-  client_origin() { local w h x y; read -r w h x y < <(wayland_client); echo "$x $y"; }
+  client_box() { weston_client_box "$program_pid" Velmora 2>>"$work/geometry.log"; }
+  client_size() { local w h x y; read -r w h x y < <(client_box) || true; echo "${w:-none}x${h:-none}"; }
+  client_origin() { local w h x y; read -r w h x y < <(client_box) || true; echo "$x $y"; }
   click_client() { local x y; read -r x y < <(client_origin); xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
-  click_step() { click_client 509 480; }
-  shoot() {
-    local x y
-    read -r x y < <(client_origin)
-    shoot_root "$work/$1.png" "792x508+$x+$y"
+  click_step() { click_client 509 480; pointer_away; }
+  # weston draws the pointer into the screen: move it onto the panel, where no window goes.
+  pointer_away() { xdotool mousemove 640 8; }
+  nothing_over() { [ -z "$(weston_views_over "$program_pid" Velmora 2>/dev/null)" ]; }
+  take_shot() {
+    local w h x y
+    read -r w h x y < <(client_box) || return 1
+    wait_until 5 nothing_over || return 1
+    weston_settled || return 1
+    import -window root -crop "792x508+$x+$y" +repage "$1"
   }
   # The decoration's boxes, from the frame's top right corner.
   click_box() {
     local w h x y
-    read -r w h x y < <(frame_box)
-    xdotool mousemove $((x + w - $1)) $((y + panel + 15)) click 1
+    read -r w h x y < <(weston_frame_box "$program_pid" Velmora)
+    xdotool mousemove $((x + w - $1)) $((y + 15)) click 1
+    pointer_away
   }
+  minimised() { weston_is_minimised "$program_pid" Velmora 2>/dev/null; }
+  maximised() { weston_is_maximised "$program_pid" Velmora 2>/dev/null; }
 
-  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-check "$program" >"$work/program.log" 2>&1 &
-  pids+=($!)
-  local size="" share clock stepped
-  for _ in $(seq 30); do
-    size=$(client_size)
-    [ "$size" = 792x508 ] && break
-    sleep 0.5
-  done
-  settle 1
-  size=$(client_size)
-  note "client area at start: $size"
+  place_elsewhere
+  QT_QPA_PLATFORM=wayland start_program "$program"
+  pointer_away
+  local size share clock stepped
+  wait_until 30 client_box >/dev/null || abort "(weston) no window titled Velmora 30 s after the start"
+  size=$(await_size 792x508)
+  note "client area at start: $size at $(client_origin)"
   [ "$size" = 792x508 ] || { fail "client area at start is $size, not 792x508"; return; }
+  shoot first
 
   step_check
 
   local w h x y
-  read -r w h x y < <(frame_box)
-  y=$((y + panel))
+  read -r w h x y < <(weston_frame_box "$program_pid" Velmora)
   xdotool mousemove $((x + w - 1)) $((y + h - 1)) mousedown 1 mousemove $((x + w + 40)) $((y + h + 30)) \
     sleep 0.2 mousemove $((x + w + 100)) $((y + h + 80)) sleep 0.5 mouseup 1
-  settle 1.5
-  size=$(client_size)
+  pointer_away
+  size=$(await_size 792x508)
   shoot dragged
   note "after a border drag by 100 x 80: $size"
   [ "$size" = 792x508 ] || fail "after a border drag the client area is $size"
@@ -174,8 +192,9 @@ wayland_check() {
 
   click_box 39
   size=$(await_size '!792x508')
-  shoot max-button
+  shoot max-button blank
   note "maximised by the decoration's box: $size"
+  maximised || fail "maximise: weston does not show the window maximised"
   [ "$size" != 792x508 ] || fail "maximise left the client area at 792x508"
   share=$(black_share "$(screen_of max-button)")
   [ "$(awk -v s="$share" 'BEGIN {print (s > 0.999)}')" = 1 ] || fail "maximise did not blank the screen (black $share)"
@@ -184,7 +203,7 @@ wayland_check() {
 
   click_box 39
   size=$(await_size 792x508)
-  shoot restored-button
+  shoot restored-button blank
   note "restored by the decoration's box: $size"
   [ "$size" = 792x508 ] || fail "restore: the client area is $size"
   share=$(black_share "$(screen_of restored-button)")
@@ -192,15 +211,14 @@ wayland_check() {
   same "$clock" "$(clock_of restored-button)" || fail "restore changed the time readout"
 
   step
-  shoot step2
+  cp "$work/after-step.png" "$work/step2.png"
   stepped=$(screen_of step2)
   click_box 62
-  settle 1
-  size=$(client_size)
-  [ "$size" != 792x508 ] || fail "minimise: the window is still shown"
-  note "minimised: the window is off the screen"
+  wait_until 10 minimised || fail "minimise: weston still shows the window 10 s after the click"
+  note "minimised: weston shows no window of the program"
   # weston's window switcher brings it back.
   xdotool keydown super key Tab keyup super
+  wait_until 20 client_box >/dev/null || { fail "the window was not shown again 20 s after Super+Tab"; return; }
   size=$(await_size 792x508)
   shoot unminimised
   note "shown again: $size"
