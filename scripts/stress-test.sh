@@ -8,7 +8,7 @@
 #   -L LABEL   only the tests with this CTest label (e.g. xvfb), as ctest -L
 #   -E REGEX   leave out the tests matching REGEX, as ctest -E
 #   --only M   one load only
-# Exits 1 when any run failed; the logs stay in BUILD_DIR/stress/.
+# Exits 1 when any run failed; the logs stay in BUILD_DIR/stress/DATE-TIME/.
 set -euo pipefail
 runs=3 label="" exclude="" only=""
 while [ $# -gt 0 ]; do
@@ -23,8 +23,7 @@ while [ $# -gt 0 ]; do
 done
 build=$(realpath "${1:-build}")
 [ -f "$build/CTestTestfile.cmake" ] || { echo "no test suite in $build: build it first (make build)" >&2; exit 2; }
-logs="$build/stress"
-rm -rf "$logs"
+logs="$build/stress/$(date +%Y%m%d-%H%M%S)"
 mkdir -p "$logs"
 cores=$(nproc)
 selection=(--exclude-regex "${exclude:-^$}")
