@@ -1,4 +1,6 @@
-# check-lib-weston.sh, part of the real-window checks' library: where a Wayland client's window is on weston, as the compositor says.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real-window checks' library on weston (check-lib.sh has the rest and the waits): where a
+# Wayland client's window is, as the compositor says.
 # Source it from bash. Needs weston 10 started with --debug, weston-debug, xwininfo, timeout;
 # WAYLAND_DISPLAY and XDG_RUNTIME_DIR name that weston, DISPLAY the X server that its x11
 # backend shows its output in.
@@ -27,13 +29,14 @@
 #                                    1: it shows one
 #   weston_views_over PID [TITLE]    "role pid label" of each view above the client area that
 #                                    overlaps it (the pointer's cursor too)
-#   weston_settled                   0: nothing fades and every output has repainted
-#   weston_await SECONDS CMD...      CMD every 0.1 s until it succeeds, for at most SECONDS
+#   weston_settled                   0: nothing fades and every output has repainted; 1: not
 #   weston_views, weston_outputs     the parsed dump, one line a view or output (see below)
 # With TITLE the window's title must be TITLE; without it, PID must have just one toplevel.
+# PID "-" stands for any client (for a program started under a wrapper that forks, such as
+# timeout): then give TITLE. The PID weston gives is the one on the client's socket.
 
-# Qt's decoration around the client area: left top right bottom. Checked against the opaque
-# region by hand (weston_views) when Qt's decoration changes.
+# Qt's decoration around the client area: left top right bottom (its opaque region, as
+# weston_views lists it, shows them); a wholly opaque surface must have margins 0 0 0 0.
 : "${WESTON_GEOMETRY_MARGINS:=3 30 3 3}"
 : "${WESTON_GEOMETRY_TIMEOUT:=5}"
 
@@ -121,6 +124,7 @@ _wg_shift() {
 
 # One snapshot: the toplevel of PID [TITLE] and its output, in X root coordinates. Sets
 #   _wg_frame "x1 y1 x2 y2"   _wg_opaque "x1 y1 x2 y2" or ""   _wg_out "x1 y1 x2 y2"
+#   _wg_opaque_kind region, full or none
 #   _wg_panel (panel height on that output, 0 if none)   _wg_line (the view's parsed line)
 #   _wg_all (every parsed view)   _wg_dx _wg_dy (root = global + d)
 # Returns 1 when no such toplevel is shown, 2 when several are, 3 on any other failure.
@@ -131,7 +135,7 @@ _wg_locate() {
   parsed=$(_wg_parse <<<"$dump")
   _wg_all=$(grep -v '^output	' <<<"$parsed")
   matches=$(awk -F'\t' -v pid="$pid" -v title="$title" -v usetitle="$usetitle" '
-    $3 == "xdg_toplevel" && $4 == pid && $7 == 1 {
+    $3 == "xdg_toplevel" && (pid == "-" ? $4 > 0 : $4 == pid) && $7 == 1 {
       if (usetitle != "") {
         want = "top-level window '\''" title "'\''"
         if (index($9, want) != 1) next
@@ -142,10 +146,10 @@ _wg_locate() {
     }' <<<"$_wg_all")
   count=$(grep -c . <<<"$matches" || true)
   if [ "$count" = 0 ]; then
-    _wg_err "weston shows no toplevel of PID $pid${usetitle:+ titled '$title'}"
+    _wg_err "weston shows no toplevel of PID $pid${usetitle:+ titled \"$title\"}"
     return 1
   elif [ "$count" != 1 ]; then
-    _wg_err "weston shows $count toplevels of PID $pid${usetitle:+ titled '$title'}: $(cut -f9 <<<"$matches" | paste -sd ';')"
+    _wg_err "weston shows $count toplevels of PID $pid${usetitle:+ titled \"$title\"}: $(cut -f9 <<<"$matches" | paste -sd ';')"
     return 2
   fi
   _wg_line=$matches
@@ -165,8 +169,9 @@ _wg_locate() {
   _wg_dx=$((rx - ox1)) _wg_dy=$((ry - oy1))
   _wg_frame=$(_wg_shift "$box") || { _wg_err "cannot read the view's position '$box'"; return 3; }
   _wg_out=$(_wg_shift "$ob") || { _wg_err "cannot read the output's position '$ob'"; return 3; }
-  _wg_opaque=""
+  _wg_opaque="" _wg_opaque_kind=$opaque
   if [[ $opaque == *" "* ]]; then
+    _wg_opaque_kind=region
     _wg_opaque=$(_wg_shift "$opaque") || { _wg_err "cannot read the opaque region '$opaque'"; return 3; }
   fi
   _wg_panel=$(awk -F'\t' -v n="$out" '$9 == "panel for output " n {split($5, b, " "); print b[4] - b[2]; exit}' <<<"$_wg_all")
@@ -185,9 +190,13 @@ _wg_client() {
   local x1 y1 x2 y2 l t r b
   read -r x1 y1 x2 y2 <<<"$_wg_frame"
   read -r l t r b <<<"$WESTON_GEOMETRY_MARGINS"
+  _wg_client_edges="$((x1 + l)) $((y1 + t)) $((x2 - r)) $((y2 - b))"
+  if [ "$_wg_opaque_kind" = full ] && [ "$l $t $r $b" != "0 0 0 0" ]; then
+    _wg_err "the client declares its whole surface ($_wg_frame) opaque: no client-side decoration? (then WESTON_GEOMETRY_MARGINS='0 0 0 0')"
+    return 3
+  fi
   # The opaque region is only a hint: after an interactive resize Qt leaves a stale one that
   # reaches over the right and bottom margins. The client area is the surface less the margins.
-  _wg_client_edges="$((x1 + l)) $((y1 + t)) $((x2 - r)) $((y2 - b))"
 }
 
 weston_client_box() {
@@ -213,7 +222,7 @@ weston_is_maximised() {
 # from a window not mapped yet or one the program has closed: check it was shown before.
 weston_is_minimised() {
   local rc=0
-  kill -0 "$1" 2>/dev/null || { _wg_err "PID $1 is not running"; return 2; }
+  [ "$1" = - ] || kill -0 "$1" 2>/dev/null || { _wg_err "PID $1 is not running"; return 2; }
   _wg_locate "$@" 2>/dev/null || rc=$?
   case $rc in
     0) return 1 ;;
@@ -238,21 +247,12 @@ weston_views_over() {
   ' <<<"$_wg_all"
 }
 
-# Nothing fades (closing windows, weston's start-up fade) and no output awaits a repaint: the
-# screen shows the scene that the dump describes.
+# Nothing fades and no output awaits a repaint: the screen shows the scene that the dump
+# describes. weston's own views (start-up fade, closing windows) have PID 0: any such view, or
+# any view with an alpha, means an animation is on.
 weston_settled() {
   local d parsed
   d=$(weston_scene_graph) || return 2
   parsed=$(_wg_parse <<<"$d")
-  awk -F'\t' '$1 == "output" {if ($5 != "no repaint") bad = 1; next} $7 != 1 {bad = 1} END {exit bad}' <<<"$parsed"
-}
-
-weston_await() {
-  local seconds=$1 deadline
-  shift
-  deadline=$(($(date +%s%N) + seconds * 1000000000))
-  while ! "$@" 2>/dev/null; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || { "$@"; return; }   # once more, with its message
-    sleep 0.1
-  done
+  awk -F'\t' '$1 == "output" {if ($5 != "no repaint") bad = 1; next} $4 == 0 || $7 != 1 {bad = 1} END {exit bad ? 1 : 0}' <<<"$parsed"
 }
