@@ -193,6 +193,36 @@ private slots:
         QCOMPARE(Down.count(), 1);
         QCOMPARE(Spin.focusPolicy(), Qt::NoFocus);
     }
+
+    // Focus given by the window (the arrow keys) shows as a frame, and goes with the focus:
+    // the picture without the focus is exactly the one before.
+    void FocusShowsAsAFrameOnlyWhileFocused()
+    {
+        QWidget Window;
+        auto* Spin = new TSpinButton(&Window);
+        Spin->setGeometry(10, 10, TSpinButton::kWidth, TSpinButton::kHeight);
+        auto* Other = new QWidget(&Window);
+        Other->setFocusPolicy(Qt::StrongFocus);
+        Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        Window.activateWindow();
+        Other->setFocus();
+        QTRY_VERIFY(Other->hasFocus());
+        const QImage Unfocused = Spin->grab().toImage();
+
+        Spin->setFocus();
+        QTRY_VERIFY(Spin->hasFocus());
+        const QImage Focused = Spin->grab().toImage();
+        QVERIFY(Focused != Unfocused);
+        // The frame stays inside the faces' bevels and clear of the glyphs' rows' middle.
+        QCOMPARE(Focused.pixel(0, 0), Unfocused.pixel(0, 0));
+        QCOMPARE(
+            Focused.pixel(TSpinButton::kWidth / 2, 8), Unfocused.pixel(TSpinButton::kWidth / 2, 8));
+
+        Other->setFocus();
+        QTRY_VERIFY(Other->hasFocus());
+        QCOMPARE(Spin->grab().toImage(), Unfocused);
+    }
 };
 
 QTEST_MAIN(SpinButtonTest)

@@ -59,6 +59,14 @@ void TSpinButton::paintEvent(QPaintEvent*)
                 Painter.fillRect(Left + (kGlyphWidth - Lit) / 2, Top + Row, Lit, 1, Qt::black);
         }
     }
+    // The arrow keys bring the focus here without a click: a dotted frame inside the faces shows
+    // where the keys now go, as a focused button shows it, clear of the glyphs. Without the
+    // focus nothing of it is drawn.
+    if (hasFocus()) {
+        Painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 void TSpinButton::mousePressEvent(QMouseEvent* Event)
@@ -142,9 +150,15 @@ void TSpinButton::DropPress()
 bool TSpinButton::event(QEvent* Event)
 {
     switch (Event->type()) {
+    case QEvent::FocusIn:
+        update();
+        break;
+    case QEvent::FocusOut:
+        update();
+        DropPress();
+        break;
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
-    case QEvent::FocusOut:
     case QEvent::UngrabMouse:
         DropPress();
         break;
