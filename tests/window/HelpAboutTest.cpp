@@ -61,6 +61,26 @@ private slots:
         QTest::newRow("profile") << "Ctrl+I: Intensity profile";
         QTest::newRow("help") << "F1: Help";
         QTest::newRow("menu") << "Menu key, Shift+F10 or a right click on the screen";
+        // The physics in numbers a student can check on the screen.
+        QTest::newRow("screen in mm") << "13.8 mm wide and 7.3 mm high";
+        QTest::newRow("fringe period") << "one every 3.45 mm";
+        QTest::newRow("stripes counted") << "5 bright stripes and 4 dark ones";
+        QTest::newRow("visibility") << "visibility is 0.8 (80 %)";
+        QTest::newRow("bright and dark") << "A bright stripe gets 1.8 times, a dark stripe 0.2 "
+                                            "times the average";
+        QTest::newRow("contrast") << "9 times as bright as dark ones";
+        QTest::newRow("coherence") << "partial coherence";
+        QTest::newRow("one at a time") << "on average 100 µs apart";
+        QTest::newRow("biprism") << "thin charged wire between two earthed plates";
+        QTest::newRow("the ±") << "one standard error";
+        QTest::newRow("no number yet") << "no fringes are detectable yet";
+    }
+
+    // "The chance of a hit swings by 80 %" read as if a hit were 80 % likelier on a bright stripe.
+    void HelpSaysNothingMisleadingOfTheModulation()
+    {
+        TQuietForm Quiet;
+        QVERIFY(!HelpText(Quiet.Form).contains(QStringLiteral("swings")));
     }
 
     void HelpExplainsTheExperimentAndTheKeys()

@@ -4,13 +4,18 @@
 #include "ArrivalSampler.h"
 #include "Experiment.h"
 #include "FluxLadder.h"
+#include "HitTally.h"
+#include "ScreenGeometry.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -38,22 +43,44 @@ QString ShortcutLines(const QWidget& Window)
 QString HelpText(const QWidget& Window)
 {
     const int Fringes = TExperiment::kFringeCount;
-    const int ModulationPercent = static_cast<int>(TArrivalSampler::kModulation * 100 + 0.5);
-    return QStringLiteral(
+    const double Modulation = TArrivalSampler::kModulation;
+    const int ModulationPercent = static_cast<int>(Modulation * 100 + 0.5);
+    const double WidthMm
+        = TScreenGeometry::WidthMm(TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight);
+    const double HeightMm
+        = TScreenGeometry::HeightMm(TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight);
+    // At the highest flux the electrons are this far apart on average, in microseconds.
+    const double SpacingUs = 1e6 / kMaxFlux;
+    return QCoreApplication::translate("HelpDialog",
         "<h3>What you see</h3>"
         "<p>The black area is the detection screen of the experiment. It stands for 1 cm² of a "
-        "real screen behind an electron biprism. Each white dot is one electron that hit the "
-        "screen.</p>"
+        "real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is "
+        "one electron that hit the screen.</p>"
+        "<h3>The biprism</h3>"
+        "<p>The biprism is a thin charged wire between two earthed plates. The electron's wave "
+        "passes on both sides of the wire, and the wire's field bends the two parts towards "
+        "each other, so that they overlap on the screen.</p>"
         "<h3>The pattern</h3>"
         "<p>Each electron goes through the biprism as a wave along two paths at once. Behind it "
         "the two waves overlap: where they add up, electrons arrive often; where they cancel, "
-        "rarely. This two-beam interference makes %1 bright and dark stripes (fringes) across "
-        "the screen, and the chance of a hit swings by %2 % between a bright and a dark "
-        "stripe.</p>"
+        "rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) "
+        "across the screen, one every %8 mm. Counting the half stripes at the two edges, there "
+        "are %9 bright stripes and %1 dark ones.</p>"
+        "<p>The fringes' visibility is %10 (%2 %): (I<sub>max</sub> − I<sub>min</sub>) / "
+        "(I<sub>max</sub> + I<sub>min</sub>) = %10. A bright stripe gets %11 times, a dark "
+        "stripe %12 times the average number of electrons, so bright stripes are %13 times as "
+        "bright as dark ones. The dark stripes are not black because the source of the "
+        "electrons is not a point: waves from different points of it make patterns that are a "
+        "little shifted, and together they wash the dark stripes partly out (partial "
+        "coherence).</p>"
         "<p>Where a single electron lands is random: one dot tells you nothing about the "
         "pattern. Only many random hits, each more likely where the wave is strong, build up "
         "the fringes. With ten electrons you see no pattern, with a few thousand the stripes "
         "are clear.</p>"
+        "<p>There is never more than one electron in the apparatus at a time. Even at %4 "
+        "electrons per second they are on average %14 µs apart, and each one spends only a few "
+        "nanoseconds on its way through the microscope. So each dot is one electron on its "
+        "own, arriving at one place at random, and yet the pattern builds up.</p>"
         "<h3>The controls</h3>"
         "<ul>"
         "<li><b>Run</b> starts a steady stream of electrons; <b>Stop</b> stops it.</li>"
@@ -78,12 +105,32 @@ QString HelpText(const QWidget& Window)
         "%5"
         "<li><b>Menu key</b>, <b>Shift+F10</b> or a right click on the screen opens the menu "
         "with all of these, saving a picture for printing and About.</li>"
-        "</ul>")
+        "</ul>"
+        "<h3>The intensity profile</h3>"
+        "<p>The profile window counts the electrons in narrow strips across the screen and "
+        "draws the counts as bars: where the bars are high, many electrons arrived. The curve "
+        "is what the theory expects for the same number of electrons. The more electrons, the "
+        "closer the bars come to the curve.</p>"
+        "<p>The visibility measured from the hits is shown with its uncertainty, for example "
+        "0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 "
+        "times in 100. With only a few electrons, chance alone can make stripes that are not "
+        "there: until the hits show fringes that chance alone would make less than once in a "
+        "hundred times, the window gives no number but says that no fringes are detectable "
+        "yet.</p>")
         .arg(Fringes)
         .arg(ModulationPercent)
         .arg(kMinFlux)
         .arg(kMaxFlux)
-        .arg(ShortcutLines(Window));
+        .arg(ShortcutLines(Window))
+        .arg(WidthMm, 0, 'f', 1)
+        .arg(HeightMm, 0, 'f', 1)
+        .arg(WidthMm / Fringes, 0, 'f', 2)
+        .arg(Fringes + 1)
+        .arg(Modulation, 0, 'f', 1)
+        .arg(1 + Modulation, 0, 'f', 1)
+        .arg(1 - Modulation, 0, 'f', 1)
+        .arg(static_cast<int>(std::lround((1 + Modulation) / (1 - Modulation))))
+        .arg(SpacingUs, 0, 'f', 0);
 }
 
 void ShowHelp(QWidget* Window)
