@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +94,13 @@ QImage HandMadeScreen()
     Screen.setPixel(10, 10, kScreenWhite);
     Screen.setPixel(11, 10, qRgb(12, 200, 77));
     return Screen;
+}
+
+// A name the file system takes (255 bytes at most on Linux), but not with the 7 characters of a
+// temporary file's suffix after it.
+QString NameWithNoRoomForASuffix()
+{
+    return QString(250, QLatin1Char('p')) + QStringLiteral(".png");
 }
 
 QImage StripBelow(const QImage& Page, int PictureHeight)
@@ -309,9 +317,9 @@ private slots:
     void FailedSaveShowsTheReasonAndLeavesNoFile_data()
     {
         QTest::addColumn<QString>("Target"); // relative to a fresh folder; "blocker" is a file
-        QTest::addColumn<QString>("Reason");
+        QTest::addColumn<QString>("Reason"); // the box's last words, empty for any
         QTest::addColumn<qint64>("FileSizeLimit"); // bytes, 0 for none
-        QTest::addColumn<bool>("Replacing"); // an earlier picture.png is in the folder
+        QTest::addColumn<bool>("Replacing"); // an earlier picture is at the target
 #ifdef Q_OS_WIN
         QSKIP("the failures are the Linux kernel's: a folder path through a file, /proc, a file "
               "size limit");
@@ -327,6 +335,11 @@ private slots:
         QTest::newRow("disk full while replacing a picture")
             << "picture.png"
             << "File too large" << qint64(512) << true;
+        // The picture is written to an unnamed file that is named only at the commit: the
+        // earlier picture holds the target's name, so it goes by that name with a suffix of 7,
+        // past the longest the file system takes. Opening and writing work, the commit fails.
+        QTest::newRow("replacing fails at the commit")
+            << NameWithNoRoomForASuffix() << "" << qint64(0) << true;
     }
 
     void FailedSaveShowsTheReasonAndLeavesNoFile()
@@ -351,7 +364,13 @@ private slots:
             QFile Picture(Path);
             QVERIFY(Picture.open(QIODevice::WriteOnly));
             Picture.write(Earlier);
-            Left.append("picture.png");
+            Left.append(QFileInfo(Path).fileName());
+        }
+        if (Target == NameWithNoRoomForASuffix()) {
+            QSaveFile Probe(Path);
+            if (!Probe.open(QIODevice::WriteOnly))
+                QSKIP("this file system names the temporary file as it opens: the save fails "
+                      "there, not at its commit");
         }
         const QImage Before = Quiet.Screen().copy();
         const QString TimeBefore = Quiet.Text("Label2");
