@@ -134,6 +134,7 @@ private slots:
     void SkipsChangesWhileOutOfSight();
     void RepaintsWhatNewDataChanges_data();
     void RepaintsWhatNewDataChanges();
+    void ScaleComesDownWithTheBarsAfterClear();
 };
 
 void ProfileWindowTest::PlotsTheTallyAfterAStep()
@@ -413,6 +414,27 @@ void ProfileWindowTest::RepaintsWhatNewDataChanges()
     QCOMPARE(Plot.ScaleTop() == Scale, SameScale);
     const QRect Changed = SameScale ? Plot.PlotArea() : Plot.rect();
     QTRY_VERIFY((QRegion(Changed) - Recorder.Painted).isEmpty());
+}
+
+// After a long run, Clear gives the axis of a plot that never had data, and the first Step's
+// bars fill the plot again, the tallest above a quarter of the axis, rather than sitting low
+// under the long run's axis.
+void ProfileWindowTest::ScaleComesDownWithTheBarsAfterClear()
+{
+    constexpr std::int64_t kLongRunTallest = 5000;
+    constexpr std::int64_t kStepTallest = 12;
+    const TProfilePlot NeverFed(nullptr);
+    TProfilePlot Plot(nullptr);
+    FeedBars(Plot, kLongRunTallest);
+    QVERIFY(Plot.ScaleTop() >= kLongRunTallest);
+
+    FeedBars(Plot, 0);
+    QCOMPARE(Plot.ScaleTop(), NeverFed.ScaleTop());
+    FeedBars(Plot, kStepTallest);
+    QVERIFY2(Plot.ScaleTop() >= kStepTallest && Plot.ScaleTop() < 4 * kStepTallest,
+        qPrintable(QStringLiteral("axis up to %1 for bars up to %2")
+                       .arg(Plot.ScaleTop())
+                       .arg(kStepTallest)));
 }
 
 QTEST_MAIN(ProfileWindowTest)
