@@ -156,6 +156,12 @@ private slots:
         QTest::newRow("unknown last word, nothing held")
             << QList<TPlatformMessage> {} << "Could not find DRM device!" << false
             << "Could not find DRM device!";
+        QTest::newRow("no Wayland, unknown failure of X11")
+            << QList { NoWayland, GaveUp("wayland"), Unknown, GaveUp("xcb") } << Fatal << false
+            << WaylandReason + "; XCB error 17 while setting up";
+        QTest::newRow("no Wayland, X11 gives up without a word")
+            << QList { NoWayland, GaveUp("wayland"), GaveUp("xcb") } << Fatal << false
+            << WaylandReason + "; " + GaveUp("xcb").Text;
     }
 
     void StartupFailureSaysWhatFailed()
