@@ -60,7 +60,9 @@ void RefreshBaseline(std::uint32_t* X, std::uint32_t* Tempered)
 }
 #endif
 
-bool CpuHasAvx2()
+} // namespace
+
+bool TMersenneTwister::CanRefreshWide()
 {
 #if VELMORA_WIDE_REFRESH
     __builtin_cpu_init(); // a static source may be built before the CPU model is filled in
@@ -70,10 +72,8 @@ bool CpuHasAvx2()
 #endif
 }
 
-} // namespace
-
-TMersenneTwister::TMersenneTwister(std::uint32_t Seed, TRefresh Refresh)
-    : Wide(Refresh == TRefresh::Widest && CpuHasAvx2())
+TMersenneTwister::TMersenneTwister(std::uint32_t Seed, TRefresh Refresh, TWideQuery CanWide)
+    : Wide(VELMORA_WIDE_REFRESH && Refresh == TRefresh::Widest && CanWide())
 {
     this->Seed(Seed);
 }
@@ -91,11 +91,15 @@ void TMersenneTwister::Seed(std::uint32_t Seed)
 void TMersenneTwister::Refresh()
 {
 #if VELMORA_WIDE_REFRESH
-    if (Wide)
+    if (Wide) {
         RefreshAvx2(State.data(), Tempered.data());
-    else
+        Last = TRefresh::Widest;
+    } else
 #endif
+    {
         RefreshBaseline(State.data(), Tempered.data());
+        Last = TRefresh::Baseline;
+    }
     Position = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class TMersenneTwister {
 public:
@@ -16,8 +17,13 @@ public:
     // Widest takes AVX2 where the CPU has it; Baseline keeps to the target's base instructions.
     enum class TRefresh { Widest, Baseline };
 
-    explicit TMersenneTwister(
-        std::uint32_t Seed = kDefaultSeed, TRefresh Refresh = TRefresh::Widest);
+    // Whether this build has the AVX2 refresh and the CPU runs it.
+    static bool CanRefreshWide();
+    using TWideQuery = bool (*)();
+
+    // CanWide answers for the CPU (asked only for Widest): tests stand in for a CPU without AVX2.
+    explicit TMersenneTwister(std::uint32_t Seed = kDefaultSeed,
+        TRefresh Refresh = TRefresh::Widest, TWideQuery CanWide = CanRefreshWide);
 
     void Seed(std::uint32_t Seed);
 
@@ -33,6 +39,9 @@ public:
 
     // Whether the AVX2 refresh runs: for tests that cover both.
     bool RefreshesWide() const { return Wide; }
+    // The refresh that made the outputs now handed out (Widest: the AVX2 one), none before the
+    // first draw: for tests that check the AVX2 one never runs where the CPU lacks it.
+    std::optional<TRefresh> LastRefresh() const { return Last; }
 
     // Two generators are equal when they will give the same outputs from here on.
     friend bool operator==(const TMersenneTwister& Left, const TMersenneTwister& Right)
@@ -47,4 +56,5 @@ private:
     std::array<std::uint32_t, kStateSize> Tempered {};
     std::size_t Position = kStateSize;
     bool Wide = false;
+    std::optional<TRefresh> Last;
 };

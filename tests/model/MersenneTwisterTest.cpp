@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -41,6 +43,11 @@ private:
 
 using TRefresh = TMersenneTwister::TRefresh;
 
+void PrintTo(TRefresh Refresh, std::ostream* Out)
+{
+    *Out << (Refresh == TRefresh::Widest ? "Widest" : "Baseline");
+}
+
 class MersenneTwisterSameOutputTest
     : public testing::TestWithParam<std::tuple<std::uint32_t, TRefresh>> { };
 
@@ -77,6 +84,51 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MersenneTwisterSameOutputTest,
         return "Seed" + std::to_string(std::get<0>(Info.param))
             + (std::get<1>(Info.param) == TRefresh::Widest ? "Widest" : "Baseline");
     });
+
+// The CPU as the generator is told of it, and the refresh it is asked for: the AVX2 refresh runs
+// only where both allow it, for single draws and fills alike, and either gives the same outputs.
+struct TDispatchCase {
+    const char* Name;
+    bool CpuHasAvx2;
+    TRefresh Requested;
+    TRefresh Runs;
+};
+
+void PrintTo(const TDispatchCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class MersenneTwisterDispatchTest : public testing::TestWithParam<TDispatchCase> { };
+
+TEST_P(MersenneTwisterDispatchTest, TakesTheWideRefreshOnlyWhereAllowed)
+{
+    const TDispatchCase& Case = GetParam();
+    // A CPU said to have AVX2 must have it: the wide refresh would stop this test otherwise.
+    if (Case.CpuHasAvx2 && !TMersenneTwister::CanRefreshWide())
+        GTEST_SKIP() << "this build or CPU cannot run the wide refresh";
+    const auto Cpu = Case.CpuHasAvx2 ? +[] { return true; } : +[] { return false; };
+    TMersenneTwister Generator(7, Case.Requested, Cpu);
+    EXPECT_EQ(Generator.RefreshesWide(), Case.Runs == TRefresh::Widest);
+    EXPECT_EQ(Generator.LastRefresh(), std::nullopt);
+
+    std::mt19937 Reference(7);
+    ASSERT_EQ(Generator(), Reference());
+    EXPECT_EQ(Generator.LastRefresh(), Case.Runs) << "at the first draw";
+    // On through two more refreshes by fills.
+    std::vector<std::uint32_t> Filled(2 * TMersenneTwister::kStateSize);
+    Generator.Fill(Filled.data(), Filled.size());
+    for (const std::uint32_t Word : Filled)
+        ASSERT_EQ(Word, Reference());
+    EXPECT_EQ(Generator.LastRefresh(), Case.Runs) << "after fills";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cpus, MersenneTwisterDispatchTest,
+    testing::Values(TDispatchCase { "NoAvx2Widest", false, TRefresh::Widest, TRefresh::Baseline },
+        TDispatchCase { "NoAvx2Baseline", false, TRefresh::Baseline, TRefresh::Baseline },
+        TDispatchCase { "Avx2Widest", true, TRefresh::Widest, TRefresh::Widest },
+        TDispatchCase { "Avx2Baseline", true, TRefresh::Baseline, TRefresh::Baseline }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(MersenneTwisterTest, DefaultSeedAndReseedingMatchStdMt19937)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells about itself: the student's help (F1), the About box, the window's
-// icon and the desktop file name that ties the window to its launcher.
+// icon and the desktop file name that ties the window to its launcher, and what it says on the
+// standard error when it cannot start on a display.
 #include "GuiTestSupport.h"
 #include "app/Startup.h"
 #include "tools/AboutBox.h"
@@ -141,6 +142,65 @@ private slots:
         QVERIFY(CountPixels(Image, kScreenWhite) > 0);
         TForm1 Form;
         QCOMPARE(Form.windowIcon().cacheKey(), Icon.cacheKey());
+    }
+
+    // A start without a usable platform: the first line says "no display" only when every
+    // plugin tried found none; a failure this program does not know points at the display as
+    // unusable, not missing, and the second line gives the platform's own words for it.
+    void StartupFailureSaysWhatFailed_data()
+    {
+        QTest::addColumn<QList<TPlatformMessage>>("Held");
+        QTest::addColumn<QString>("Fatal");
+        QTest::addColumn<bool>("NoDisplay");
+        QTest::addColumn<QString>("Reason");
+        const TPlatformMessage NoX { "qt.qpa.xcb", "could not connect to display :917" };
+        const TPlatformMessage NoWayland { "", "Failed to create wl_display (No such file)" };
+        const auto GaveUp = [](const char* Plugin) {
+            return TPlatformMessage { "qt.qpa.plugin",
+                QStringLiteral(R"(Could not load the Qt platform plugin "%1" in "" even though )"
+                               "it was found.")
+                    .arg(QLatin1String(Plugin)) };
+        };
+        const TPlatformMessage Unknown { "qt.qpa.xcb", "XCB error 17 while setting up" };
+        const QString Fatal = "This application failed to start because no Qt platform plugin "
+                              "could be initialized.\n\nAvailable platform plugins are: xcb.";
+        const QString WaylandReason = "no Wayland compositor answers at WAYLAND_DISPLAY=velmora";
+
+        QTest::newRow("no X server") << QList { NoX, GaveUp("xcb") } << Fatal << true
+                                     << "no X server answers at DISPLAY=:917";
+        QTest::newRow("neither Wayland nor X11 there")
+            << QList { NoWayland, GaveUp("wayland"), NoX, GaveUp("xcb") } << Fatal << true
+            << WaylandReason + "; no X server answers at DISPLAY=:917";
+        QTest::newRow("unknown failure") << QList { Unknown, GaveUp("xcb") } << Fatal << false
+                                         << "XCB error 17 while setting up";
+        QTest::newRow("unknown last word, nothing held")
+            << QList<TPlatformMessage> {} << "Could not find DRM device!" << false
+            << "Could not find DRM device!";
+        QTest::newRow("no Wayland, unknown failure of X11")
+            << QList { NoWayland, GaveUp("wayland"), Unknown, GaveUp("xcb") } << Fatal << false
+            << WaylandReason + "; XCB error 17 while setting up";
+        QTest::newRow("no Wayland, X11 gives up without a word")
+            << QList { NoWayland, GaveUp("wayland"), GaveUp("xcb") } << Fatal << false
+            << WaylandReason + "; " + GaveUp("xcb").Text;
+    }
+
+    void StartupFailureSaysWhatFailed()
+    {
+        QFETCH(QList<TPlatformMessage>, Held);
+        QFETCH(QString, Fatal);
+        QFETCH(bool, NoDisplay);
+        QFETCH(QString, Reason);
+        TDisplayEnvironment Env;
+        Env.Display = ":917";
+        Env.WaylandDisplay = "velmora";
+        Env.RuntimeDir = "/run/user/1000";
+        const QStringList Lines = StartupFailureLines(Held, Fatal, Env);
+        QCOMPARE(Lines.size(), 2);
+        QCOMPARE(Lines[0],
+            NoDisplay ? QString("velmora: needs a graphical display (X11 or Wayland), and none "
+                                "could be opened")
+                      : QString("velmora: could not start on the graphical display"));
+        QCOMPARE(Lines[1], "velmora: " + Reason);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,9 +96,36 @@ QImage HandMadeScreen()
     return Screen;
 }
 
+// A name the file system takes (255 bytes at most on Linux), but not with the 7 characters of a
+// temporary file's suffix after it.
+QString NameWithNoRoomForASuffix()
+{
+    return QString(250, QLatin1Char('p')) + QStringLiteral(".png");
+}
+
 QImage StripBelow(const QImage& Page, int PictureHeight)
 {
     return Page.copy(0, PictureHeight, Page.width(), Page.height() - PictureHeight);
+}
+
+// The rows of Image that hold dark pixels: the first and one past the last, 0 and 0 for none.
+struct TInkRows {
+    int Top = 0;
+    int End = 0;
+};
+
+TInkRows InkRows(const QImage& Image)
+{
+    TInkRows Ink;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (qGray(Image.pixel(X, Y)) < 128) {
+                if (Ink.End == 0)
+                    Ink.Top = Y;
+                Ink.End = Y + 1;
+                break;
+            }
+    return Ink;
 }
 
 } // namespace
@@ -237,10 +265,16 @@ private slots:
         QImage Inverse = Pixels(Screen);
         Inverse.invertPixels();
         QCOMPARE(Saved.width(), Screen.width());
-        QVERIFY(Saved.height() > Screen.height());
         QCOMPARE(Pixels(Saved.copy(0, 0, Screen.width(), Screen.height())), Inverse);
         const QString Caption
             = "100 electrons · Time = 1 s · Electron flux = 100 el./s/cm^2 · screen 1 cm²";
+        // The caption strip is as many device pixels tall as the screen's pixel ratio makes it.
+        QImage Unscaled = Screen.copy();
+        Unscaled.setDevicePixelRatio(1);
+        const int StripAtRatio1 = PrintablePicture(Unscaled, Caption).height() - Screen.height();
+        QVERIFY(StripAtRatio1 > 0);
+        QCOMPARE(
+            Saved.height(), Screen.height() + qRound(StripAtRatio1 * Screen.devicePixelRatio()));
         QCOMPARE(Pixels(StripBelow(Saved, Screen.height())),
             Pixels(StripBelow(PrintablePicture(Screen, Caption), Screen.height())));
         QCOMPARE(Saved.text(QStringLiteral("Description")), Caption);
@@ -306,12 +340,55 @@ private slots:
         QCOMPARE(Dark > 0, !Caption.isEmpty());
     }
 
+    // At a pixel ratio of R the strip is R times as tall as at 1, and the caption in it is the
+    // same one drawn R times as large in the same place: all of it on the page, clear of the
+    // strip's edges.
+    void CaptionStripScalesWithThePixelRatio_data()
+    {
+        QTest::addColumn<qreal>("Ratio");
+        for (const qreal Ratio : { 1.5, 2.0, 3.0 })
+            QTest::newRow(qPrintable(QStringLiteral("ratio %1").arg(Ratio))) << Ratio;
+    }
+
+    void CaptionStripScalesWithThePixelRatio()
+    {
+        // Wide enough for the caption at its full size at every ratio.
+        constexpr int kScreenWidthPx = 1200;
+        constexpr int kScreenHeightPx = 30;
+        QFETCH(qreal, Ratio);
+        // A row either way at ratio 1, scaled, and one more: the glyphs are hinted at each size.
+        const qreal Tolerance = Ratio + 1;
+        const QString Caption = "100 electrons · Time = 1 s · Electron flux = 100 el./s/cm^2";
+        QImage Screen(kScreenWidthPx, kScreenHeightPx, QImage::Format_RGB32);
+        Screen.fill(kScreenBlack);
+        const QImage Plain = PrintablePicture(Screen, Caption);
+        const int PlainStrip = Plain.height() - kScreenHeightPx;
+        const TInkRows PlainInk = InkRows(StripBelow(Plain, kScreenHeightPx));
+        QVERIFY(PlainInk.Top > 0 && PlainInk.End < PlainStrip);
+
+        Screen.setDevicePixelRatio(Ratio);
+        const QImage Page = PrintablePicture(Screen, Caption);
+        QCOMPARE(Page.width(), kScreenWidthPx);
+        QCOMPARE(Page.height(), kScreenHeightPx + qRound(PlainStrip * Ratio));
+        const TInkRows Ink = InkRows(StripBelow(Page, kScreenHeightPx));
+        const QString Rows = QStringLiteral("ink in rows %1 … %2 of %3, at ratio 1 %4 … %5 of %6")
+                                 .arg(Ink.Top)
+                                 .arg(Ink.End - 1)
+                                 .arg(Page.height() - kScreenHeightPx)
+                                 .arg(PlainInk.Top)
+                                 .arg(PlainInk.End - 1)
+                                 .arg(PlainStrip);
+        QVERIFY2(Ink.Top > 0 && Ink.End < Page.height() - kScreenHeightPx, qPrintable(Rows));
+        QVERIFY2(qAbs(Ink.Top - PlainInk.Top * Ratio) <= Tolerance, qPrintable(Rows));
+        QVERIFY2(qAbs(Ink.End - PlainInk.End * Ratio) <= Tolerance, qPrintable(Rows));
+    }
+
     void FailedSaveShowsTheReasonAndLeavesNoFile_data()
     {
         QTest::addColumn<QString>("Target"); // relative to a fresh folder; "blocker" is a file
-        QTest::addColumn<QString>("Reason");
+        QTest::addColumn<QString>("Reason"); // the box's last words, empty for any
         QTest::addColumn<qint64>("FileSizeLimit"); // bytes, 0 for none
-        QTest::addColumn<bool>("Replacing"); // an earlier picture.png is in the folder
+        QTest::addColumn<bool>("Replacing"); // an earlier picture is at the target
 #ifdef Q_OS_WIN
         QSKIP("the failures are the Linux kernel's: a folder path through a file, /proc, a file "
               "size limit");
@@ -327,6 +404,11 @@ private slots:
         QTest::newRow("disk full while replacing a picture")
             << "picture.png"
             << "File too large" << qint64(512) << true;
+        // The picture is written to an unnamed file that is named only at the commit: the
+        // earlier picture holds the target's name, so it goes by that name with a suffix of 7,
+        // past the longest the file system takes. Opening and writing work, the commit fails.
+        QTest::newRow("replacing fails at the commit")
+            << NameWithNoRoomForASuffix() << "" << qint64(0) << true;
     }
 
     void FailedSaveShowsTheReasonAndLeavesNoFile()
@@ -351,7 +433,13 @@ private slots:
             QFile Picture(Path);
             QVERIFY(Picture.open(QIODevice::WriteOnly));
             Picture.write(Earlier);
-            Left.append("picture.png");
+            Left.append(QFileInfo(Path).fileName());
+        }
+        if (Target == NameWithNoRoomForASuffix()) {
+            QSaveFile Probe(Path);
+            if (!Probe.open(QIODevice::WriteOnly))
+                QSKIP("this file system names the temporary file as it opens: the save fails "
+                      "there, not at its commit");
         }
         const QImage Before = Quiet.Screen().copy();
         const QString TimeBefore = Quiet.Text("Label2");

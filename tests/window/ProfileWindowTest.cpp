@@ -5,6 +5,7 @@
 #include "Profile.h"
 
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -65,6 +66,41 @@ QString TitleFor(const char* Count)
     return QStringLiteral("Velmora — intensity profile — ") + QLatin1String(Count);
 }
 
+// Bins of kTestBinColumns columns across a screen kTestScreenWidth pixels wide, rising to
+// Tallest hits, each with a mean count a little below its hits.
+constexpr std::int32_t kTestScreenWidth = 100;
+constexpr std::int32_t kTestBinColumns = 10;
+
+void FeedBars(TProfilePlot& Plot, std::int64_t Tallest)
+{
+    std::vector<TProfileBar> Bars;
+    for (std::int32_t Left = 0; Left < kTestScreenWidth; Left += kTestBinColumns) {
+        const std::int64_t Hits = Tallest * (Left + kTestBinColumns) / kTestScreenWidth;
+        Bars.push_back({ static_cast<double>(Left), static_cast<double>(Left + kTestBinColumns),
+            Hits, 0.9 * static_cast<double>(Hits) });
+    }
+    Plot.SetData(std::move(Bars), kTestScreenWidth, kTestBinColumns, QStringLiteral("a summary"));
+}
+
+// The regions a widget is asked to paint, joined, while this lives.
+class TPaintRecorder : public QObject {
+public:
+    explicit TPaintRecorder(QWidget& Widget) : Watched(Widget) { Widget.installEventFilter(this); }
+
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject* Object, QEvent* Event) override
+    {
+        if (Object == &Watched && Event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent*>(Event)->region();
+        return false;
+    }
+
+private:
+    QWidget& Watched;
+};
+
 struct TProfiledForm : TQuietForm {
     TProfiledForm()
     {
@@ -96,6 +132,9 @@ private slots:
     void ClosingChangesNothingInTheExperiment();
     void SkipsChangesWhileOutOfSight_data();
     void SkipsChangesWhileOutOfSight();
+    void RepaintsWhatNewDataChanges_data();
+    void RepaintsWhatNewDataChanges();
+    void ScaleComesDownWithTheBarsAfterClear();
 };
 
 void ProfileWindowTest::PlotsTheTallyAfterAStep()
@@ -340,6 +379,62 @@ void ProfileWindowTest::SkipsChangesWhileOutOfSight()
         ShowIntensityProfile(Profiled.Form);
     QCOMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
     QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Profiled.Form.Tally()));
+}
+
+void ProfileWindowTest::RepaintsWhatNewDataChanges_data()
+{
+    QTest::addColumn<int>("Tallest"); // the first data's tallest bar
+    QTest::addColumn<int>("NextTallest");
+    QTest::addColumn<bool>("SameScale");
+    QTest::newRow("taller bars, the same scale") << 10 << 11 << true;
+    QTest::newRow("bars outgrow the scale") << 10 << 100 << false;
+}
+
+// New data on a plot in sight is painted without an expose: the plot area when the scale stays,
+// the whole plot when its axis changes. (A grab would paint everything and hide a missed one.)
+void ProfileWindowTest::RepaintsWhatNewDataChanges()
+{
+    QFETCH(int, Tallest);
+    QFETCH(int, NextTallest);
+    QFETCH(bool, SameScale);
+    TProfilePlot Plot(nullptr);
+    Plot.resize(TProfileWindow::kStartSize);
+    TPaintRecorder Recorder(Plot);
+    Plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Plot));
+    // Painted once as it shows, then once more for the first data: nothing is left to paint.
+    QTRY_VERIFY((QRegion(Plot.rect()) - Recorder.Painted).isEmpty());
+    Recorder.Painted = QRegion();
+    FeedBars(Plot, Tallest);
+    QTRY_VERIFY((QRegion(Plot.rect()) - Recorder.Painted).isEmpty());
+    const double Scale = Plot.ScaleTop();
+
+    Recorder.Painted = QRegion();
+    FeedBars(Plot, NextTallest);
+    QCOMPARE(Plot.ScaleTop() == Scale, SameScale);
+    const QRect Changed = SameScale ? Plot.PlotArea() : Plot.rect();
+    QTRY_VERIFY((QRegion(Changed) - Recorder.Painted).isEmpty());
+}
+
+// After a long run, Clear gives the axis of a plot that never had data, and the first Step's
+// bars fill the plot again, the tallest above a quarter of the axis, rather than sitting low
+// under the long run's axis.
+void ProfileWindowTest::ScaleComesDownWithTheBarsAfterClear()
+{
+    constexpr std::int64_t kLongRunTallest = 5000;
+    constexpr std::int64_t kStepTallest = 12;
+    const TProfilePlot NeverFed(nullptr);
+    TProfilePlot Plot(nullptr);
+    FeedBars(Plot, kLongRunTallest);
+    QVERIFY(Plot.ScaleTop() >= kLongRunTallest);
+
+    FeedBars(Plot, 0);
+    QCOMPARE(Plot.ScaleTop(), NeverFed.ScaleTop());
+    FeedBars(Plot, kStepTallest);
+    QVERIFY2(Plot.ScaleTop() >= kStepTallest && Plot.ScaleTop() < 4 * kStepTallest,
+        qPrintable(QStringLiteral("axis up to %1 for bars up to %2")
+                       .arg(Plot.ScaleTop())
+                       .arg(kStepTallest)));
 }
 
 QTEST_MAIN(ProfileWindowTest)

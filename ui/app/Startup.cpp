@@ -93,6 +93,13 @@ std::optional<TReason> ReasonOf(
     return std::nullopt;
 }
 
+// Qt's last word on each platform plugin it tried and could not start.
+bool GivesUpOnAPlugin(const TPlatformMessage& Message)
+{
+    return Message.Text.startsWith(QLatin1String("Could not load the Qt platform plugin"))
+        || Message.Text.startsWith(QLatin1String("Could not find the Qt platform plugin"));
+}
+
 } // namespace
 
 TDisplayEnvironment CurrentDisplayEnvironment()
@@ -126,17 +133,26 @@ QStringList StartupFailureLines(
 {
     QStringList Reasons;
     bool NoDisplay = true;
+    const auto Add = [&](const TReason& Reason) {
+        NoDisplay = NoDisplay && Reason.NoDisplay;
+        if (!Reasons.contains(Reason.Text))
+            Reasons.append(Reason.Text);
+    };
+    bool SaidWhy = false; // the plugin being tried has said why it failed
     for (const TPlatformMessage& Message : Held) {
-        const auto Reason = ReasonOf(Message, Fatal, Env);
-        if (!Reason || Reasons.contains(Reason->Text))
-            continue;
-        Reasons.append(Reason->Text);
-        NoDisplay = NoDisplay && Reason->NoDisplay;
+        const bool LastWord = GivesUpOnAPlugin(Message);
+        if (const auto Reason = ReasonOf(Message, Fatal, Env))
+            Add(*Reason);
+        else if (!LastWord || !SaidWhy)
+            // A failure not known here, or a plugin that failed without a word of why: in the
+            // platform's own words, and not known to be for want of a display.
+            Add(TReason { Message.Text });
+        SaidWhy = !LastWord;
     }
     if (Reasons.isEmpty()) {
-        // Nothing known: the first thing the platform said, else its last word.
+        // Nothing held: the platform's last word.
         NoDisplay = false;
-        Reasons.append(Held.isEmpty() ? Fatal.section(QLatin1Char('\n'), 0, 0) : Held.first().Text);
+        Reasons.append(Fatal.section(QLatin1Char('\n'), 0, 0));
     }
     const QString Program = QString::fromLatin1(kProgramName);
     return { (NoDisplay ? kNoDisplayLine : kUnusableLine).arg(Program),

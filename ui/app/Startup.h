@@ -36,7 +36,8 @@ TDisplayEnvironment CurrentDisplayEnvironment();
 bool IsPlatformMessage(const TPlatformMessage& Message);
 
 // Two lines for standard error when no platform plugin could start: what failed (the plain
-// "needs a graphical display" line when no display answered), then why, from the held-back
-// messages. Fatal is the platform's last word, which lists the plugins Qt has.
+// "needs a graphical display" line only when every plugin tried found no display there), then
+// why, from the held-back messages. Fatal is the platform's last word, which lists the plugins
+// Qt has.
 QStringList StartupFailureLines(
     const QList<TPlatformMessage>& Held, const QString& Fatal, const TDisplayEnvironment& Env);
