@@ -88,12 +88,79 @@ std::string ElectronCountText(std::int64_t Count)
     return std::to_string(Count) + (Count == 1 ? " electron" : " electrons");
 }
 
+namespace {
+
+// Visibilities lie in 0 … 1: never more decimals than this.
+constexpr int kMaxDecimals = 4;
+
+// Errors far below the last decimal shown (and zero, and no number) need no digits read:
+// they show at kMaxDecimals.
+bool IsError(double StandardError)
+{
+    return StandardError >= 1e-12 && std::isfinite(StandardError);
+}
+
+// An error's three leading digits, 100 … 999, and the power of ten of the first.
+struct TLeadingDigits {
+    int Digits;
+    int Exponent;
+};
+
+TLeadingDigits LeadingDigits(double Error)
+{
+    int Exponent = static_cast<int>(std::floor(std::log10(Error)));
+    for (;;) {
+        // The small margin keeps an error written as 0.355 from reading as 354.999…
+        const double Digits = std::floor(Error * std::pow(10.0, 2 - Exponent) * (1 + 1e-9));
+        if (Digits >= 1000)
+            ++Exponent;
+        else if (Digits < 100)
+            --Exponent;
+        else
+            return { static_cast<int>(Digits), Exponent };
+    }
+}
+
+} // namespace
+
+// The Particle Data Group's rule on the error's three leading digits: 100 … 354 keep two
+// significant digits (0.12, 0.35, 0.0023); 355 … 949 keep one (0.0042 → 0.004, 0.0038 → 0.004);
+// 950 … 999 round up to 1000 and keep two (0.95 → 1.0, 0.0987 → 0.10). The value is shown to
+// the same decimal. At most kMaxDecimals: an error under 0.00035 (over ten million electrons)
+// shows as its fourth decimal, down to 0.0000 for hits that all share one phase. And never fewer
+// than none: an error of 10 or more, which a visibility never has, shows in whole units.
+int DecimalsForError(double StandardError)
+{
+    if (!IsError(StandardError))
+        return kMaxDecimals;
+    const auto [Digits, Exponent] = LeadingDigits(StandardError);
+    const int Decimals = Digits <= 354 ? 1 - Exponent : -Exponent;
+    return std::clamp(Decimals, 0, kMaxDecimals);
+}
+
+std::string ValueWithErrorText(double Value, double StandardError)
+{
+    const int Decimals = DecimalsForError(StandardError);
+    const double Unit = std::pow(10.0, -Decimals);
+    double Shown = std::round(StandardError / Unit) * Unit;
+    if (IsError(StandardError)) {
+        // 950 … 999 go up to the next power of ten, as the rule says, whichever way the binary
+        // 0.95 would round.
+        const auto [Digits, Exponent] = LeadingDigits(StandardError);
+        if (Digits >= 950 && -Exponent == Decimals)
+            Shown = 10 * Unit;
+    }
+    char Text[64];
+    std::snprintf(Text, sizeof Text, "%.*f \u00b1 %.*f", Decimals, Value, Decimals, Shown);
+    return Text;
+}
+
 std::string VisibilityText(const TVisibility& Measured)
 {
     if (!Measured.Detectable())
         return "no fringes detectable yet (" + ElectronCountText(Measured.Count) + ")";
-    char Text[96];
-    std::snprintf(Text, sizeof Text, "visibility %.2f \u00b1 %.2f (theory %.2f)", Measured.Value,
-        Measured.StandardError, THitTally::kTheoryVisibility);
-    return Text;
+    char Theory[16];
+    std::snprintf(Theory, sizeof Theory, "%.2f", THitTally::kTheoryVisibility);
+    return "visibility " + ValueWithErrorText(Measured.Value, Measured.StandardError) + " (theory "
+        + Theory + ")";
 }

@@ -58,6 +58,10 @@ private:
 
 // "1 electron", "5000 electrons".
 std::string ElectronCountText(std::int64_t Count);
-// "visibility 0.80 ± 0.04 (theory 0.80)", or "no fringes detectable yet (12 electrons)"
+// A value and its standard error as "0.799 ± 0.004", the error rounded by the Particle Data
+// Group's rule and the value to the same decimal; DecimalsForError is that decimal.
+int DecimalsForError(double StandardError);
+std::string ValueWithErrorText(double Value, double StandardError);
+// "visibility 0.799 ± 0.004 (theory 0.80)", or "no fringes detectable yet (12 electrons)"
 // while the Rayleigh test cannot tell the hits from a screen without fringes.
 std::string VisibilityText(const TVisibility& Measured);

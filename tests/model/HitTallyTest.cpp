@@ -138,10 +138,61 @@ TEST(HitTallyTest, TextsNameTheCountAndTheVisibility)
     EXPECT_EQ(ElectronCountText(5000), "5000 electrons");
     EXPECT_EQ(VisibilityText(TVisibility {
                   .Count = 100, .Value = 0.7912, .StandardError = 0.0234, .NoFringesP = 1e-9 }),
-        "visibility 0.79 \u00b1 0.02 (theory 0.80)");
+        "visibility 0.791 \u00b1 0.023 (theory 0.80)");
     EXPECT_EQ(VisibilityText(TVisibility { .Count = 1, .NoFringesP = 0.37 }),
         "no fringes detectable yet (1 electron)");
 }
+
+struct TPrecisionCase {
+    double Value;
+    double StandardError;
+    const char* Text;
+};
+
+void PrintTo(const TPrecisionCase& Case, std::ostream* Out)
+{
+    *Out << Case.Value << " with error " << Case.StandardError;
+}
+
+class DisplayPrecisionTest : public testing::TestWithParam<TPrecisionCase> { };
+
+TEST_P(DisplayPrecisionTest, RoundsTheErrorByItsLeadingDigitsAndTheValueToTheSamePlace)
+{
+    const TPrecisionCase& Case = GetParam();
+    EXPECT_EQ(ValueWithErrorText(Case.Value, Case.StandardError), Case.Text);
+}
+
+// The error's three leading digits: 100 … 354 keep two significant digits, 355 … 949 one,
+// 950 … 999 become 1000 with two; never more than four decimals, never fewer than none.
+INSTANTIATE_TEST_SUITE_P(Errors, DisplayPrecisionTest,
+    testing::Values(TPrecisionCase { 0.79912, 0.0042, "0.799 \u00b1 0.004" },
+        TPrecisionCase { 0.80138, 0.0038, "0.801 \u00b1 0.004" },
+        TPrecisionCase { 0.79951, 0.0042, "0.800 \u00b1 0.004" },
+        TPrecisionCase { 0.79871, 0.0023, "0.7987 \u00b1 0.0023" },
+        TPrecisionCase { 0.7912, 0.0234, "0.791 \u00b1 0.023" },
+        TPrecisionCase { 0.80312, 0.0354, "0.803 \u00b1 0.035" },
+        // 0.0355 · 10^4 is 354.99999999999994 in binary.
+        TPrecisionCase { 0.80312, 0.0355, "0.80 \u00b1 0.04" },
+        TPrecisionCase { 0.8031, 0.12, "0.80 \u00b1 0.12" },
+        TPrecisionCase { 0.79912, 0.1, "0.80 \u00b1 0.10" },
+        TPrecisionCase { 0.7962, 0.35, "0.80 \u00b1 0.35" },
+        TPrecisionCase { 0.7962, 0.354, "0.80 \u00b1 0.35" },
+        TPrecisionCase { 0.7962, 0.355, "0.8 \u00b1 0.4" },
+        TPrecisionCase { 0.7962, 0.949, "0.8 \u00b1 0.9" },
+        TPrecisionCase { 0.7962, 0.95, "0.8 \u00b1 1.0" },
+        TPrecisionCase { 0.7962, 0.0987, "0.80 \u00b1 0.10" },
+        TPrecisionCase { 0.79912, 0.00097, "0.7991 \u00b1 0.0010" },
+        TPrecisionCase { 0.79912, 0.001, "0.7991 \u00b1 0.0010" },
+        TPrecisionCase { 0.81234, 0.00046, "0.8123 \u00b1 0.0005" },
+        // Tiny errors: at most four decimals.
+        TPrecisionCase { 0.81234, 0.00012, "0.8123 \u00b1 0.0001" },
+        TPrecisionCase { 0.81234, 0.0000999, "0.8123 \u00b1 0.0001" },
+        TPrecisionCase { 0.81234, 0.00004, "0.8123 \u00b1 0.0000" },
+        TPrecisionCase { 1.0, 1e-15, "1.0000 \u00b1 0.0000" },
+        TPrecisionCase { 1.0, 0.0, "1.0000 \u00b1 0.0000" },
+        // Errors a visibility never has: whole units at the least.
+        TPrecisionCase { 0.8, 1.2, "0.8 \u00b1 1.2" }, TPrecisionCase { 0.8, 12.0, "1 \u00b1 12" },
+        TPrecisionCase { 0.8, 40.0, "1 \u00b1 40" }));
 
 // With fixed seeds. V̂ is asymptotically normal, so a correct estimator lands more than three
 // standard errors away with probability 0.27 % per case for a random seed.
