@@ -23,14 +23,36 @@ void THitTally::Add(const TArrival& Hit)
     ++Total;
 }
 
-// With phases θ = 2π·F·X/W and S = Σ exp(iθ), V̂ = 2|S|/N. Written as V̂ = 2·mean cos(θ − φ)
-// with φ = arg S, the delta method gives Var V̂ ≈ 4·Var(cos(θ − φ))/N, where
-// Var(cos(θ − φ)) = (1 + mean cos 2(θ − φ))/2 − (V̂/2)²; for the ideal pattern
-// 1 + V·cos θ that is SE ≈ √((2 − V²)/N). X = 0 and X = W have the same phase.
-std::optional<TVisibility> THitTally::Visibility(std::int32_t FringeCount) const
+// With phases θ = 2π·F·X/W, S = Σ exp(iθ) over the N hits and A = 2|S|/N:
+//
+// The square without the noise. |S|² = N + Σ_{j≠k} exp(i(θ_j − θ_k)), so for independent hits
+// E|S|² = N + N(N − 1)|μ|² with μ = E exp(iθ), and E A² = 4|μ|² + (4 − 4|μ|²)/N. Hence
+// (N·A² − 4)/(N − 1) has expectation exactly 4|μ|². For the density 1 + V·cos θ, μ = V/2.
+// On the screen X = round(W·r): column k collects the r within half a pixel of k/W (columns 0
+// and W together, which share a phase), so over k = 0 … W − 1
+// P(X = k) = (1 + V·sinc(πF/W)·cos θ_k)/W with sinc x = sin x/x, and μ = V·sinc(πF/W)/2.
+// What is estimated is that screen's visibility, 0.8·(1 − 4.4e-5) for F = 4 and W = 777: 3.5e-5
+// below 0.8, far below any error shown. (The 2^-32 grid of r moves it by less than 1e-9.)
+//
+// Shown: √max(0, ·), at most 1. A visibility is (I_max − I_min)/(I_max + I_min) of an intensity
+// that is never negative, so it cannot exceed 1; more is noise. (The root of an unbiased square
+// is no longer unbiased: it lies a little low.)
+//
+// The error. A = 2·mean cos(θ − φ) with φ = arg S, so by the delta method
+// Var A ≈ 4·Var(cos(θ − φ))/N, with Var(cos(θ − φ)) = (1 + mean cos 2(θ − φ))/2 − (A/2)² from
+// the hits; for the ideal pattern SE(A) ≈ √((2 − V²)/N). The shown v = √((N·A² − 4)/(N − 1))
+// has dv/dA = N·A/((N − 1)·v), so SE(v) = SE(A)·N·A/((N − 1)·v). Where the Rayleigh test
+// rejects, N·A² > 4·ln 100, which keeps that factor below 1.13·√(N/(N − 1)).
+//
+// Detectable. Without fringes the phases are uniform over the columns (Σ exp(iθ_k) = 0 over
+// k = 0 … W − 1 while F is no multiple of W), and 2|S|²/N tends to χ² with two degrees of
+// freedom: P(|S|²/N > z) ≈ exp(−z), the Rayleigh test of uniform phases.
+TVisibility THitTally::Visibility(std::int32_t FringeCount) const
 {
-    if (Total < kMinCountForVisibility || ScreenWidth <= 0)
-        return std::nullopt;
+    TVisibility Measured;
+    Measured.Count = Total;
+    if (Total == 0 || ScreenWidth <= 0)
+        return Measured;
     std::complex<double> First = 0, Second = 0;
     for (std::size_t Column = 0; Column < PerColumn.size(); ++Column) {
         if (PerColumn[Column] == 0)
@@ -42,11 +64,23 @@ std::optional<TVisibility> THitTally::Visibility(std::int32_t FringeCount) const
         Second += Hits * std::polar(1.0, 2 * Phase);
     }
     const auto N = static_cast<double>(Total);
-    const double Value = 2 * std::abs(First) / N;
+    const double Amplitude = 2 * std::abs(First) / N;
     const double PhaseOfFirst = std::arg(First);
     const double MeanCos2 = (Second * std::polar(1.0, -2 * PhaseOfFirst)).real() / N;
-    const double Spread = std::max(0.0, (1 + MeanCos2) / 2 - Value * Value / 4);
-    return TVisibility { Value, 2 * std::sqrt(Spread / N) };
+    const double Spread = std::max(0.0, (1 + MeanCos2) / 2 - Amplitude * Amplitude / 4);
+    const double AmplitudeError = 2 * std::sqrt(Spread / N);
+
+    Measured.Amplitude = Amplitude;
+    Measured.NoFringesP = std::exp(-std::norm(First) / N);
+    Measured.StandardError = AmplitudeError;
+    if (Total >= 2) {
+        Measured.SquaredEstimate = (N * Amplitude * Amplitude - 4) / (N - 1);
+        const double Root = std::sqrt(std::max(0.0, Measured.SquaredEstimate));
+        Measured.Value = std::min(Root, 1.0);
+        if (Root > 0)
+            Measured.StandardError = AmplitudeError * N * Amplitude / ((N - 1) * Root);
+    }
+    return Measured;
 }
 
 std::string ElectronCountText(std::int64_t Count)
@@ -54,12 +88,79 @@ std::string ElectronCountText(std::int64_t Count)
     return std::to_string(Count) + (Count == 1 ? " electron" : " electrons");
 }
 
-std::string VisibilityText(const std::optional<TVisibility>& Measured)
+namespace {
+
+// Visibilities lie in 0 … 1: never more decimals than this.
+constexpr int kMaxDecimals = 4;
+
+// Errors far below the last decimal shown (and zero, and no number) need no digits read:
+// they show at kMaxDecimals.
+bool IsError(double StandardError)
 {
-    if (!Measured)
-        return "not enough electrons yet";
-    char Text[96];
-    std::snprintf(Text, sizeof Text, "visibility %.2f \u00b1 %.2f (theory %.2f)", Measured->Value,
-        Measured->StandardError, THitTally::kTheoryVisibility);
+    return StandardError >= 1e-12 && std::isfinite(StandardError);
+}
+
+// An error's three leading digits, 100 … 999, and the power of ten of the first.
+struct TLeadingDigits {
+    int Digits;
+    int Exponent;
+};
+
+TLeadingDigits LeadingDigits(double Error)
+{
+    int Exponent = static_cast<int>(std::floor(std::log10(Error)));
+    for (;;) {
+        // The small margin keeps an error written as 0.355 from reading as 354.999…
+        const double Digits = std::floor(Error * std::pow(10.0, 2 - Exponent) * (1 + 1e-9));
+        if (Digits >= 1000)
+            ++Exponent;
+        else if (Digits < 100)
+            --Exponent;
+        else
+            return { static_cast<int>(Digits), Exponent };
+    }
+}
+
+} // namespace
+
+// The Particle Data Group's rule on the error's three leading digits: 100 … 354 keep two
+// significant digits (0.12, 0.35, 0.0023); 355 … 949 keep one (0.0042 → 0.004, 0.0038 → 0.004);
+// 950 … 999 round up to 1000 and keep two (0.95 → 1.0, 0.0987 → 0.10). The value is shown to
+// the same decimal. At most kMaxDecimals: an error under 0.00035 (over ten million electrons)
+// shows as its fourth decimal, down to 0.0000 for hits that all share one phase. And never fewer
+// than none: an error of 10 or more, which a visibility never has, shows in whole units.
+int DecimalsForError(double StandardError)
+{
+    if (!IsError(StandardError))
+        return kMaxDecimals;
+    const auto [Digits, Exponent] = LeadingDigits(StandardError);
+    const int Decimals = Digits <= 354 ? 1 - Exponent : -Exponent;
+    return std::clamp(Decimals, 0, kMaxDecimals);
+}
+
+std::string ValueWithErrorText(double Value, double StandardError)
+{
+    const int Decimals = DecimalsForError(StandardError);
+    const double Unit = std::pow(10.0, -Decimals);
+    double Shown = std::round(StandardError / Unit) * Unit;
+    if (IsError(StandardError)) {
+        // 950 … 999 go up to the next power of ten, as the rule says, whichever way the binary
+        // 0.95 would round.
+        const auto [Digits, Exponent] = LeadingDigits(StandardError);
+        if (Digits >= 950 && -Exponent == Decimals)
+            Shown = 10 * Unit;
+    }
+    char Text[64];
+    std::snprintf(Text, sizeof Text, "%.*f \u00b1 %.*f", Decimals, Value, Decimals, Shown);
     return Text;
+}
+
+std::string VisibilityText(const TVisibility& Measured)
+{
+    if (!Measured.Detectable())
+        return "no fringes detectable yet (" + ElectronCountText(Measured.Count) + ")";
+    char Theory[16];
+    std::snprintf(Theory, sizeof Theory, "%.2f", THitTally::kTheoryVisibility);
+    return "visibility " + ValueWithErrorText(Measured.Value, Measured.StandardError) + " (theory "
+        + Theory + ")";
 }

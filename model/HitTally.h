@@ -7,19 +7,33 @@
 #include "ArrivalSampler.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+// The fringe visibility measured from N hits at phases θ = 2π·F·X/W, with S = Σ exp(iθ).
 struct TVisibility {
-    double Value = 0; // measured fringe visibility, 0 … 2 (the ideal pattern gives 0.8)
+    // Until the Rayleigh test of "no fringes at all" rejects at this level, none is shown.
+    static constexpr double kDetectionLevel = 0.01;
+
+    std::int64_t Count = 0;
+    // 2|S|/N, the plain first Fourier amplitude, 0 … 2. The noise raises it: with no fringes
+    // at all it is about 1.8/√N.
+    double Amplitude = 0;
+    // (N·Amplitude² − 4)/(N − 1): unbiased for V²; below 0 where the noise outweighs the
+    // fringes. 0 for fewer than two electrons.
+    double SquaredEstimate = 0;
+    // √max(0, SquaredEstimate), at most 1; and its standard error (value ± error is a 68 %
+    // interval), meaningful where Detectable().
+    double Value = 0;
     double StandardError = 0;
+    // The Rayleigh test's p = exp(−|S|²/N) for "the phases are uniform"; 1 on an empty screen.
+    double NoFringesP = 1;
+
+    bool Detectable() const { return NoFringesP < kDetectionLevel; }
 };
 
 class THitTally {
 public:
-    // Electrons needed before a visibility is reported: below this its error exceeds ~0.3.
-    static constexpr std::int64_t kMinCountForVisibility = 20;
     // The visibility of the pattern the sampler draws from: its modulation.
     static constexpr double kTheoryVisibility = TArrivalSampler::kModulation;
 
@@ -32,9 +46,9 @@ public:
     // Hits per pixel column, index = X; Width + 1 entries.
     const std::vector<std::int64_t>& Columns() const { return PerColumn; }
 
-    // The first Fourier coefficient of the hits' X at FringeCount periods across the width,
-    // or nothing while fewer than kMinCountForVisibility electrons are on the screen.
-    std::optional<TVisibility> Visibility(std::int32_t FringeCount) const;
+    // The visibility of the hits' X at FringeCount periods across the width, from their first
+    // Fourier coefficient.
+    TVisibility Visibility(std::int32_t FringeCount) const;
 
 private:
     std::int32_t ScreenWidth = 0;
@@ -44,5 +58,10 @@ private:
 
 // "1 electron", "5000 electrons".
 std::string ElectronCountText(std::int64_t Count);
-// "visibility 0.79 ± 0.02 (theory 0.80)", or "not enough electrons yet".
-std::string VisibilityText(const std::optional<TVisibility>& Measured);
+// A value and its standard error as "0.799 ± 0.004", the error rounded by the Particle Data
+// Group's rule and the value to the same decimal; DecimalsForError is that decimal.
+int DecimalsForError(double StandardError);
+std::string ValueWithErrorText(double Value, double StandardError);
+// "visibility 0.799 ± 0.004 (theory 0.80)", or "no fringes detectable yet (12 electrons)"
+// while the Rayleigh test cannot tell the hits from a screen without fringes.
+std::string VisibilityText(const TVisibility& Measured);

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,22 @@ THitTally TallyOf(std::int32_t Width, std::initializer_list<TArrival> Hits)
     for (const auto& Hit : Hits)
         Tally.Add(Hit);
     return Tally;
+}
+
+// Hand-made tallies: hits as (column, count) on a screen Width wide, and what they measure.
+struct TTallyCase {
+    const char* Name;
+    std::int32_t Width;
+    std::vector<std::pair<std::int32_t, std::int64_t>> Hits;
+    double Amplitude;
+    double SquaredEstimate;
+    double Value;
+    bool Detectable;
+};
+
+void PrintTo(const TTallyCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
 }
 
 } // namespace
@@ -47,65 +65,134 @@ TEST(HitTallyTest, AHitBeyondTheWidthStillCountsInTheLastColumn)
     EXPECT_EQ(Tally.Columns()[0], 1);
 }
 
-TEST(HitTallyTest, ReportsNoVisibilityBelowTheMinimumCount)
+class HandMadeTallyTest : public testing::TestWithParam<TTallyCase> { };
+
+TEST_P(HandMadeTallyTest, MeasuresWhatTheHitsSay)
 {
+    const TTallyCase& Case = GetParam();
     THitTally Tally;
-    Tally.Reset(kWidth);
-    for (std::int64_t I = 1; I < THitTally::kMinCountForVisibility; ++I)
-        Tally.Add({ 0, 0 });
-    EXPECT_FALSE(Tally.Visibility(kFringes));
-    EXPECT_EQ(VisibilityText(Tally.Visibility(kFringes)), "not enough electrons yet");
-    Tally.Add({ 0, 0 });
-    EXPECT_TRUE(Tally.Visibility(kFringes));
+    Tally.Reset(Case.Width);
+    for (const auto& [Column, Hits] : Case.Hits)
+        for (std::int64_t I = 0; I < Hits; ++I)
+            Tally.Add({ Column, 0 });
+    const TVisibility Measured = Tally.Visibility(kFringes);
+    EXPECT_EQ(Measured.Count, Tally.Count());
+    EXPECT_NEAR(Measured.Amplitude, Case.Amplitude, 1e-9);
+    EXPECT_NEAR(Measured.SquaredEstimate, Case.SquaredEstimate, 1e-9);
+    EXPECT_NEAR(Measured.Value, Case.Value, 1e-9);
+    EXPECT_EQ(Measured.Detectable(), Case.Detectable);
+    if (!Case.Detectable) {
+        EXPECT_EQ(VisibilityText(Measured),
+            "no fringes detectable yet (" + ElectronCountText(Tally.Count()) + ")");
+    }
 }
 
-TEST(HitTallyTest, HitsOnlyOnMaximaGiveTwo)
-{
-    // The maxima of four fringes across 800 pixels, both edges included.
-    THitTally Tally;
-    Tally.Reset(800);
-    for (int Round = 0; Round < 10; ++Round)
-        for (const int X : { 0, 200, 400, 600, 800 })
-            Tally.Add({ X, 0 });
-    const auto Measured = Tally.Visibility(kFringes);
-    ASSERT_TRUE(Measured);
-    EXPECT_NEAR(Measured->Value, 2.0, 1e-12);
-    EXPECT_NEAR(Measured->StandardError, 0.0, 1e-6);
-}
+// Width 800 puts four fringes' maxima at 0, 200, … 800 and a dark fringe at 100. All hits in
+// phase give |S| = N: the plain amplitude 2, its square's estimate 4, shown as the limit 1; the
+// Rayleigh test's p = exp(−N) passes 0.01 at the fifth such hit.
+INSTANTIATE_TEST_SUITE_P(Tallies, HandMadeTallyTest,
+    testing::Values(TTallyCase { "Empty", kWidth, {}, 0, 0, 0, false },
+        TTallyCase { "OneHit", kWidth, { { 388, 1 } }, 2, 0, 0, false },
+        TTallyCase { "FourInOneColumn", kWidth, { { 0, 4 } }, 2, 4, 1, false },
+        TTallyCase { "FiveInOneColumn", kWidth, { { 0, 5 } }, 2, 4, 1, true },
+        TTallyCase { "OnlyOnMaxima", 800,
+            { { 0, 10 }, { 200, 10 }, { 400, 10 }, { 600, 10 }, { 800, 10 } }, 2, 4, 1, true },
+        // X = 0 and X = Width have the same phase; a dark fringe between cancels them instead.
+        TTallyCase { "BothEdges", kWidth, { { 0, 10 }, { kWidth, 10 } }, 2, 4, 1, true },
+        TTallyCase { "EdgeAndDarkFringe", 800, { { 0, 10 }, { 100, 10 } }, 0, -4.0 / 19, 0, false },
+        // S = 4, N = 8: |S|²/N = 2 is no evidence, whatever the estimate √(4/7).
+        TTallyCase { "SixBrightTwoDark", 800, { { 0, 6 }, { 100, 2 } }, 1, 4.0 / 7,
+            std::sqrt(4.0 / 7), false },
+        // S = 20, N = 40: |S|²/N = 10.
+        TTallyCase { "ThirtyBrightTenDark", 800, { { 0, 30 }, { 100, 10 } }, 1, 36.0 / 39,
+            std::sqrt(36.0 / 39), true }),
+    [](const testing::TestParamInfo<TTallyCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(HitTallyTest, HitsSpreadEvenlyOverTheColumnsGiveAlmostZero)
+TEST(HitTallyTest, HitsSpreadEvenlyOverTheColumnsShowNoFringes)
 {
     THitTally Tally;
     Tally.Reset(kWidth);
     for (int X = 0; X < kWidth; ++X)
         Tally.Add({ X, 0 });
-    const auto Measured = Tally.Visibility(kFringes);
-    ASSERT_TRUE(Measured);
-    EXPECT_LT(Measured->Value, 1e-9);
+    const TVisibility Measured = Tally.Visibility(kFringes);
+    EXPECT_LT(Measured.Amplitude, 1e-9);
+    EXPECT_NEAR(Measured.SquaredEstimate, -4.0 / (kWidth - 1), 1e-9);
+    EXPECT_EQ(Measured.Value, 0);
+    EXPECT_NEAR(Measured.NoFringesP, 1, 1e-9);
+    EXPECT_EQ(VisibilityText(Measured), "no fringes detectable yet (777 electrons)");
 }
 
-TEST(HitTallyTest, TheTwoEdgesHaveTheSamePhase)
+TEST(HitTallyTest, HitsInOnePhaseHaveNoSpread)
 {
-    // Half the hits at X = 0 and half at X = Width: all in phase, as if all were at one edge.
     THitTally Tally;
-    Tally.Reset(kWidth);
-    for (int I = 0; I < 20; ++I)
-        Tally.Add({ I % 2 == 0 ? 0 : kWidth, 0 });
-    EXPECT_NEAR(Tally.Visibility(kFringes)->Value, 2.0, 1e-12);
-    // A dark fringe half-way between cancels them instead.
     Tally.Reset(800);
-    for (int I = 0; I < 20; ++I)
-        Tally.Add({ I % 2 == 0 ? 0 : 100, 0 });
-    EXPECT_NEAR(Tally.Visibility(kFringes)->Value, 0.0, 1e-12);
+    for (int Round = 0; Round < 10; ++Round)
+        for (const int X : { 0, 200, 400, 600, 800 })
+            Tally.Add({ X, 0 });
+    EXPECT_NEAR(Tally.Visibility(kFringes).StandardError, 0.0, 1e-6);
 }
 
 TEST(HitTallyTest, TextsNameTheCountAndTheVisibility)
 {
     EXPECT_EQ(ElectronCountText(1), "1 electron");
     EXPECT_EQ(ElectronCountText(5000), "5000 electrons");
-    EXPECT_EQ(VisibilityText(TVisibility { 0.7912, 0.0234 }),
-        "visibility 0.79 \u00b1 0.02 (theory 0.80)");
+    EXPECT_EQ(VisibilityText(TVisibility {
+                  .Count = 100, .Value = 0.7912, .StandardError = 0.0234, .NoFringesP = 1e-9 }),
+        "visibility 0.791 \u00b1 0.023 (theory 0.80)");
+    EXPECT_EQ(VisibilityText(TVisibility { .Count = 1, .NoFringesP = 0.37 }),
+        "no fringes detectable yet (1 electron)");
 }
+
+struct TPrecisionCase {
+    double Value;
+    double StandardError;
+    const char* Text;
+};
+
+void PrintTo(const TPrecisionCase& Case, std::ostream* Out)
+{
+    *Out << Case.Value << " with error " << Case.StandardError;
+}
+
+class DisplayPrecisionTest : public testing::TestWithParam<TPrecisionCase> { };
+
+TEST_P(DisplayPrecisionTest, RoundsTheErrorByItsLeadingDigitsAndTheValueToTheSamePlace)
+{
+    const TPrecisionCase& Case = GetParam();
+    EXPECT_EQ(ValueWithErrorText(Case.Value, Case.StandardError), Case.Text);
+}
+
+// The error's three leading digits: 100 … 354 keep two significant digits, 355 … 949 one,
+// 950 … 999 become 1000 with two; never more than four decimals, never fewer than none.
+INSTANTIATE_TEST_SUITE_P(Errors, DisplayPrecisionTest,
+    testing::Values(TPrecisionCase { 0.79912, 0.0042, "0.799 \u00b1 0.004" },
+        TPrecisionCase { 0.80138, 0.0038, "0.801 \u00b1 0.004" },
+        TPrecisionCase { 0.79951, 0.0042, "0.800 \u00b1 0.004" },
+        TPrecisionCase { 0.79871, 0.0023, "0.7987 \u00b1 0.0023" },
+        TPrecisionCase { 0.7912, 0.0234, "0.791 \u00b1 0.023" },
+        TPrecisionCase { 0.80312, 0.0354, "0.803 \u00b1 0.035" },
+        // 0.0355 · 10^4 is 354.99999999999994 in binary.
+        TPrecisionCase { 0.80312, 0.0355, "0.80 \u00b1 0.04" },
+        TPrecisionCase { 0.8031, 0.12, "0.80 \u00b1 0.12" },
+        TPrecisionCase { 0.79912, 0.1, "0.80 \u00b1 0.10" },
+        TPrecisionCase { 0.7962, 0.35, "0.80 \u00b1 0.35" },
+        TPrecisionCase { 0.7962, 0.354, "0.80 \u00b1 0.35" },
+        TPrecisionCase { 0.7962, 0.355, "0.8 \u00b1 0.4" },
+        TPrecisionCase { 0.7962, 0.949, "0.8 \u00b1 0.9" },
+        TPrecisionCase { 0.7962, 0.95, "0.8 \u00b1 1.0" },
+        TPrecisionCase { 0.7962, 0.0987, "0.80 \u00b1 0.10" },
+        TPrecisionCase { 0.79912, 0.00097, "0.7991 \u00b1 0.0010" },
+        TPrecisionCase { 0.79912, 0.001, "0.7991 \u00b1 0.0010" },
+        TPrecisionCase { 0.81234, 0.00046, "0.8123 \u00b1 0.0005" },
+        // Tiny errors: at most four decimals.
+        TPrecisionCase { 0.81234, 0.00012, "0.8123 \u00b1 0.0001" },
+        TPrecisionCase { 0.81234, 0.0000999, "0.8123 \u00b1 0.0001" },
+        TPrecisionCase { 0.81234, 0.00004, "0.8123 \u00b1 0.0000" },
+        TPrecisionCase { 1.0, 1e-15, "1.0000 \u00b1 0.0000" },
+        TPrecisionCase { 1.0, 0.0, "1.0000 \u00b1 0.0000" },
+        // Errors a visibility never has: whole units at the least.
+        TPrecisionCase { 0.8, 1.2, "0.8 \u00b1 1.2" }, TPrecisionCase { 0.8, 12.0, "1 \u00b1 12" },
+        TPrecisionCase { 0.8, 40.0, "1 \u00b1 40" }));
 
 // With fixed seeds. V̂ is asymptotically normal, so a correct estimator lands more than three
 // standard errors away with probability 0.27 % per case for a random seed.
@@ -119,12 +206,12 @@ TEST_P(HitTallyVisibilityTest, MeasuresTheSamplersModulationWithinThreeStandardE
     Tally.Reset(kWidth);
     TArrivalSampler::SampleArrivals(static_cast<std::int32_t>(Electrons), kWidth, kHeight, kFringes,
         Source, [&Tally](const TArrival& Hit) { Tally.Add(Hit); });
-    const auto Measured = Tally.Visibility(kFringes);
-    ASSERT_TRUE(Measured);
+    const TVisibility Measured = Tally.Visibility(kFringes);
+    ASSERT_TRUE(Measured.Detectable());
     const double Expected = std::sqrt((2 - 0.8 * 0.8) / static_cast<double>(Electrons));
     // The error estimate follows the data: at N = 100 it moves by about a fifth with V̂.
-    EXPECT_NEAR(Measured->StandardError, Expected, 0.25 * Expected);
-    EXPECT_NEAR(Measured->Value, THitTally::kTheoryVisibility, 3 * Measured->StandardError);
+    EXPECT_NEAR(Measured.StandardError, Expected, 0.25 * Expected);
+    EXPECT_NEAR(Measured.Value, THitTally::kTheoryVisibility, 3 * Measured.StandardError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Electrons, HitTallyVisibilityTest, testing::Values(100, 10000, 1000000),

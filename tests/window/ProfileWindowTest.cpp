@@ -264,8 +264,8 @@ void ProfileWindowTest::EmptiesWithTheScreen()
     QVERIFY(!Plotted.empty());
     QCOMPARE(Plotted, std::vector<std::int64_t>(Plotted.size(), 0));
     QCOMPARE(TheoryTotal(*Profiled.Window), 0.0);
-    QCOMPARE(
-        Profiled.Window->SummaryText(), QStringLiteral("0 electrons · not enough electrons yet"));
+    QCOMPARE(Profiled.Window->SummaryText(),
+        QStringLiteral("0 electrons · no fringes detectable yet (0 electrons)"));
 }
 
 // Ticks as fast as the event loop runs them at flux 10000, far more often than the limit, for

@@ -35,7 +35,7 @@ public:
     int RedrawCount() const { return Redraws; }
     // The bins as the plot draws them: edges, counts and the pattern's mean counts.
     const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
-    // "100 electrons · visibility 0.79 ± 0.02 (theory 0.80)".
+    // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80)".
     QString SummaryText() const { return Plot->Summary(); }
 
 protected:
