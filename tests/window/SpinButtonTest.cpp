@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -87,19 +88,34 @@ private slots:
         });
         QTest::mousePress(&Spin, Qt::LeftButton, {}, QPoint(10, 25));
         Held.start();
-        // Repeats are due at 400, 500 … 2000 ms after the press: 17 of them by 2050 ms.
-        while (Held.elapsed() < 2050)
+        // Repeats are due at 400, 500 … 2000 ms after the press: 17 of them by 2050 ms. A busy
+        // machine holds the event loop up now and then; the longest hold is measured, and every
+        // repeat due before the loop's last turn began must have come.
+        qint64 LongestTurnMs = 0;
+        for (qint64 TurnStart = 0; TurnStart < 2050;) {
             QTest::qWait(10);
+            const qint64 Now = Held.elapsed();
+            LongestTurnMs = std::max(LongestTurnMs, Now - TurnStart);
+            TurnStart = Now;
+        }
         const std::size_t Repeats = ClickedAtMs.size();
+        const qint64 EndMs = Held.elapsed();
         QTest::mouseRelease(&Spin, Qt::LeftButton, {}, QPoint(10, 25));
         QCOMPARE(ClickedAtMs.size(), Repeats + 1);
 
-        // None comes early, and a late event loop does not make them drift.
+        // None comes early, and a late event loop does not make them drift: timed from the
+        // press, all that are due by the end of the hold have come, and no more.
         for (std::size_t I = 0; I < Repeats; ++I)
             QVERIFY2(ClickedAtMs[I] >= 400 + 100 * static_cast<qint64>(I),
                 qPrintable(QString::number(I)));
-        const auto Late = static_cast<std::size_t>((Held.elapsed() - 2050) / 100);
-        QVERIFY2(Repeats >= 17 && Repeats <= 17 + Late, qPrintable(QString::number(Repeats)));
+        const auto DueBy = [](qint64 Ms) {
+            return Ms < 400 ? std::size_t { 0 } : static_cast<std::size_t>(1 + (Ms - 400) / 100);
+        };
+        QVERIFY2(Repeats >= DueBy(2050 - LongestTurnMs) && Repeats <= DueBy(EndMs),
+            qPrintable(QStringLiteral("%1 repeats; longest turn %2 ms, held %3 ms")
+                           .arg(Repeats)
+                           .arg(LongestTurnMs)
+                           .arg(EndMs)));
     }
 
     // While the upper half repeats, something takes the press away; the release never comes

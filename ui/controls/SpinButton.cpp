@@ -46,6 +46,8 @@ void TSpinButton::paintEvent(QPaintEvent*)
     for (const THalf Half : { THalf::Up, THalf::Down }) {
         QStyleOptionButton Face;
         Face.initFrom(this);
+        // The faces look the same with and without the focus; the frame below shows it.
+        Face.state &= ~(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
         Face.rect = FaceOf(Half);
         Face.state |= ShowsPressed(Half) ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &Face, &Painter, this);
