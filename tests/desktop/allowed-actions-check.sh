@@ -7,11 +7,9 @@
 set -euo pipefail
 program=$1
 set_allowed_actions=$2
-for tool in Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "$0")/check-lib.sh"
+require_tools Xvfb xdotool xprop
+
 start_xvfb
 
 status=0

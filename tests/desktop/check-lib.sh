@@ -21,6 +21,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# require_tools TOOL...: exits 77 (CTest's "skipped") naming the first one not installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+  done
+}
+
 # abort WHAT: the check cannot go on. Prints the FAIL line and the program's output, exits 1.
 abort() {
   echo "FAIL: $*"

@@ -18,14 +18,12 @@ case $desktop in
   weston) needs=(weston weston-debug timeout) ;;
   *) needs=("$desktop") ;;
 esac
-for tool in Xvfb xdotool xwininfo xprop wmctrl import convert compare "${needs[@]}"; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/check-lib.sh"
+require_tools Xvfb xdotool xwininfo xprop wmctrl import convert compare "${needs[@]}"
 if [ "$desktop" = weston ] && ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
   echo "skipped: qt6-wayland is not installed"; exit 77
 fi
 
-source "$(dirname "$0")/check-lib.sh"
 # SCREENSHOTS_TO=DIR keeps each desktop's shots and logs in DIR/DESKTOP.
 cleanup_more() {
   if [ -n "${SCREENSHOTS_TO:-}" ]; then

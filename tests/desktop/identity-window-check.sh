@@ -9,11 +9,9 @@ set -euo pipefail
 program=$1
 desktop_file=$2
 window_manager=${3:-openbox}
-for tool in Xvfb xdotool xprop "$window_manager"; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "$0")/check-lib.sh"
+require_tools Xvfb xdotool xprop "$window_manager"
+
 start_xvfb
 
 start_program_window "$window_manager" "$program"

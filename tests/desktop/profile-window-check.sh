@@ -8,11 +8,9 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
-for tool in Xvfb xdotool xwininfo xprop import convert compare "$window_manager"; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "$0")/check-lib.sh"
+require_tools Xvfb xdotool xwininfo xprop import convert compare "$window_manager"
+
 # Wide enough for the profile window to the right of the main one.
 start_desktop "$window_manager" 1600x900x24
 start_program "$program"
