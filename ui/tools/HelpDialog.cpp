@@ -116,7 +116,16 @@ QString HelpText(const QWidget& Window)
         "times in 100. With only a few electrons, chance alone can make stripes that are not "
         "there: until the hits show fringes that chance alone would make less than once in a "
         "hundred times, the window gives no number but says that no fringes are detectable "
-        "yet.</p>")
+        "yet.</p>"
+        "<h3>The build-up series</h3>"
+        "<p>Build-up series in the screen's menu takes pictures of one screen as it fills, at "
+        "electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in "
+        "the famous pictures of this experiment. Start clears the screen and runs at the flux "
+        "you set; each picture is taken the moment the screen holds exactly that many "
+        "electrons, and the stream stops after the last. The pictures then stand side by side "
+        "in a window, from where you can save them as one picture, or for printing. Stop, "
+        "Clear or a maximise during a series ends it: the pictures taken so far still open "
+        "side by side.</p>")
         .arg(Fringes)
         .arg(ModulationPercent)
         .arg(kMinFlux)

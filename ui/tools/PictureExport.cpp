@@ -82,6 +82,8 @@ QString WritePng(const QImage& Image, const QString& Path)
     return {};
 }
 
+} // namespace
+
 void SaveImage(QWidget* Parent, const QString& Title, const QImage& Image, const QString& Name)
 {
     const QString Path = CurrentChooser()(Parent, Title, QDir(PictureFolder()).filePath(Name));
@@ -93,8 +95,6 @@ void SaveImage(QWidget* Parent, const QString& Title, const QImage& Image, const
             QStringLiteral("Could not save the picture as %1: %2")
                 .arg(QDir::toNativeSeparators(Path), Reason));
 }
-
-} // namespace
 
 void CopyPicture(const TPicture& Picture)
 {

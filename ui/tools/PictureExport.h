@@ -23,6 +23,9 @@ void CopyPicture(const TPicture& Picture);
 // A failed write shows the reason in the handler error box and leaves no file behind.
 void SavePicture(QWidget* Parent, const TPicture& Picture);
 void SavePrintablePicture(QWidget* Parent, const TPicture& Picture);
+// The same for any image: asks with Title, offering Name in the picture folder, and writes Image
+// as it is, text chunks included.
+void SaveImage(QWidget* Parent, const QString& Title, const QImage& Image, const QString& Name);
 
 // The folder the save dialog opens in: the user's Pictures folder, or home where there is none.
 QString PictureFolder();

@@ -32,27 +32,26 @@ QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString&
         + Separator + CollapseBlanks(FluxText) + Separator + QStringLiteral("screen 1 cm²");
 }
 
-QImage PrintablePicture(const QImage& Screen, const QString& Caption)
+QImage CaptionedPicture(const QImage& Picture, const QString& Caption)
 {
-    const qreal Ratio = Screen.devicePixelRatio();
-    QImage Inverted = Screen.convertToFormat(QImage::Format_RGB32);
-    Inverted.invertPixels();
+    const qreal Ratio = Picture.devicePixelRatio();
+    const QImage Pixels = Picture.convertToFormat(QImage::Format_RGB32);
 
     const int StripHeight = qRound(kCaptionStripPx * Ratio);
-    QImage Page(Inverted.width(), Inverted.height() + StripHeight, QImage::Format_RGB32);
+    QImage Page(Pixels.width(), Pixels.height() + StripHeight, QImage::Format_RGB32);
     Page.setDevicePixelRatio(Ratio);
-    Page.setDotsPerMeterX(Screen.dotsPerMeterX());
-    Page.setDotsPerMeterY(Screen.dotsPerMeterY());
+    Page.setDotsPerMeterX(Picture.dotsPerMeterX());
+    Page.setDotsPerMeterY(Picture.dotsPerMeterY());
     Page.fill(Qt::white);
-    // Row by row, so the picture part is the exact inverse whatever the ratio.
-    const auto RowBytes = static_cast<std::size_t>(Inverted.width()) * sizeof(QRgb);
-    for (int Row = 0; Row < Inverted.height(); ++Row)
-        std::memcpy(Page.scanLine(Row), Inverted.constScanLine(Row), RowBytes);
+    // Row by row, so the picture part is exactly Picture's pixels whatever the ratio.
+    const auto RowBytes = static_cast<std::size_t>(Pixels.width()) * sizeof(QRgb);
+    for (int Row = 0; Row < Pixels.height(); ++Row)
+        std::memcpy(Page.scanLine(Row), Pixels.constScanLine(Row), RowBytes);
 
     if (Caption.isEmpty())
         return Page;
     QPainter Painter(&Page);
-    const QRectF Strip(0, Inverted.height() / Ratio, Page.width() / Ratio, kCaptionStripPx);
+    const QRectF Strip(0, Pixels.height() / Ratio, Page.width() / Ratio, kCaptionStripPx);
     const qreal Room = Strip.width() - 2 * kCaptionMarginPx;
     QFont Font = DesignFont(kCaptionFontPx, false);
     while (Font.pixelSize() > kSmallestCaptionFontPx
@@ -62,4 +61,11 @@ QImage PrintablePicture(const QImage& Screen, const QString& Caption)
     Painter.setPen(Qt::black);
     Painter.drawText(Strip, Qt::AlignCenter, Caption);
     return Page;
+}
+
+QImage PrintablePicture(const QImage& Screen, const QString& Caption)
+{
+    QImage Inverted = Screen.convertToFormat(QImage::Format_RGB32);
+    Inverted.invertPixels();
+    return CaptionedPicture(Inverted, Caption);
 }

@@ -12,5 +12,8 @@
 // readouts as the window shows them; the blanks that pad their number fields become one.
 QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText);
 
-// Every pixel of Screen inverted, then a white strip with Caption in black, centred.
+// Picture's pixels as they are, then a white strip with Caption in black, centred; the strip holds
+// nothing but white without a caption.
+QImage CaptionedPicture(const QImage& Picture, const QString& Caption);
+// Every pixel of Screen inverted, then the same caption strip.
 QImage PrintablePicture(const QImage& Screen, const QString& Caption);

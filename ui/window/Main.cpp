@@ -10,6 +10,8 @@
 #include "controls/SpinButton.h"
 #include "platform/WindowFrame.h"
 #include "tools/AboutBox.h"
+#include "tools/BuildUpSeries.h"
+#include "tools/BuildUpWindow.h"
 #include "tools/HelpDialog.h"
 #include "tools/PictureExport.h"
 #include "tools/ProfileWindow.h"
@@ -166,6 +168,7 @@ void TForm1::CreateTeacherTools()
     connect(
         Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
     connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
+    connect(Tools.BuildUpSeries, &QAction::triggered, this, &TForm1::BuildUpSeriesClick);
     connect(Tools.Help, &QAction::triggered, this, &TForm1::HelpClick);
     connect(Tools.About, &QAction::triggered, this, &TForm1::AboutClick);
 }
@@ -200,6 +203,7 @@ void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
 
 void TForm1::FormResize()
 {
+    EndBuildUpSeries();
     PaintBox1->FillBlack(1, 1, PaintBox1->width(), PaintBox1->height());
     Hits.Reset(PaintBox1->width());
     ShowScreen();
@@ -288,7 +292,10 @@ void TForm1::Run_BTNClick()
 
 void TForm1::Stop_BTNClick()
 {
-    RunGuarded(this, [this] { Model.Stop(); });
+    RunGuarded(this, [this] {
+        Model.Stop();
+        EndBuildUpSeries();
+    });
 }
 
 void TForm1::Clear_BTNClick()
@@ -304,6 +311,8 @@ void TForm1::PaintDot(const TArrival& Hit)
 {
     PaintBox1->DrawDot(Hit.X, Hit.Y);
     Hits.Add(Hit);
+    if (Series && Series->Due(Hits.Count())) [[unlikely]]
+        TakeSeriesPanel();
 }
 
 void TForm1::ShowScreen()
@@ -393,6 +402,53 @@ TProfileWindow* ShowIntensityProfile(TForm1& Form)
     QObject::connect(&Form, &TForm1::ScreenChanged, Window, &TProfileWindow::ScheduleRedraw,
         Qt::UniqueConnection);
     return Window;
+}
+
+void TForm1::BuildUpSeriesClick()
+{
+    RunGuarded(this, [this] {
+        ShowBuildUpDialog(*this,
+            [this](std::vector<std::int64_t> Counts) { StartBuildUpSeries(std::move(Counts)); });
+    });
+}
+
+void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
+{
+    RunGuarded(this, [this, &Counts] {
+        if (Hits.Count() > 0 && !ConfirmClearingForSeries(this, Hits.Count()))
+            return;
+        // Ends a series still running, with the pictures it has.
+        Clear_BTNClick();
+        Series = std::make_unique<TBuildUpRecorder>(std::move(Counts));
+        Run_BTNClick();
+    });
+}
+
+// Inside the tick that brings the electron, with the dots after it still to come: the picture
+// holds exactly the count's electrons. The image is shared until the next dot is drawn.
+void TForm1::TakeSeriesPanel()
+{
+    Series->Take({ PaintBox1->Image(), Hits.Count(), FromModel(Model.TimeReadout()),
+        FromModel(Model.FluxReadout()) });
+    if (Series->Complete())
+        Stop_BTNClick();
+}
+
+// The window opens once the handler that ended the series is done, not between its dots.
+void TForm1::EndBuildUpSeries()
+{
+    if (!Series)
+        return;
+    std::vector<TPicture> Panels = Series->Taken();
+    Series.reset();
+    if (Panels.empty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, Panels = std::move(Panels)] {
+            RunGuarded(this, [this, &Panels] { ShowBuildUpWindow(*this, Panels); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::HelpClick()

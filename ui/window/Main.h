@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QPushButton;
+class TBuildUpRecorder;
 class TDetectionScreen;
 class TFitLabel;
 class TSpinButton;
@@ -60,6 +62,7 @@ public slots:
     void SavePictureClick();
     void SavePrintablePictureClick();
     void IntensityProfileClick();
+    void BuildUpSeriesClick();
     void HelpClick();
     void AboutClick();
 
@@ -81,6 +84,11 @@ private:
     QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
     void FormCreate(std::optional<std::uint32_t> Seed);
     void FormResize();
+    // A series blanks the screen as Clear does, runs as Run does and stops as Stop does.
+    void StartBuildUpSeries(std::vector<std::int64_t> Counts);
+    void TakeSeriesPanel();
+    // Stop, a blank screen or the last count: the pictures taken so far go to their window.
+    void EndBuildUpSeries();
     void MoveFocusAlongControls(QWidget* From, bool Forward);
     void PaintDot(const TArrival& Hit);
     TPicture Picture() const;
@@ -93,6 +101,8 @@ private:
     THitTally Hits;
     TTeacherActions Tools;
     QMenu* ScreenMenu = nullptr;
+    // Only while a build-up series runs.
+    std::unique_ptr<TBuildUpRecorder> Series;
 
     TDetectionScreen* PaintBox1 = nullptr;
     TFitLabel* Label1 = nullptr;
