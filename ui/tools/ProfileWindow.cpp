@@ -1,6 +1,7 @@
 #include "ProfileWindow.h"
 
 #include "Profile.h"
+#include "ScreenGeometry.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -15,6 +16,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Velmora — intensity profile");
 constexpr int kGapToMainWindowPx = 8;
+// Points of the theory curve across the screen: straight lines between them stay within a
+// thousandth of the cosine's height.
+constexpr int kCurveIntervals = 512;
 
 QString FromModel(const std::string& Text)
 {
@@ -23,9 +27,17 @@ QString FromModel(const std::string& Text)
 
 QString TheoryName(std::int32_t FringeCount)
 {
-    return QStringLiteral("theory N·(1 + %1·cos(2π·%2·x/W))")
+    return TProfileWindow::tr("theory (N/W)·(1 + %1·cos(2π·%2·x/W))")
         .arg(THitTally::kTheoryVisibility, 0, 'f', 1)
         .arg(FringeCount);
+}
+
+QString TheoryValues(std::int64_t Electrons, double WidthMm)
+{
+    const QString Width = QString::number(WidthMm, 'f', 1);
+    if (Electrons == 1)
+        return TProfileWindow::tr("N = 1 electron, W = %1 mm").arg(Width);
+    return TProfileWindow::tr("N = %1 electrons, W = %2 mm").arg(Electrons).arg(Width);
 }
 
 // Right of the main window where the screen has room, else left of it, else at the screen's
@@ -48,9 +60,7 @@ QPoint PlaceBeside(const QWidget& Main, QSize Size)
 
 TProfileWindow::TProfileWindow(
     QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment)
-    : QWidget(&Owner, Qt::Window)
-    , Tally(Tally)
-    , Experiment(Experiment)
+    : QWidget(&Owner, Qt::Window), Tally(Tally), Experiment(Experiment)
 {
     setObjectName(QStringLiteral("ProfileWindow"));
     setWindowTitle(kTitle);
@@ -112,23 +122,37 @@ void TProfileWindow::RedrawWhenDue()
     Redraw();
 }
 
-void TProfileWindow::Redraw()
+// The detection screen keeps the layout's size whatever the window's, and the tally's columns
+// 0 … Width span its whole width.
+TProfileData TProfileWindow::CurrentData() const
 {
     const std::int32_t FringeCount = Experiment.CurrentState().FringeCount;
-    const std::vector<TProfileBin> Bins = MakeProfile(Tally, FringeCount);
-    const double Width = std::max(Tally.Width(), 1);
-
-    std::vector<TProfileBar> Bars;
-    Bars.reserve(Bins.size());
-    for (const TProfileBin& Bin : Bins) {
-        // A column is the half pixel either side of its X; the screen ends at 0 and Width.
-        Bars.push_back({ std::max(0.0, Bin.FirstColumn - 0.5),
-            std::min(Width, Bin.FirstColumn + Bin.Columns - 0.5), Bin.Hits, Bin.Expected });
+    const double WidthMm
+        = TScreenGeometry::WidthMm(TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight);
+    const double MmPerPixel = WidthMm / std::max(Tally.Width(), 1);
+    TProfileData Data;
+    Data.WidthMm = WidthMm;
+    for (const TProfileBin& Bin : MakeProfile(Tally, FringeCount))
+        Data.Bars.push_back(
+            { Bin.Left * MmPerPixel, Bin.Right * MmPerPixel, Bin.Hits, Bin.Expected });
+    const auto Electrons = static_cast<double>(Tally.Count());
+    if (Electrons > 0) {
+        for (int I = 0; I <= kCurveIntervals; ++I) {
+            const double X = WidthMm * I / kCurveIntervals;
+            Data.Theory.emplace_back(X, TheoryDensity(X, WidthMm, FringeCount, Electrons));
+        }
     }
-    const QString Count = FromModel(ElectronCountText(Tally.Count()));
-    Plot->SetData(std::move(Bars), Tally.Width(), ProfileBinColumns(Tally.Width()),
-        Count + QStringLiteral(" · ") + FromModel(VisibilityText(Tally.Visibility(FringeCount))));
-    const QString Title = kTitle + QStringLiteral(" — ") + Count;
+    Data.Summary = FromModel(ElectronCountText(Tally.Count())) + QStringLiteral(" · ")
+        + FromModel(VisibilityText(Tally.Visibility(FringeCount)));
+    Data.TheoryValues = TheoryValues(Tally.Count(), WidthMm);
+    return Data;
+}
+
+void TProfileWindow::Redraw()
+{
+    Plot->SetData(CurrentData());
+    const QString Title
+        = kTitle + QStringLiteral(" — ") + FromModel(ElectronCountText(Tally.Count()));
     if (Title != windowTitle())
         setWindowTitle(Title);
     ++Redraws;

@@ -1,6 +1,7 @@
 // The intensity profile: a window beside the main one with the histogram of the hits' X
-// positions on the detection screen, the interference pattern's mean count per bin, the
-// electron count and the measured fringe visibility. X in pixels of the detection screen.
+// positions on the detection screen as a density beside the interference pattern's, the
+// electron count and the measured fringe visibility. X in millimetres of the detection screen,
+// heights in electrons per millimetre.
 #pragma once
 
 #include "ProfilePlot.h"
@@ -35,6 +36,8 @@ public:
     int RedrawCount() const { return Redraws; }
     // The bins as the plot draws them: edges, counts and the pattern's mean counts.
     const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
+    // The theory curve as the plot draws it: millimetres, electrons per millimetre.
+    const std::vector<QPointF>& PlottedTheory() const { return Plot->TheoryCurve(); }
     // "100 electrons · visibility 0.79 ± 0.02 (theory 0.80)".
     QString SummaryText() const { return Plot->Summary(); }
 
@@ -46,6 +49,7 @@ protected:
 private:
     void RedrawWhenDue();
     void Redraw();
+    TProfileData CurrentData() const;
 
     const THitTally& Tally;
     const TExperiment& Experiment;
