@@ -215,6 +215,48 @@ private slots:
         QVERIFY(Entries(Pictures).isEmpty());
     }
 
+    // Within a window the dialog opens where the last one was answered, for every save
+    // command, and a cancelled one leaves that be; a window of its own starts from Pictures.
+    void DialogReopensInTheLastFolderOfItsWindow_data()
+    {
+        QTest::addColumn<QString>("First");
+        QTest::addColumn<QString>("Next");
+        QTest::addColumn<QString>("Offered"); // the name the next dialog offers
+        QTest::newRow("picture, then picture") << "SavePictureAction"
+                                               << "SavePictureAction"
+                                               << "velmora-100-electrons.png";
+        QTest::newRow("picture, then for printing") << "SavePictureAction"
+                                                    << "SavePrintablePictureAction"
+                                                    << "velmora-100-electrons-print.png";
+    }
+
+    void DialogReopensInTheLastFolderOfItsWindow()
+    {
+        QFETCH(QString, First);
+        QFETCH(QString, Next);
+        QFETCH(QString, Offered);
+        const QString Pictures = Home.filePath(QStringLiteral("Pictures"));
+        QVERIFY(QDir().mkpath(Pictures));
+        QTemporaryDir Folder;
+        TQuietForm Quiet;
+        Quiet.Click("StepBtn");
+        {
+            TScriptedChooser Saved(Folder.filePath(QStringLiteral("first.png")));
+            Trigger(Quiet.Form, First.toLatin1().constData());
+            QCOMPARE(QFileInfo(Saved.Offered).absolutePath(), Pictures);
+        }
+        for (int Time = 0; Time < 2; ++Time) {
+            TScriptedChooser Cancelled { QString() };
+            Trigger(Quiet.Form, Next.toLatin1().constData());
+            QCOMPARE(Cancelled.Offered, QDir(Folder.path()).filePath(Offered));
+        }
+
+        TQuietForm Fresh;
+        TScriptedChooser Cancelled { QString() };
+        Trigger(Fresh.Form, Next.toLatin1().constData());
+        QCOMPARE(QFileInfo(Cancelled.Offered).absolutePath(), Pictures);
+    }
+
     // The dialog the user gets: Qt's own, for saving, in the offered folder with the name filled
     // in; accepting it writes the file.
     void FileDialogSavesWhereTheUserAccepts()

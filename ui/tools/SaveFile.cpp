@@ -12,6 +12,21 @@
 
 namespace {
 
+// Where a main window keeps the folder last chosen in its save dialogs.
+constexpr const char* kSaveFolderProperty = "velmoraSaveFolder";
+
+// The top-level window Widget belongs to, through the windows that own it: a profile window's
+// main window.
+QWidget* MainWindowOf(const QWidget* Widget)
+{
+    if (!Widget)
+        return nullptr;
+    QWidget* Window = Widget->window();
+    while (Window->parentWidget())
+        Window = Window->parentWidget()->window();
+    return Window;
+}
+
 QString Translated(const char* Text)
 {
     return QCoreApplication::translate("SaveFile", Text);
@@ -54,10 +69,12 @@ TSavePathChooser& CurrentChooser()
 
 void SaveWithDialog(QWidget* Parent, const TSaveCommand& Command, const TFileWriter& Write)
 {
-    const QString Path
-        = CurrentChooser()(Parent, Command.Title, QDir(PictureFolder()).filePath(Command.FileName));
+    const QString Path = CurrentChooser()(
+        Parent, Command.Title, QDir(SaveFolder(Parent)).filePath(Command.FileName));
     if (Path.isEmpty())
         return;
+    if (QWidget* Main = MainWindowOf(Parent))
+        Main->setProperty(kSaveFolderProperty, QFileInfo(Path).absolutePath());
     const QString Reason = Write(Path);
     if (!Reason.isEmpty())
         ShowHandlerError(Parent, Command.Failure.arg(QDir::toNativeSeparators(Path), Reason));
@@ -89,6 +106,13 @@ QString PictureFolder()
 {
     const QString Pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !Pictures.isEmpty() && QDir(Pictures).exists() ? Pictures : QDir::homePath();
+}
+
+QString SaveFolder(const QWidget* Parent)
+{
+    const QWidget* Main = MainWindowOf(Parent);
+    const QString Last = Main ? Main->property(kSaveFolderProperty).toString() : QString();
+    return !Last.isEmpty() && QDir(Last).exists() ? Last : PictureFolder();
 }
 
 TSavePathChooser ReplaceSavePathChooser(TSavePathChooser Chooser)

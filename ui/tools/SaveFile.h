@@ -19,16 +19,22 @@ struct TSaveCommand {
 // Writes the file at Path; returns the reason of a failure, or an empty string.
 using TFileWriter = std::function<QString(const QString& Path)>;
 
-// Asks where to save, then writes there. A failed write shows the failure in the handler error
-// box and leaves no file behind.
+// Asks where to save, in SaveFolder(Parent), then writes there. A failed write shows the failure
+// in the handler error box and leaves no file behind. The folder chosen is where the next
+// dialog of Parent's main window opens.
 void SaveWithDialog(QWidget* Parent, const TSaveCommand& Command, const TFileWriter& Write);
 
 // Through a temporary file that replaces Path only once all of Contents is written, so a
 // failure leaves no partial file. Returns the reason of a failure, or an empty string.
 QString WriteWholeFile(const QString& Path, const QByteArray& Contents);
 
-// The folder the save dialog opens in: the user's Pictures folder, or home where there is none.
+// The folder the save dialog opens in at first: the user's Pictures folder, or home where there
+// is none.
 QString PictureFolder();
+// The folder the save dialog opens in for Parent: the one last chosen in a dialog of Parent's
+// main window (the window Parent belongs to, through the windows that own it) in this run, while
+// it exists, else PictureFolder(). Each main window starts afresh.
+QString SaveFolder(const QWidget* Parent);
 
 // Asks the user where to save; returns the chosen path, or an empty string when cancelled.
 using TSavePathChooser
