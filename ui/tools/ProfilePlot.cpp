@@ -1,5 +1,7 @@
 #include "ProfilePlot.h"
 
+#include "access/Accessibility.h"
+#include "access/PacedAnnouncer.h"
 #include "base/DesignFont.h"
 
 #include <QPaintEvent>
@@ -94,9 +96,11 @@ TProfilePlot::TProfilePlot(QWidget* Parent)
     setObjectName(QStringLiteral("ProfilePlot"));
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The summary line is painted; a screen reader hears it as the description. Set before
+    // anything makes Qt ask for the plot's accessible interface, which it keeps.
+    KeepSpokenDescription(this, QAccessible::Chart);
+    Announcer = new TPacedAnnouncer(this);
     setAccessibleName(tr("Intensity profile"));
-    setAccessibleDescription(
-        tr("Histogram of the electrons' horizontal positions beside the theory"));
     FitScale(0);
 }
 
@@ -118,6 +122,10 @@ void TProfilePlot::SetData(TProfileData Data)
     const bool NewSummary = Data.Summary != Shown.Summary;
     const bool NewValues = Data.TheoryValues != Shown.TheoryValues;
     Shown = std::move(Data);
+    if (NewSummary) {
+        SetSpokenDescription(this, Shown.Summary);
+        Announcer->DescriptionChanged();
+    }
     CanvasStale = true;
     FitScale(Tallest);
     if (!(CurrentKey() == StaticKey)) {

@@ -48,6 +48,9 @@ struct TAxisTick {
     bool operator==(const TAxisTick&) const = default;
 };
 
+class TPacedAnnouncer;
+
+// Its accessible description is the summary line, announced at most once a second.
 class TProfilePlot : public QWidget {
     Q_OBJECT
 
@@ -104,6 +107,7 @@ private:
     double YTop = 0;
     double YStep = 1;
 
+    TPacedAnnouncer* Announcer = nullptr;
     QFont SummaryFont;
     QFont LabelFont;
     QFont TitleFont;
