@@ -47,11 +47,12 @@ std::vector<TProfileBin> MakeProfile(
         Bin.Columns = std::min(PerBin, ColumnCount - First);
         for (std::int32_t Column = First; Column < First + Bin.Columns; ++Column)
             Bin.Hits += Columns[static_cast<std::size_t>(Column)];
+        Bin.Left = std::max(0.0, First - 0.5);
+        Bin.Right = std::min(static_cast<double>(Width), First + Bin.Columns - 0.5);
         double Share = 1;
         if (Width > 0) {
-            const double Low = std::max(0.0, (First - 0.5) / Width);
-            const double High = std::min(1.0, (First + Bin.Columns - 0.5) / Width);
-            Share = PatternShareBelow(High, FringeCount) - PatternShareBelow(Low, FringeCount);
+            Share = PatternShareBelow(Bin.Right / Width, FringeCount)
+                - PatternShareBelow(Bin.Left / Width, FringeCount);
         }
         Shares.push_back(Share);
         TotalShare += Share;
@@ -61,4 +62,14 @@ std::vector<TProfileBin> MakeProfile(
     for (std::size_t I = 0; I < Bins.size(); ++I)
         Bins[I].Expected = TotalShare > 0 ? Electrons * Shares[I] / TotalShare : 0;
     return Bins;
+}
+
+double TheoryDensity(double X, double Width, std::int32_t FringeCount, double Electrons)
+{
+    if (Width <= 0)
+        return 0;
+    return Electrons / Width
+        * (TArrivalSampler::kOffset
+            + TArrivalSampler::kModulation
+                * std::cos(TArrivalSampler::kTwoPi * FringeCount * X / Width));
 }

@@ -1,6 +1,8 @@
 // The intensity profile of the picture on the screen: the hits' X positions in bins of whole
 // pixel columns, beside the number of electrons the interference pattern puts in each bin on
-// average for the same total. Pixels; X from the screen's left edge, columns 0 … Width.
+// average for the same total. Pixels; X from the screen's left edge, columns 0 … Width. A bin's
+// stretch of the screen is its real width, so a count over it is a density that does not drop in
+// the narrower bins at the edges.
 #pragma once
 
 #include "HitTally.h"
@@ -13,6 +15,10 @@ struct TProfileBin {
     std::int32_t Columns = 0;
     std::int64_t Hits = 0;
     double Expected = 0; // the pattern's mean count here for the tally's number of electrons
+    // The stretch of the screen the bin covers, Left … Right within 0 … Width: half a pixel
+    // either side of its columns, cut at the screen's edges (the edge columns are half columns).
+    double Left = 0;
+    double Right = 0;
 };
 
 // About this many bins across the screen; each bin is a whole number of columns.
@@ -26,3 +32,8 @@ std::int32_t ProfileBinColumns(std::int32_t Width, std::int32_t TargetBins = kPr
 // integrated over each bin and scaled so the expected counts add up to the tally's count.
 std::vector<TProfileBin> MakeProfile(
     const THitTally& Tally, std::int32_t FringeCount, std::int32_t TargetBins = kProfileTargetBins);
+
+// The pattern's density at X for Electrons across a screen Width wide, in electrons per unit of
+// X: (N/W)·(1 + 0.8·cos(2π·FringeCount·X/W)), which integrates to N over the width. X and Width
+// in any one unit of length, pixels or millimetres.
+double TheoryDensity(double X, double Width, std::int32_t FringeCount, double Electrons);

@@ -50,7 +50,9 @@ void PrintTo(const TBinningCase& Case, std::ostream* Out)
 
 class ProfileBinningTest : public testing::TestWithParam<TBinningCase> { };
 
-// The bins tile the columns 0 … Width in order, and each holds exactly its columns' hits.
+// The bins tile the columns 0 … Width in order, and each holds exactly its columns' hits; their
+// stretches tile the screen 0 … Width, a column's worth each, but for the half columns at its
+// two edges.
 TEST_P(ProfileBinningTest, BinsTileTheColumnsAndSumTheirHits)
 {
     const TBinningCase& Case = GetParam();
@@ -61,14 +63,21 @@ TEST_P(ProfileBinningTest, BinsTileTheColumnsAndSumTheirHits)
     EXPECT_EQ(Bins.back().Columns, Case.LastBinColumns);
     std::int32_t NextColumn = 0;
     std::int64_t Hits = 0;
+    double NextLeft = 0;
     for (const TProfileBin& Bin : Bins) {
         EXPECT_EQ(Bin.FirstColumn, NextColumn);
         const auto First = Tally.Columns().begin() + Bin.FirstColumn;
         EXPECT_EQ(Bin.Hits, std::accumulate(First, First + Bin.Columns, std::int64_t { 0 }));
+        EXPECT_EQ(Bin.Left, NextLeft);
+        const double HalfColumnsCut
+            = 0.5 * ((Bin.FirstColumn == 0) + (Bin.FirstColumn + Bin.Columns == Case.Width + 1));
+        EXPECT_DOUBLE_EQ(Bin.Right - Bin.Left, Bin.Columns - HalfColumnsCut) << Bin.FirstColumn;
         NextColumn += Bin.Columns;
+        NextLeft = Bin.Right;
         Hits += Bin.Hits;
     }
     EXPECT_EQ(NextColumn, Case.Width + 1);
+    EXPECT_EQ(NextLeft, Case.Width);
     EXPECT_EQ(Hits, Tally.Count());
     EXPECT_NEAR(ExpectedTotal(Bins), static_cast<double>(Tally.Count()), 1e-9 * Tally.Count());
 }
@@ -123,4 +132,31 @@ TEST(ProfileTest, TheTheoryFollowsTheFringes)
     EXPECT_GT(Bins[16].Expected / Bins[8].Expected, 7.0);
     EXPECT_LT(Bins[16].Expected / Bins[8].Expected, 9.0);
     EXPECT_NEAR(Bins[16].Expected, Bins[32].Expected, 0.2);
+}
+
+// The density the plot draws as the theory curve is the one the bins' expected counts come
+// from: over each bin of the laid-out screen it integrates (Simpson's rule) to the bin's
+// expected count, and over the screen to the electrons. A density off by a period, or one that
+// leaves out the factor N/W, misses every bin.
+TEST(ProfileTest, TheTheoryDensityIntegratesToTheExpectedCounts)
+{
+    constexpr double kElectrons = 20100;
+    constexpr int kSteps = 64; // even, for Simpson's rule
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    for (int I = 0; I < static_cast<int>(kElectrons); ++I)
+        Tally.Add({ 0, 0 });
+    double Total = 0;
+    for (const TProfileBin& Bin : MakeProfile(Tally, kFringes)) {
+        const double Step = (Bin.Right - Bin.Left) / kSteps;
+        double Sum = 0;
+        for (int I = 0; I <= kSteps; ++I) {
+            const double Weight = I == 0 || I == kSteps ? 1 : (I % 2 == 1 ? 4 : 2);
+            Sum += Weight * TheoryDensity(Bin.Left + I * Step, kWidth, kFringes, kElectrons);
+        }
+        const double Integral = Sum * Step / 3;
+        EXPECT_NEAR(Integral, Bin.Expected, 1e-6 * Bin.Expected) << Bin.FirstColumn;
+        Total += Integral;
+    }
+    EXPECT_NEAR(Total, kElectrons, 1e-6);
 }

@@ -1,7 +1,9 @@
 // The accessible tree a screen reader walks: every control with a role and a name, the spin
-// halves as two buttons that can be pressed, the readouts announced when they change.
+// halves as two buttons that can be pressed, the readouts announced when they change, and the
+// intensity profile's painted summary line as its plot's description.
 #include "GuiTestSupport.h"
 #include "base/DesignFont.h"
+#include "tools/ProfileWindow.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -300,6 +302,54 @@ private slots:
         const QString Final = QString("%1 electrons on the screen").arg(Quiet.Form.Tally().Count());
         QCOMPARE(ScreenDescription(Quiet.Form), Final);
         QCOMPARE(Announced.back().Description, Final);
+    }
+
+    // The profile's summary line is painted; the plot's description is the same line after
+    // every redraw, and is announced as the screen's count is: at once, then at most once per
+    // quiet period, the last line always. The window opens while a screen reader listens.
+    void ProfileSummaryIsDescribedAndHeard()
+    {
+        constexpr int kQuietMs = 1000;
+        constexpr int kLastHeardWithinMs = 5000;
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        TListening Listening;
+        if (!Listening.Works())
+            QSKIP("this platform has no accessibility support");
+        TProfileWindow* Window = ShowIntensityProfile(Quiet.Form);
+        QVERIFY(QTest::qWaitForWindowExposed(Window));
+        auto* Plot = Window->findChild<QWidget*>("ProfilePlot");
+        QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Plot);
+        QCOMPARE(Chart->role(), QAccessible::Chart);
+        QCOMPARE(Chart->text(QAccessible::Name), QString("Intensity profile"));
+        const THitTally& Tally = Quiet.Form.Tally();
+        QCOMPARE(Chart->text(QAccessible::Description),
+            "0 electrons · "
+                + QString::fromStdString(
+                    VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
+
+        QStringList Shown { Window->SummaryText() };
+        for (const char* Button : { "StepBtn", "StepBtn", "Clear_BTN" }) {
+            const QString Before = Window->SummaryText();
+            Quiet.Click(Button);
+            QTRY_VERIFY(Window->SummaryText() != Before);
+            QCOMPARE(Chart->text(QAccessible::Description), Window->SummaryText());
+            Shown.append(Window->SummaryText());
+        }
+        QVERIFY(Shown[2].startsWith("200 electrons · "));
+        const auto Heard = [&] { return HeardOf(QAccessible::DescriptionChanged, Plot); };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !Heard().empty() && Heard().back().Description == Shown.last(), kLastHeardWithinMs);
+        const auto Announced = Heard();
+        QCOMPARE(Announced.front().Description, Shown.first());
+        for (std::size_t I = 0; I < Announced.size(); ++I) {
+            QVERIFY2(
+                Shown.contains(Announced[I].Description), qPrintable(Announced[I].Description));
+            if (I > 0)
+                QVERIFY2(Announced[I].AtMs - Announced[I - 1].AtMs >= kQuietMs - 1,
+                    qPrintable(QString::number(Announced[I].AtMs - Announced[I - 1].AtMs)));
+        }
     }
 
     void SpinHalvesAreButtonsThatCanBePressed()

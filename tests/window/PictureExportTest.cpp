@@ -1,11 +1,13 @@
 // Copying and saving the detection screen's picture: the clipboard and the files hold exactly the
 // screen's device pixels, the PNG names its readouts, the printable version is the inverse with
-// a caption, a failed save leaves nothing behind, and no save disturbs the running stream.
+// a caption, a failed save leaves nothing behind, and no save disturbs the running stream. The
+// profile's saves share the dialog's folder and the failures.
 #include "tools/PictureExport.h"
 #include "GuiTestSupport.h"
 #include "MessageBoxWatcher.h"
 #include "base/DesignFont.h"
 #include "tools/PrintablePicture.h"
+#include "tools/ProfileWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -36,8 +38,11 @@ QStringList Entries(const QString& Folder)
     return QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-void Trigger(const TForm1& Form, const char* Action)
+// An action of the main window, or of its profile window, which it opens for that.
+void Trigger(TForm1& Form, const char* Action)
 {
+    if (!Form.findChild<QAction*>(QLatin1String(Action)))
+        ShowIntensityProfile(Form);
     Find<QAction>(Form, Action)->trigger();
 }
 
@@ -215,6 +220,54 @@ private slots:
         QVERIFY(Entries(Pictures).isEmpty());
     }
 
+    // Within a window the dialog opens where the last one was answered, for every save
+    // command, and a cancelled one leaves that be; a window of its own starts from Pictures.
+    void DialogReopensInTheLastFolderOfItsWindow_data()
+    {
+        QTest::addColumn<QString>("First");
+        QTest::addColumn<QString>("Next");
+        QTest::addColumn<QString>("Offered"); // the name the next dialog offers
+        QTest::newRow("picture, then picture") << "SavePictureAction"
+                                               << "SavePictureAction"
+                                               << "velmora-100-electrons.png";
+        QTest::newRow("picture, then for printing") << "SavePictureAction"
+                                                    << "SavePrintablePictureAction"
+                                                    << "velmora-100-electrons-print.png";
+        QTest::newRow("picture, then the profile's data") << "SavePictureAction"
+                                                          << "SaveDataAction"
+                                                          << "velmora-profile-100-electrons.csv";
+        QTest::newRow("the profile's plot, then picture") << "SavePlotAction"
+                                                          << "SavePictureAction"
+                                                          << "velmora-100-electrons.png";
+    }
+
+    void DialogReopensInTheLastFolderOfItsWindow()
+    {
+        QFETCH(QString, First);
+        QFETCH(QString, Next);
+        QFETCH(QString, Offered);
+        const QString Pictures = Home.filePath(QStringLiteral("Pictures"));
+        QVERIFY(QDir().mkpath(Pictures));
+        QTemporaryDir Folder;
+        TQuietForm Quiet;
+        Quiet.Click("StepBtn");
+        {
+            TScriptedChooser Saved(Folder.filePath(QStringLiteral("first.png")));
+            Trigger(Quiet.Form, First.toLatin1().constData());
+            QCOMPARE(QFileInfo(Saved.Offered).absolutePath(), Pictures);
+        }
+        for (int Time = 0; Time < 2; ++Time) {
+            TScriptedChooser Cancelled { QString() };
+            Trigger(Quiet.Form, Next.toLatin1().constData());
+            QCOMPARE(Cancelled.Offered, QDir(Folder.path()).filePath(Offered));
+        }
+
+        TQuietForm Fresh;
+        TScriptedChooser Cancelled { QString() };
+        Trigger(Fresh.Form, Next.toLatin1().constData());
+        QCOMPARE(QFileInfo(Cancelled.Offered).absolutePath(), Pictures);
+    }
+
     // The dialog the user gets: Qt's own, for saving, in the offered folder with the name filled
     // in; accepting it writes the file.
     void FileDialogSavesWhereTheUserAccepts()
@@ -385,6 +438,8 @@ private slots:
 
     void FailedSaveShowsTheReasonAndLeavesNoFile_data()
     {
+        QTest::addColumn<QString>("Action"); // the save command
+        QTest::addColumn<QString>("Saved"); // what the box says could not be saved
         QTest::addColumn<QString>("Target"); // relative to a fresh folder; "blocker" is a file
         QTest::addColumn<QString>("Reason"); // the box's last words, empty for any
         QTest::addColumn<qint64>("FileSizeLimit"); // bytes, 0 for none
@@ -393,26 +448,37 @@ private slots:
         QSKIP("the failures are the Linux kernel's: a folder path through a file, /proc, a file "
               "size limit");
 #endif
-        // Root ignores a folder's write bits, so the unwritable places are ones the kernel
-        // refuses to everyone: a folder path through a regular file, and /proc.
-        QTest::newRow("folder path through a file") << "blocker/picture.png"
-                                                    << "Not a directory" << qint64(0) << false;
-        QTest::newRow("no files in /proc") << "/proc/velmora-picture.png"
-                                           << "No such file or directory" << qint64(0) << false;
-        QTest::newRow("disk full while writing") << "picture.png"
-                                                 << "File too large" << qint64(512) << false;
-        QTest::newRow("disk full while replacing a picture")
-            << "picture.png"
-            << "File too large" << qint64(512) << true;
-        // The picture is written to an unnamed file that is named only at the commit: the
-        // earlier picture holds the target's name, so it goes by that name with a suffix of 7,
-        // past the longest the file system takes. Opening and writing work, the commit fails.
-        QTest::newRow("replacing fails at the commit")
-            << NameWithNoRoomForASuffix() << "" << qint64(0) << true;
+        // The screen's picture, the profile's plot and its CSV table go through the same writer.
+        const std::pair<const char*, const char*> Commands[] = { { "SavePictureAction", "picture" },
+            { "SavePlotAction", "plot" }, { "SaveDataAction", "data" } };
+        for (const auto& [Action, Saved] : Commands) {
+            const auto Row = [&](const char* Name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(Saved, Name)))
+                    << QString(Action) << QString(Saved);
+            };
+            // Root ignores a folder's write bits, so the unwritable places are ones the kernel
+            // refuses to everyone: a folder path through a regular file, and /proc.
+            Row("folder path through a file") << "blocker/picture.png"
+                                              << "Not a directory" << qint64(0) << false;
+            Row("no files in /proc") << "/proc/velmora-picture.png"
+                                     << "No such file or directory" << qint64(0) << false;
+            Row("disk full while writing") << "picture.png"
+                                           << "File too large" << qint64(512) << false;
+            Row("disk full while replacing a picture") << "picture.png"
+                                                       << "File too large" << qint64(512) << true;
+            // The file is written to an unnamed file that is named only at the commit: the
+            // earlier file holds the target's name, so it goes by that name with a suffix of 7,
+            // past the longest the file system takes. Opening and writing work, the commit
+            // fails.
+            Row("replacing fails at the commit")
+                << NameWithNoRoomForASuffix() << "" << qint64(0) << true;
+        }
     }
 
     void FailedSaveShowsTheReasonAndLeavesNoFile()
     {
+        QFETCH(QString, Action);
+        QFETCH(QString, Saved);
         QFETCH(QString, Target);
         QFETCH(QString, Reason);
         QFETCH(qint64, FileSizeLimit);
@@ -455,11 +521,11 @@ private slots:
 #else
             (void)FileSizeLimit;
 #endif
-            Trigger(Quiet.Form, "SavePictureAction");
+            Trigger(Quiet.Form, Action.toLatin1().constData());
         }
 
         QCOMPARE(Seen.Title, QCoreApplication::applicationName());
-        QVERIFY2(Seen.Text.startsWith("Could not save the picture as " + Path + ": "),
+        QVERIFY2(Seen.Text.startsWith("Could not save the " + Saved + " as " + Path + ": "),
             qPrintable(Seen.Text));
         QVERIFY2(Seen.Text.endsWith(Reason + "."), qPrintable(Seen.Text));
         QCOMPARE(Entries(Folder.path()), Left);

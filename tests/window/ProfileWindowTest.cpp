@@ -1,8 +1,11 @@
-// The intensity profile window: what it plots against the tally, that it empties with the
-// screen, that it redraws at a bounded rate under a stream, and that it leaves the experiment be.
+// The intensity profile window: what it plots against the tally, in millimetres and electrons
+// per millimetre up to the screen's edges, that it empties with the screen, that it redraws at a
+// bounded rate under a stream, and that it leaves the experiment be.
 #include "tools/ProfileWindow.h"
 #include "GuiTestSupport.h"
 #include "Profile.h"
+#include "ScreenGeometry.h"
+#include "UniformSource.h"
 
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -17,6 +20,8 @@
 namespace {
 
 constexpr int kFluxUpClicksTo10000 = 19;
+// The laid-out detection screen's width: 1 cm² at its aspect.
+const double kScreenWidthMm = TScreenGeometry::WidthMm(777, 409);
 
 // The heights of the plotted bins.
 std::vector<std::int64_t> PlottedBins(const TProfileWindow& Window)
@@ -66,20 +71,49 @@ QString TitleFor(const char* Count)
     return QStringLiteral("Velmora — intensity profile — ") + QLatin1String(Count);
 }
 
-// Bins of kTestBinColumns columns across a screen kTestScreenWidth pixels wide, rising to
-// Tallest hits, each with a mean count a little below its hits.
-constexpr std::int32_t kTestScreenWidth = 100;
-constexpr std::int32_t kTestBinColumns = 10;
-
-void FeedBars(TProfilePlot& Plot, std::int64_t Tallest)
+// Bins 1 mm wide across a screen of WidthMm, so their heights per mm are their counts, rising
+// to Tallest hits, each with a mean count a little below its hits.
+void FeedBars(TProfilePlot& Plot, std::int64_t Tallest, int WidthMm = 10)
 {
-    std::vector<TProfileBar> Bars;
-    for (std::int32_t Left = 0; Left < kTestScreenWidth; Left += kTestBinColumns) {
-        const std::int64_t Hits = Tallest * (Left + kTestBinColumns) / kTestScreenWidth;
-        Bars.push_back({ static_cast<double>(Left), static_cast<double>(Left + kTestBinColumns),
-            Hits, 0.9 * static_cast<double>(Hits) });
+    TProfileData Data;
+    for (int Left = 0; Left < WidthMm; ++Left) {
+        const std::int64_t Hits = Tallest * (Left + 1) / WidthMm;
+        Data.Bars.push_back({ static_cast<double>(Left), static_cast<double>(Left + 1), Hits,
+            0.9 * static_cast<double>(Hits) });
     }
-    Plot.SetData(std::move(Bars), kTestScreenWidth, kTestBinColumns, QStringLiteral("a summary"));
+    Data.WidthMm = WidthMm;
+    Data.Summary = QStringLiteral("a summary");
+    Data.TheoryValues = QStringLiteral("N = …");
+    Plot.SetData(std::move(Data));
+}
+
+// Integrates the curve (straight between its points) over X.
+double CurveArea(const std::vector<QPointF>& Curve)
+{
+    double Sum = 0;
+    for (std::size_t I = 1; I < Curve.size(); ++I)
+        Sum += (Curve[I].x() - Curve[I - 1].x()) * (Curve[I].y() + Curve[I - 1].y()) / 2;
+    return Sum;
+}
+
+// The columns of the row under the plot's X axis that hold a tick mark: the first row under the
+// plot area that is not the axis's black all along.
+std::vector<int> TickColumns(const QImage& Picture, const QRect& Area)
+{
+    int Row = Area.bottom() + 1;
+    const auto AllBlack = [&](int Y) {
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            if (Picture.pixel(X, Y) != 0xff000000)
+                return false;
+        return true;
+    };
+    while (Row < Picture.height() && AllBlack(Row))
+        ++Row;
+    std::vector<int> Columns;
+    for (int X = Area.left() - 1; X <= Area.right() + 1; ++X)
+        if (Picture.pixel(X, Row) == 0xff000000)
+            Columns.push_back(X);
+    return Columns;
 }
 
 // The regions a widget is asked to paint, joined, while this lives.
@@ -123,6 +157,10 @@ class ProfileWindowTest : public QObject {
 private slots:
     void PlotsTheTallyAfterAStep();
     void PaintsABarWhereABinHasHits();
+    void EdgeBarsStandWhereTheTheorySays_data();
+    void EdgeBarsStandWhereTheTheorySays();
+    void XTicksAreNiceMillimetres_data();
+    void XTicksAreNiceMillimetres();
     void PaintsNothingInThePlotWhenEmpty_data();
     void PaintsNothingInThePlotWhenEmpty();
     void EmptiesWithTheScreen_data();
@@ -149,18 +187,30 @@ void ProfileWindowTest::PlotsTheTallyAfterAStep()
     QCOMPARE(Profiled.Window->SummaryText(),
         QStringLiteral("100 electrons · ")
             + QString::fromStdString(VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
-    // The bins span the screen from its left to its right edge, each starting where the last
-    // one ends.
+    // The bins span the screen from its left to its right edge in mm, each starting where the
+    // last one ends, a whole bin 12 columns of 1/777 of the width.
     const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
     QCOMPARE(Bars.front().Left, 0.0);
-    QCOMPARE(Bars.back().Right, static_cast<double>(Tally.Width()));
+    QCOMPARE(Bars.back().Right, kScreenWidthMm);
     for (std::size_t I = 1; I < Bars.size(); ++I)
         QCOMPARE(Bars[I].Left, Bars[I - 1].Right);
+    QCOMPARE(Bars[1].Right - Bars[1].Left, 12 * kScreenWidthMm / 777);
+    // The curve is the density (N/W)·(1 + 0.8·cos(2π·4·x/W)) across the whole screen, so it
+    // holds the same 100 electrons.
+    const std::vector<QPointF>& Curve = Profiled.Window->PlottedTheory();
+    QCOMPARE(Curve.front().x(), 0.0);
+    QCOMPARE(Curve.back().x(), kScreenWidthMm);
+    QVERIFY(qAbs(CurveArea(Curve) - 100.0) < 0.1);
+    const double Peak = 1.8 * 100 / kScreenWidthMm;
+    QVERIFY(qAbs(Curve.front().y() - Peak) < 1e-9 * Peak);
+    QVERIFY(qAbs(Curve.back().y() - Peak) < 1e-9 * Peak);
+    QCOMPARE(Find<TProfilePlot>(*Profiled.Window, "ProfilePlot")->TheoryValues(),
+        QStringLiteral("N = 100 electrons, W = 13.8 mm"));
 }
 
-// Each bin with hits has a bar standing on the axis and reaching no higher than its count on
-// the plot's scale; a bin without hits has none. The tallest bar's top is where its count says
-// (the theory curve, which may cross a bar, runs well below it with this seed).
+// Each bin with hits has a bar standing on the axis and reaching no higher than its density on
+// the plot's scale; a bin without hits has none. The tallest bar's top is where its density
+// says (the theory curve, which may cross a bar, runs well below it with this seed).
 void ProfileWindowTest::PaintsABarWhereABinHasHits()
 {
     constexpr int kCurveClearancePx = 8;
@@ -171,13 +221,13 @@ void ProfileWindowTest::PaintsABarWhereABinHasHits()
     const QRect Area = Plot->PlotArea();
     const QImage Picture = PlotPicture(*Profiled.Window);
     const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
-    const double Width = Profiled.Form.Tally().Width();
     const auto CentreX = [&](const TProfileBar& Bar) {
-        return static_cast<int>(Area.left() + (Bar.Left + Bar.Right) / 2 / Width * Area.width());
+        return static_cast<int>(
+            Area.left() + (Bar.Left + Bar.Right) / 2 / kScreenWidthMm * Area.width());
     };
-    const auto TopY = [&](double Count) {
+    const auto TopY = [&](double PerMm) {
         return Area.bottom() + 1
-            - static_cast<int>(std::lround(Count / Plot->ScaleTop() * Area.height()));
+            - static_cast<int>(std::lround(PerMm / Plot->ScaleTop() * Area.height()));
     };
     const auto Highest = [&](int X) { // the topmost pixel of bar colour, or Area.bottom() + 1
         int Y = Area.top();
@@ -195,18 +245,109 @@ void ProfileWindowTest::PaintsABarWhereABinHasHits()
         } else {
             QVERIFY2(Picture.pixel(X, Area.bottom()) == TProfilePlot::kHitsColour,
                 qPrintable(QStringLiteral("bin %1 has no bar on the axis").arg(I)));
-            QVERIFY2(Highest(X) >= TopY(static_cast<double>(Bars[I].Hits)) - 1,
+            QVERIFY2(Highest(X) >= TopY(Bars[I].HitsPerMm()) - 1,
                 qPrintable(QStringLiteral("bin %1's bar is too tall").arg(I)));
         }
     }
     QVERIFY2(Empty > 0, "with 100 electrons some bins are empty");
 
     const auto Tallest = std::max_element(Bars.begin(), Bars.end(),
-        [](const TProfileBar& A, const TProfileBar& B) { return A.Hits < B.Hits; });
-    const int BarTop = TopY(static_cast<double>(Tallest->Hits));
-    QVERIFY(TopY(Tallest->Theory) - BarTop > kCurveClearancePx);
+        [](const TProfileBar& A, const TProfileBar& B) { return A.HitsPerMm() < B.HitsPerMm(); });
+    const int BarTop = TopY(Tallest->HitsPerMm());
+    QVERIFY(TopY(Tallest->TheoryPerMm()) - BarTop > kCurveClearancePx);
     QVERIFY(std::abs(Highest(CentreX(*Tallest)) - BarTop) <= 1);
     QVERIFY(CountPixels(Picture.copy(Area), TProfilePlot::kTheoryColour) > 0);
+}
+
+void ProfileWindowTest::EdgeBarsStandWhereTheTheorySays_data()
+{
+    QTest::addColumn<bool>("RightEdge");
+    QTest::newRow("left edge, 11.5 columns") << false;
+    QTest::newRow("right edge, 9.5 columns") << true;
+}
+
+// Two million electrons from the sampler, as the screen would get them: an edge bin holds some
+// 50000, so its density is within about 0.5 % of its mean. The pattern has a maximum at both
+// edges, and the bars there stand within 3 % of the theory's (N/W)·1.8 at the edge; counts per
+// whole bin of 12 columns would fall 4 % short on the left and 21 % on the right.
+void ProfileWindowTest::EdgeBarsStandWhereTheTheorySays()
+{
+    QFETCH(bool, RightEdge);
+    constexpr std::int32_t kElectrons = 2'000'000;
+    THitTally Tally;
+    Tally.Reset(kScreenWidth);
+    TUniformSource Source(2024);
+    TArrivalSampler::SampleArrivals(kElectrons, kScreenWidth, kScreenHeight,
+        TExperiment::kFringeCount, Source, [&Tally](const TArrival& Hit) { Tally.Add(Hit); });
+    TExperiment Experiment;
+    Experiment.Reset(1);
+    QWidget Owner;
+    TProfileWindow Window(Owner, Tally, Experiment);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    QVERIFY(Window.SummaryText().startsWith(QLatin1String("2000000 electrons")));
+
+    const double AtTheEdge = 1.8 * kElectrons / kScreenWidthMm;
+    const std::vector<TProfileBar>& Bars = Window.PlottedBars();
+    const TProfileBar& Edge = RightEdge ? Bars.back() : Bars.front();
+    const QString Measured = QStringLiteral("%1 electrons per mm against %2")
+                                 .arg(Edge.HitsPerMm(), 0, 'f', 0)
+                                 .arg(AtTheEdge, 0, 'f', 0);
+    QVERIFY2(qAbs(Edge.HitsPerMm() / AtTheEdge - 1) < 0.03, qPrintable(Measured));
+    // The bin's own mean, the curve averaged over its 0.2 mm, and the curve at the edge.
+    QVERIFY(qAbs(Edge.TheoryPerMm() / AtTheEdge - 1) < 0.015);
+    const QPointF& Point
+        = RightEdge ? Window.PlottedTheory().back() : Window.PlottedTheory().front();
+    QVERIFY(qAbs(Point.y() / AtTheEdge - 1) < 1e-9);
+}
+
+void ProfileWindowTest::XTicksAreNiceMillimetres_data()
+{
+    QTest::addColumn<double>("WidthMm");
+    QTest::addColumn<QList<double>>("Values");
+    QTest::addColumn<QStringList>("Labels");
+    QTest::newRow("the laid-out screen: every 2 mm and its edge")
+        << kScreenWidthMm << QList<double> { 0, 2, 4, 6, 8, 10, 12, kScreenWidthMm }
+        << QStringList { "0", "2", "4", "6", "8", "10", "12", "13.8" };
+    QTest::newRow("an edge too close to the last tick for its label")
+        << 12.2 << QList<double> { 0, 2, 4, 6, 8, 10, 12 }
+        << QStringList { "0", "2", "4", "6", "8", "10", "12" };
+    QTest::newRow("halves, the edge one of them")
+        << 3.0 << QList<double> { 0, 0.5, 1, 1.5, 2, 2.5, 3 }
+        << QStringList { "0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0" };
+    QTest::newRow("every 20 mm") << 100.0 << QList<double> { 0, 20, 40, 60, 80, 100 }
+                                 << QStringList { "0", "20", "40", "60", "80", "100" };
+}
+
+// The ticks' values and labels, and their marks under the axis where their values lie on a
+// scale from 0 at the plot area's left edge to the screen's width at its right edge, and
+// nowhere else.
+void ProfileWindowTest::XTicksAreNiceMillimetres()
+{
+    QFETCH(double, WidthMm);
+    QFETCH(QList<double>, Values);
+    QFETCH(QStringList, Labels);
+    TProfilePlot Plot(nullptr);
+    Plot.resize(TProfileWindow::kStartSize);
+    TProfileData Data;
+    Data.WidthMm = WidthMm;
+    Plot.SetData(std::move(Data));
+    const QImage Picture = Plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(Picture.size(), Plot.size());
+
+    QList<double> ShownValues;
+    QStringList ShownLabels;
+    for (const TAxisTick& Tick : Plot.XTicks()) {
+        ShownValues.append(Tick.Value);
+        ShownLabels.append(Tick.Label);
+    }
+    QCOMPARE(ShownValues, Values);
+    QCOMPARE(ShownLabels, Labels);
+    const QRect Area = Plot.PlotArea();
+    std::vector<int> Marks;
+    for (const double Value : Values)
+        Marks.push_back(qRound(Area.left() + Value / WidthMm * Area.width()));
+    QCOMPARE(TickColumns(Picture, Area), Marks);
 }
 
 void ProfileWindowTest::PaintsNothingInThePlotWhenEmpty_data()

@@ -18,6 +18,9 @@ namespace {
 
 // Where the spin button keeps the flux for its accessible value; the button itself has none.
 constexpr const char* kSpinValueProperty = "velmoraFlux";
+// Where a widget keeps its spoken description and its role.
+constexpr const char* kSpokenDescriptionProperty = "velmoraSpokenDescription";
+constexpr const char* kSpokenRoleProperty = "velmoraSpokenRole";
 
 // One half of the spin button: no widget of its own, so it describes itself from the parent's.
 class TAccessibleSpinHalf : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -165,6 +168,23 @@ public:
     }
 };
 
+// A widget that keeps its description apart: the role and the description it keeps.
+class TAccessibleDescribed : public QAccessibleWidget {
+public:
+    explicit TAccessibleDescribed(QWidget* Widget)
+        : QAccessibleWidget(
+            Widget, static_cast<QAccessible::Role>(Widget->property(kSpokenRoleProperty).toInt()))
+    {
+    }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (Kind == QAccessible::Description)
+            return widget()->property(kSpokenDescriptionProperty).toString();
+        return QAccessibleWidget::text(Kind);
+    }
+};
+
 // The program as assistive tools list it: by its title, not by its file name.
 class TAccessibleProgram : public QAccessibleApplication {
 public:
@@ -186,6 +206,8 @@ QAccessibleInterface* CreateAccessible(const QString& ClassName, QObject* Object
         return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
     if (Object == qApp)
         return new TAccessibleProgram;
+    if (Object && Object->isWidgetType() && Object->property(kSpokenRoleProperty).isValid())
+        return new TAccessibleDescribed(static_cast<QWidget*>(Object));
     return nullptr;
 }
 
@@ -195,6 +217,18 @@ void InstallAccessibleFactory()
 {
     static const bool Installed = (QAccessible::installFactory(CreateAccessible), true);
     (void)Installed;
+}
+
+void KeepSpokenDescription(QWidget* Widget, QAccessible::Role Role)
+{
+    InstallAccessibleFactory();
+    Widget->setProperty(kSpokenRoleProperty, static_cast<int>(Role));
+    Widget->setProperty(kSpokenDescriptionProperty, QString());
+}
+
+void SetSpokenDescription(QWidget* Widget, const QString& Text)
+{
+    Widget->setProperty(kSpokenDescriptionProperty, Text);
 }
 
 void ShowSpinValue(QWidget* Spin, int Flux)

@@ -3,17 +3,12 @@
 
 #include "SpokenReadout.h"
 
-#include <QAccessible>
 #include <QWidget>
 
 TScreenAnnouncer::TScreenAnnouncer(QWidget* Screen, std::function<std::int64_t()> Count)
-    : QObject(Screen), Screen(Screen), Count(std::move(Count))
+    : QObject(Screen), Screen(Screen), Count(std::move(Count)),
+      Announcer(new TPacedAnnouncer(Screen))
 {
-    Quiet.setSingleShot(true);
-    // A coarse timer may fire early; the announcements must stay a full period apart.
-    Quiet.setTimerType(Qt::PreciseTimer);
-    Quiet.setInterval(kQuietMs);
-    connect(&Quiet, &QTimer::timeout, this, &TScreenAnnouncer::QuietPeriodEnded);
     Screen->setToolTip(QString::fromStdString(ScreenCountText(this->Count())));
 }
 
@@ -23,23 +18,5 @@ void TScreenAnnouncer::PictureChanged()
     if (Text == Screen->toolTip())
         return;
     Screen->setToolTip(Text);
-    if (Quiet.isActive()) {
-        Pending = true;
-        return;
-    }
-    Announce();
-}
-
-void TScreenAnnouncer::Announce()
-{
-    Pending = false;
-    Quiet.start();
-    QAccessibleEvent Event(Screen, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&Event);
-}
-
-void TScreenAnnouncer::QuietPeriodEnded()
-{
-    if (Pending)
-        Announce();
+    Announcer->DescriptionChanged();
 }

@@ -5,8 +5,9 @@
 // flood a screen reader, and the last count is always announced.
 #pragma once
 
+#include "PacedAnnouncer.h"
+
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,7 @@ class TScreenAnnouncer : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kQuietMs = 1000;
+    static constexpr int kQuietMs = TPacedAnnouncer::kQuietMs;
 
     // Count gives the electrons now on Screen.
     TScreenAnnouncer(QWidget* Screen, std::function<std::int64_t()> Count);
@@ -26,11 +27,7 @@ public slots:
     void PictureChanged();
 
 private:
-    void Announce();
-    void QuietPeriodEnded();
-
     QWidget* Screen;
     std::function<std::int64_t()> Count;
-    QTimer Quiet;
-    bool Pending = false;
+    TPacedAnnouncer* Announcer;
 };

@@ -2,11 +2,12 @@
 // or into a PNG made for printing. Images in device pixels, as the screen keeps them.
 #pragma once
 
+#include "SaveFile.h"
+
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
@@ -27,14 +28,9 @@ void SavePrintablePicture(QWidget* Parent, const TPicture& Picture);
 // as it is, text chunks included.
 void SaveImage(QWidget* Parent, const QString& Title, const QImage& Image, const QString& Name);
 
-// The folder the save dialog opens in: the user's Pictures folder, or home where there is none.
-QString PictureFolder();
+// Image encoded as a PNG and written with WriteWholeFile; returns the reason of a failure, or an
+// empty string.
+QString WritePng(const QImage& Image, const QString& Path);
+
 // "velmora-5000-electrons.png", or "velmora-5000-electrons-print.png".
 QString PictureFileName(std::int64_t Count, bool ForPrinting);
-
-// Asks the user where to save; returns the chosen path, or an empty string when cancelled.
-using TSavePathChooser
-    = std::function<QString(QWidget* Parent, const QString& Title, const QString& Suggested)>;
-// The chooser the save commands use from now on (an empty one restores the file dialog); returns
-// the one it replaces. Tests answer in place of the dialog.
-TSavePathChooser ReplaceSavePathChooser(TSavePathChooser Chooser);

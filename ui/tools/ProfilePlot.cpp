@@ -1,5 +1,7 @@
 #include "ProfilePlot.h"
 
+#include "access/Accessibility.h"
+#include "access/PacedAnnouncer.h"
 #include "base/DesignFont.h"
 
 #include <QPaintEvent>
@@ -28,6 +30,8 @@ constexpr QRgb kAxisColour = 0xff000000;
 constexpr QRgb kGridColour = 0xffdcdcdc;
 
 constexpr int kMaxXIntervals = 8;
+// A regular tick this close to the screen's edge stands for it (rounding of the steps).
+constexpr double kSameTickShare = 1e-9;
 constexpr int kMaxYIntervals = 5;
 // Head room above the tallest bar, so the top of the histogram stays inside the plot; when the
 // bars outgrow the scale it makes room for a quarter more, so a growing picture moves the
@@ -39,10 +43,12 @@ constexpr double kGrowHeadRoom = 1.25;
 constexpr double kShrinkBelow = 4;
 
 // The smallest of 1, 2 or 5 times a power of ten that cuts Range into at most MaxIntervals,
-// never below one electron or pixel.
-double NiceStep(double Range, int MaxIntervals)
+// never below Smallest.
+double NiceStep(double Range, int MaxIntervals, double Smallest)
 {
-    const double Rough = std::max(Range / MaxIntervals, 1.0);
+    if (!(Range > 0))
+        return 1;
+    const double Rough = std::max(Range / MaxIntervals, Smallest);
     const double Decade = std::pow(10.0, std::floor(std::log10(Rough)));
     for (const double Multiple : { 1.0, 2.0, 5.0 })
         if (Multiple * Decade >= Rough)
@@ -55,6 +61,32 @@ QString CountLabel(double Value)
     return QString::number(static_cast<qint64>(std::llround(Value)));
 }
 
+// As many decimals as a step of Step needs: none for 2, one for 0.5, two for 0.05.
+int DecimalsFor(double Step)
+{
+    return std::max(0, static_cast<int>(std::ceil(-std::log10(Step) - 1e-9)));
+}
+
+// The regular ticks every nice step from 0 to Width, and the screen's edge after them with one
+// more decimal where its label clears the last one's. Fits tells whether a label for the edge
+// has room after the last regular tick's.
+template <typename FitsFunction>
+std::vector<TAxisTick> MillimetreTicks(double Width, FitsFunction&& Fits)
+{
+    const double Step = NiceStep(Width, kMaxXIntervals, 0);
+    const int Decimals = DecimalsFor(Step);
+    std::vector<TAxisTick> Ticks;
+    for (int I = 0; I * Step <= Width * (1 + kSameTickShare); ++I)
+        Ticks.push_back({ I * Step, QString::number(I * Step, 'f', Decimals) });
+    const double Last = Ticks.back().Value;
+    if (Width - Last > Width * kSameTickShare) {
+        TAxisTick Edge { Width, QString::number(Width, 'f', Decimals + 1) };
+        if (Fits(Ticks.back(), Edge))
+            Ticks.push_back(Edge);
+    }
+    return Ticks;
+}
+
 } // namespace
 
 TProfilePlot::TProfilePlot(QWidget* Parent)
@@ -64,9 +96,11 @@ TProfilePlot::TProfilePlot(QWidget* Parent)
     setObjectName(QStringLiteral("ProfilePlot"));
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Intensity profile"));
-    setAccessibleDescription(
-        QStringLiteral("Histogram of the electrons' horizontal positions beside the theory"));
+    // The summary line is painted; a screen reader hears it as the description. Set before
+    // anything makes Qt ask for the plot's accessible interface, which it keeps.
+    KeepSpokenDescription(this, QAccessible::Chart);
+    Announcer = new TPacedAnnouncer(this);
+    setAccessibleName(tr("Intensity profile"));
     FitScale(0);
 }
 
@@ -76,19 +110,24 @@ void TProfilePlot::SetTheoryName(const QString& Name)
     update();
 }
 
-void TProfilePlot::SetData(std::vector<TProfileBar> Bars, std::int32_t Width,
-    std::int32_t BinColumns, const QString& Summary)
+void TProfilePlot::SetData(TProfileData Data)
 {
     double Tallest = 0;
-    for (const TProfileBar& Bar : Bars)
-        Tallest = std::max({ Tallest, static_cast<double>(Bar.Hits), Bar.Theory });
-    Shown = std::move(Bars);
+    for (const TProfileBar& Bar : Data.Bars)
+        Tallest = std::max({ Tallest, Bar.HitsPerMm(), Bar.TheoryPerMm() });
+    for (const QPointF& Point : Data.Theory)
+        Tallest = std::max(Tallest, Point.y());
+    if (!(Data.WidthMm > 0))
+        Data.WidthMm = 1;
+    const bool NewSummary = Data.Summary != Shown.Summary;
+    const bool NewValues = Data.TheoryValues != Shown.TheoryValues;
+    Shown = std::move(Data);
+    if (NewSummary) {
+        SetSpokenDescription(this, Shown.Summary);
+        Announcer->DescriptionChanged();
+    }
     CanvasStale = true;
-    ScreenWidth = std::max(Width, 1);
-    Columns = BinColumns;
     FitScale(Tallest);
-    const bool NewSummary = Summary != SummaryLine;
-    SummaryLine = Summary;
     if (!(CurrentKey() == StaticKey)) {
         update();
         return;
@@ -96,6 +135,8 @@ void TProfilePlot::SetData(std::vector<TProfileBar> Bars, std::int32_t Width,
     update(Plot);
     if (NewSummary)
         update(SummaryArea);
+    if (NewValues)
+        update(ValuesArea);
 }
 
 void TProfilePlot::FitScale(double Tallest)
@@ -104,27 +145,27 @@ void TProfilePlot::FitScale(double Tallest)
     if (YTop > 0 && Needed <= YTop && Needed * kShrinkBelow >= YTop)
         return;
     const double Room = YTop > 0 && Needed > YTop ? std::max(Tallest, 1.0) * kGrowHeadRoom : Needed;
-    YStep = NiceStep(Room, kMaxYIntervals);
+    YStep = NiceStep(Room, kMaxYIntervals, 1);
     YTop = std::ceil(Room / YStep) * YStep;
 }
 
 TProfilePlot::TStaticKey TProfilePlot::CurrentKey() const
 {
-    return { size(), devicePixelRatioF(), YTop, YStep, ScreenWidth, Columns, TheoryName };
+    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName };
 }
 
-double TProfilePlot::ToPlotX(double ScreenX) const
+double TProfilePlot::ToPlotX(double Mm) const
 {
-    return Plot.left() + ScreenX / ScreenWidth * Plot.width();
+    return Plot.left() + Mm / Shown.WidthMm * Plot.width();
 }
 
-double TProfilePlot::ToPlotY(double Count) const
+double TProfilePlot::ToPlotY(double PerMm) const
 {
-    return Plot.bottom() + 1 - Count / YTop * Plot.height();
+    return Plot.bottom() + 1 - PerMm / YTop * Plot.height();
 }
 
-// From the top: the summary line, the plot with the count scale on its left, the X labels and
-// title under it, the legend at the bottom.
+// From the top: the summary line, the plot with the density scale on its left, the X labels and
+// title under it, the legend's two lines at the bottom.
 void TProfilePlot::LayOut()
 {
     const QFontMetrics Summary(SummaryFont);
@@ -138,8 +179,10 @@ void TProfilePlot::LayOut()
     const int Left
         = kMarginPx + Title.height() + kTitleGapPx + LabelWidth + kLabelGapPx + kTickPx + kAxisPx;
     const int Top = SummaryArea.bottom() + 1 + Label.height() / 2 + kLabelGapPx;
-    const int Right = width() - kMarginPx - Label.horizontalAdvance(CountLabel(ScreenWidth)) / 2;
-    const int LegendTop = height() - kMarginPx - Label.height();
+    const int Right
+        = width() - kMarginPx - Label.horizontalAdvance(QString::number(Shown.WidthMm, 'f', 2)) / 2;
+    const int LegendTop = height() - kMarginPx - 2 * Label.height();
+    ValuesArea = QRect(0, LegendTop + Label.height(), width(), Label.height());
     const int Bottom = LegendTop - kTitleGapPx - Title.height() - Label.height() - kLabelGapPx
         - kTickPx - kAxisPx;
     Plot = QRect(Left, Top, std::max(Right - Left, 1), std::max(Bottom - Top, 1));
@@ -177,44 +220,40 @@ void TProfilePlot::RenderStatic()
 
     const int XTicksTop = Plot.bottom() + 1 + kAxisPx;
     const int XLabelsTop = XTicksTop + kTickPx + kLabelGapPx;
-    const double XStep = NiceStep(ScreenWidth, kMaxXIntervals);
-    const auto XTick = [&](double ScreenX) {
-        const int X = static_cast<int>(std::lround(ToPlotX(ScreenX)));
-        Painter.fillRect(X, XTicksTop, 1, kTickPx, Axis);
-        const QString Text = CountLabel(ScreenX);
-        const int TextWidth = Label.horizontalAdvance(Text);
-        Painter.drawText(X - TextWidth / 2, XLabelsTop + Label.ascent(), Text);
-        return TextWidth;
+    // The edge's label where it clears the last regular one, half of each either side.
+    const auto Fits = [&](const TAxisTick& Last, const TAxisTick& Edge) {
+        const double Gap = ToPlotX(Edge.Value) - ToPlotX(Last.Value);
+        return Gap
+            > (Label.horizontalAdvance(Last.Label) + Label.horizontalAdvance(Edge.Label)) / 2.0
+            + kLabelGapPx * 2;
     };
-    int LastTextWidth = 0;
-    double LastTick = 0;
-    for (double ScreenX = 0; ScreenX <= ScreenWidth; ScreenX += XStep) {
-        LastTextWidth = XTick(ScreenX);
-        LastTick = ScreenX;
+    XTickMarks = MillimetreTicks(Shown.WidthMm, Fits);
+    for (const TAxisTick& Tick : XTickMarks) {
+        const int X = static_cast<int>(std::lround(ToPlotX(Tick.Value)));
+        Painter.fillRect(X, XTicksTop, 1, kTickPx, Axis);
+        const int TextWidth = Label.horizontalAdvance(Tick.Label);
+        Painter.drawText(X - TextWidth / 2, XLabelsTop + Label.ascent(), Tick.Label);
     }
-    // The screen's right edge too, where its label clears the last one.
-    const double EndGap = ToPlotX(ScreenWidth) - ToPlotX(LastTick);
-    if (EndGap > LastTextWidth + Label.horizontalAdvance(CountLabel(ScreenWidth)) / 2.0 + 4)
-        XTick(ScreenWidth);
 
     Painter.setFont(TitleFont);
     const int XTitleTop = XLabelsTop + Label.height();
     Painter.drawText(QRect(Plot.left(), XTitleTop, Plot.width(), Title.height()), Qt::AlignCenter,
-        QStringLiteral("X on the detection screen (pixels)"));
+        tr("X on the detection screen (mm)"));
     Painter.save();
     Painter.translate(kMarginPx, Plot.bottom());
     Painter.rotate(-90);
-    Painter.drawText(QRect(0, 0, Plot.height(), Title.height()), Qt::AlignCenter,
-        QStringLiteral("electrons per %1 pixel columns").arg(Columns));
+    Painter.drawText(
+        QRect(0, 0, Plot.height(), Title.height()), Qt::AlignCenter, tr("electrons per mm"));
     Painter.restore();
 
-    // The legend, centred under everything: a bar swatch for the hits, a stretch of the curve.
+    // The legend, centred under everything: a bar swatch for the hits, a stretch of the curve;
+    // the values of the curve's letters go on the line below, painted with the data.
     Painter.setFont(LabelFont);
-    const QString Hits = QStringLiteral("hits");
+    const QString Hits = tr("hits");
     const int LegendWidth = kLegendSwatchPx + kLabelGapPx * 2 + Label.horizontalAdvance(Hits)
         + kLegendGapPx + kLegendLinePx + kLabelGapPx * 2 + Label.horizontalAdvance(TheoryName);
     int X = std::max(kMarginPx, (width() - LegendWidth) / 2);
-    const int LegendTop = height() - kMarginPx - Label.height();
+    const int LegendTop = ValuesArea.top() - Label.height();
     const int Middle = LegendTop + Label.height() / 2;
     Painter.fillRect(X, Middle - kLegendSwatchPx / 2, kLegendSwatchPx, kLegendSwatchPx,
         QColor::fromRgb(kHitsColour));
@@ -235,7 +274,7 @@ void TProfilePlot::paintEvent(QPaintEvent* Event)
     if (!(CurrentKey() == StaticKey))
         RenderStatic();
     QPainter Painter(this);
-    const QRegion Outside = Event->region() - Plot - SummaryArea;
+    const QRegion Outside = Event->region() - Plot - SummaryArea - ValuesArea;
     if (!Outside.isEmpty()) {
         Painter.setClipRegion(Outside);
         Painter.drawPixmap(0, 0, Static);
@@ -243,6 +282,8 @@ void TProfilePlot::paintEvent(QPaintEvent* Event)
     }
     if (Event->region().intersects(SummaryArea))
         PaintSummary(Painter);
+    if (Event->region().intersects(ValuesArea))
+        PaintTheoryValues(Painter);
     if (Event->region().intersects(Plot))
         PaintPlot(Painter);
 }
@@ -252,7 +293,15 @@ void TProfilePlot::PaintSummary(QPainter& Painter) const
     Painter.fillRect(SummaryArea, QColor::fromRgb(kBackgroundColour));
     Painter.setPen(QColor::fromRgb(kAxisColour));
     Painter.setFont(SummaryFont);
-    Painter.drawText(SummaryArea, Qt::AlignCenter, SummaryLine);
+    Painter.drawText(SummaryArea, Qt::AlignCenter, Shown.Summary);
+}
+
+void TProfilePlot::PaintTheoryValues(QPainter& Painter) const
+{
+    Painter.fillRect(ValuesArea, QColor::fromRgb(kBackgroundColour));
+    Painter.setPen(QColor::fromRgb(kAxisColour));
+    Painter.setFont(LabelFont);
+    Painter.drawText(ValuesArea, Qt::AlignCenter, Shown.TheoryValues);
 }
 
 void TProfilePlot::PaintPlot(QPainter& Painter)
@@ -287,8 +336,8 @@ void TProfilePlot::RenderCanvas()
         if (Y >= 0 && Y < Height && Left < Right)
             std::fill(Row(Y) + Left, Row(Y) + Right, Colour);
     };
-    const auto ToX = [&](double ScreenX) { return ScreenX / ScreenWidth * Width; };
-    const auto ToY = [&](double Count) { return Height - Count / YTop * Height; };
+    const auto ToX = [&](double Mm) { return Mm / Shown.WidthMm * Width; };
+    const auto ToY = [&](double PerMm) { return Height - PerMm / YTop * Height; };
 
     for (int Y = 0; Y < Height; ++Y)
         Span(Y, 0, Width, kBackgroundColour);
@@ -296,38 +345,36 @@ void TProfilePlot::RenderCanvas()
         Span(static_cast<int>(std::lround(ToY(Value))), 0, Width, kGridColour);
 
     const int Gap = static_cast<int>(std::lround(kBarGapPx * Ratio));
-    for (const TProfileBar& Bar : Shown) {
+    for (const TProfileBar& Bar : Shown.Bars) {
         if (Bar.Hits <= 0)
             continue;
         const auto Left = static_cast<int>(std::lround(ToX(Bar.Left)));
         auto Right = static_cast<int>(std::lround(ToX(Bar.Right)));
         if (Right - Left > 3 * Gap)
             Right -= Gap;
-        const auto Top = static_cast<int>(std::lround(ToY(static_cast<double>(Bar.Hits))));
+        const auto Top = static_cast<int>(std::lround(ToY(Bar.HitsPerMm())));
         for (int Y = std::max(Top, 0); Y < Height; ++Y)
             Span(Y, Left, Right, kHitsColour);
     }
 
-    // The curve through the bins' centres, as a band kTheoryLineWidthPx thick: in each column
-    // the rows between its heights at the column's two edges, widened by half the thickness.
-    bool AnyTheory = false;
-    for (const TProfileBar& Bar : Shown)
-        AnyTheory = AnyTheory || Bar.Theory > 0;
-    if (!AnyTheory || Shown.size() < 2)
+    // The curve through its points, as a band kTheoryLineWidthPx thick: in each column the rows
+    // between its heights at the column's two edges, widened by half the thickness.
+    const std::vector<QPointF>& Curve = Shown.Theory;
+    if (Curve.size() < 2)
         return;
     const double Half = kTheoryLineWidthPx * Ratio / 2;
     std::size_t Segment = 0;
-    const auto CentreX = [&](std::size_t I) { return ToX((Shown[I].Left + Shown[I].Right) / 2); };
+    const auto PointX = [&](std::size_t I) { return ToX(Curve[I].x()); };
     const auto CurveY = [&](double X) {
-        while (Segment + 2 < Shown.size() && CentreX(Segment + 1) < X)
+        while (Segment + 2 < Curve.size() && PointX(Segment + 1) < X)
             ++Segment;
-        const double X0 = CentreX(Segment);
-        const double X1 = CentreX(Segment + 1);
-        const double T = std::clamp((X - X0) / (X1 - X0), 0.0, 1.0);
-        return ToY(Shown[Segment].Theory + T * (Shown[Segment + 1].Theory - Shown[Segment].Theory));
+        const double X0 = PointX(Segment);
+        const double X1 = PointX(Segment + 1);
+        const double T = X1 > X0 ? std::clamp((X - X0) / (X1 - X0), 0.0, 1.0) : 0.0;
+        return ToY(Curve[Segment].y() + T * (Curve[Segment + 1].y() - Curve[Segment].y()));
     };
-    const int First = std::max(static_cast<int>(std::floor(CentreX(0))), 0);
-    const int Last = std::min(static_cast<int>(std::ceil(CentreX(Shown.size() - 1))), Width);
+    const int First = std::max(static_cast<int>(std::floor(PointX(0))), 0);
+    const int Last = std::min(static_cast<int>(std::ceil(PointX(Curve.size() - 1))), Width);
     double Previous = CurveY(First);
     for (int X = First; X < Last; ++X) {
         const double Next = CurveY(X + 1);

@@ -1,25 +1,56 @@
 // The intensity profile's plot, painted by hand: a summary line, the histogram's bars, the
-// theory curve, the axes with their tick labels and a legend. X in pixels of the detection screen
-// (0 … Width), Y in electrons per bin. The axes and texts that change only with the size or the
-// scale are kept in a picture, so a new tally repaints the plot area and the summary line alone.
+// theory curve, the axes with their tick labels and a legend. X in millimetres of the detection
+// screen (0 … its width), Y in electrons per millimetre, so a bar's height is its count over its
+// real width and the narrower bins at the screen's edges stand as high as the theory there. The
+// axes and texts that change only with the size or the scale are kept in a picture, so a new
+// tally repaints the plot area, the summary line and the legend's values alone.
 #pragma once
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <vector>
 
-// One bin as drawn: its edges on the detection screen and its heights.
+// One bin as drawn: its edges on the detection screen and its counts.
 struct TProfileBar {
-    double Left = 0; // pixels of the detection screen
+    double Left = 0; // millimetres from the screen's left edge
     double Right = 0;
     std::int64_t Hits = 0;
     double Theory = 0; // the pattern's mean count in this bin
+
+    // The heights the plot gives them: electrons per millimetre.
+    double HitsPerMm() const
+    {
+        return Right > Left ? static_cast<double>(Hits) / (Right - Left) : 0;
+    }
+    double TheoryPerMm() const { return Right > Left ? Theory / (Right - Left) : 0; }
 };
 
+// What the plot shows.
+struct TProfileData {
+    std::vector<TProfileBar> Bars;
+    // The theory's density, left to right: X in millimetres, Y in electrons per millimetre;
+    // drawn straight between the points. Empty for no curve.
+    std::vector<QPointF> Theory;
+    double WidthMm = 1; // the screen's width: the X axis runs 0 … WidthMm
+    QString Summary; // the line above the plot
+    QString TheoryValues; // under the legend: what the curve's letters stand for now
+};
+
+// A tick on the X axis: its value in millimetres and its label.
+struct TAxisTick {
+    double Value = 0;
+    QString Label;
+    bool operator==(const TAxisTick&) const = default;
+};
+
+class TPacedAnnouncer;
+
+// Its accessible description is the summary line, announced at most once a second.
 class TProfilePlot : public QWidget {
     Q_OBJECT
 
@@ -31,17 +62,19 @@ public:
 
     explicit TProfilePlot(QWidget* Parent);
 
-    // Shows Bars on a screen Width pixels wide, each bin BinColumns pixel columns, under Summary.
-    void SetData(std::vector<TProfileBar> Bars, std::int32_t Width, std::int32_t BinColumns,
-        const QString& Summary);
+    void SetData(TProfileData Data);
     // Names the theory curve in the legend.
     void SetTheoryName(const QString& Name);
 
-    const std::vector<TProfileBar>& Bars() const { return Shown; }
-    const QString& Summary() const { return SummaryLine; }
+    const std::vector<TProfileBar>& Bars() const { return Shown.Bars; }
+    const std::vector<QPointF>& TheoryCurve() const { return Shown.Theory; }
+    const QString& Summary() const { return Shown.Summary; }
+    const QString& TheoryValues() const { return Shown.TheoryValues; }
     // The area the bars and the curve are drawn in, in this widget's pixels.
     QRect PlotArea() const { return Plot; }
     double ScaleTop() const { return YTop; }
+    // The X axis's ticks, left to right, as last painted.
+    const std::vector<TAxisTick>& XTicks() const { return XTickMarks; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -53,8 +86,7 @@ private:
         qreal PixelRatio = 0;
         double YTop = 0;
         double YStep = 0;
-        std::int32_t Width = 0;
-        std::int32_t BinColumns = 0;
+        double WidthMm = 0;
         QString TheoryName;
         bool operator==(const TStaticKey&) const = default;
     };
@@ -64,24 +96,25 @@ private:
     void RenderStatic();
     void FitScale(double Tallest);
     void PaintSummary(QPainter& Painter) const;
+    void PaintTheoryValues(QPainter& Painter) const;
     void PaintPlot(QPainter& Painter);
     void RenderCanvas();
-    double ToPlotX(double ScreenX) const;
-    double ToPlotY(double Count) const;
+    double ToPlotX(double Mm) const;
+    double ToPlotY(double PerMm) const;
 
-    std::vector<TProfileBar> Shown;
-    std::int32_t ScreenWidth = 1;
-    std::int32_t Columns = 1;
-    QString SummaryLine;
+    TProfileData Shown;
     QString TheoryName;
     double YTop = 0;
     double YStep = 1;
 
+    TPacedAnnouncer* Announcer = nullptr;
     QFont SummaryFont;
     QFont LabelFont;
     QFont TitleFont;
     QRect SummaryArea;
+    QRect ValuesArea; // the legend's second line
     QRect Plot;
+    std::vector<TAxisTick> XTickMarks;
     QPixmap Static;
     QImage Canvas; // the plot area: grid, bars and curve
     bool CanvasStale = true;

@@ -1,6 +1,8 @@
 // The intensity profile: a window beside the main one with the histogram of the hits' X
-// positions on the detection screen, the interference pattern's mean count per bin, the
-// electron count and the measured fringe visibility. X in pixels of the detection screen.
+// positions on the detection screen as a density beside the interference pattern's, the
+// electron count and the measured fringe visibility, and the commands that copy and save the
+// plot and save its numbers. X in millimetres of the detection screen, heights in electrons per
+// millimetre.
 #pragma once
 
 #include "ProfilePlot.h"
@@ -14,6 +16,8 @@
 #include <vector>
 
 class QTimer;
+class QVBoxLayout;
+struct TProfileSnapshot;
 
 class TProfileWindow : public QWidget {
     Q_OBJECT
@@ -24,8 +28,9 @@ public:
     // As tall as the main window's client area, to stand beside it.
     static constexpr QSize kStartSize { 560, 508 };
 
-    // Belongs to Owner and reads the picture's tally and the experiment's state; it never
-    // changes the experiment. Both outlive the window.
+    // Belongs to Owner and reads the picture's tally and the experiment's state, and for the
+    // saved files Owner's time and flux readouts; it never changes the experiment. All three
+    // outlive the window.
     TProfileWindow(QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment);
 
     // The picture changed: redraw within the interval, or not at all while hidden.
@@ -35,8 +40,16 @@ public:
     int RedrawCount() const { return Redraws; }
     // The bins as the plot draws them: edges, counts and the pattern's mean counts.
     const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
+    // The theory curve as the plot draws it: millimetres, electrons per millimetre.
+    const std::vector<QPointF>& PlottedTheory() const { return Plot->TheoryCurve(); }
     // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80)".
     QString SummaryText() const { return Plot->Summary(); }
+
+public slots:
+    // The export commands (Ctrl+C, Ctrl+S, Ctrl+Shift+S), on the profile as it stands now.
+    void CopyPlotClick();
+    void SavePlotClick();
+    void SaveDataClick();
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -44,9 +57,13 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
+    void CreateExportCommands(QVBoxLayout& Layout);
+    TProfileSnapshot Snapshot(bool WithPlot);
     void RedrawWhenDue();
     void Redraw();
+    TProfileData CurrentData() const;
 
+    const QWidget& Owner;
     const THitTally& Tally;
     const TExperiment& Experiment;
     TProfilePlot* Plot = nullptr;

@@ -1,0 +1,83 @@
+#include "ProfileExport.h"
+
+#include "HitTally.h"
+#include "PictureExport.h"
+#include "SaveFile.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+QString Translated(const char* Text)
+{
+    return QCoreApplication::translate("ProfileExport", Text);
+}
+
+// Fixed decimals, so a column lines up; QString::number never uses the locale's comma.
+QString Decimal(double Value, int Decimals)
+{
+    return QString::number(Value, 'f', Decimals);
+}
+
+} // namespace
+
+void CopyProfilePlot(const TProfileSnapshot& Profile)
+{
+    QGuiApplication::clipboard()->setImage(Profile.Plot);
+}
+
+void SaveProfilePlot(QWidget* Parent, const TProfileSnapshot& Profile)
+{
+    QImage Image = Profile.Plot;
+    Image.setText(QStringLiteral("Software"), QStringLiteral("Velmora"));
+    Image.setText(QStringLiteral("Electrons"), QString::number(Profile.Count));
+    Image.setText(QStringLiteral("Time"), Profile.TimeText);
+    Image.setText(QStringLiteral("Electron flux"), Profile.FluxText);
+    Image.setText(QStringLiteral("Description"), Profile.Summary);
+    SaveWithDialog(Parent,
+        { Translated("Save plot"), ProfileFileName(Profile.Count, QStringLiteral("png")),
+            Translated("Could not save the plot as %1: %2") },
+        [&Image](const QString& Path) { return WritePng(Image, Path); });
+}
+
+void SaveProfileData(QWidget* Parent, const TProfileSnapshot& Profile)
+{
+    const QByteArray Csv = ProfileCsv(Profile).toUtf8();
+    SaveWithDialog(Parent,
+        { Translated("Save data"), ProfileFileName(Profile.Count, QStringLiteral("csv")),
+            Translated("Could not save the data as %1: %2") },
+        [&Csv](const QString& Path) { return WriteWholeFile(Path, Csv); });
+}
+
+// Its own comment lines hold no commas, so a spreadsheet keeps each in one cell.
+QString ProfileCsv(const TProfileSnapshot& Profile)
+{
+    QString Csv;
+    const auto Comment = [&Csv](const QString& Line) { Csv += QStringLiteral("# ") + Line + '\n'; };
+    Comment(Translated("Velmora intensity profile"));
+    Comment(Translated("electrons: %1").arg(Profile.Count));
+    Comment(Profile.Visibility);
+    Comment(Profile.TimeText);
+    Comment(Profile.FluxText);
+    Comment(Translated("the screen is %1 mm wide; X from its left edge; the bins are whole pixel "
+                       "columns")
+                .arg(Decimal(Profile.WidthMm, 4)));
+    Comment(Translated("theory: the interference pattern's mean count in the bin for this many "
+                       "electrons"));
+    Csv += QStringLiteral("bin_centre_mm,bin_width_mm,count,theory\n");
+    for (const TProfileBar& Bar : Profile.Bars) {
+        Csv += Decimal((Bar.Left + Bar.Right) / 2, 4) + ',' + Decimal(Bar.Right - Bar.Left, 4) + ','
+            + QString::number(Bar.Hits) + ',' + Decimal(Bar.Theory, 3) + '\n';
+    }
+    return Csv;
+}
+
+QString ProfileFileName(std::int64_t Count, const QString& Suffix)
+{
+    return QStringLiteral("velmora-profile-")
+        + QString::fromStdString(ElectronCountText(Count))
+              .replace(QLatin1Char(' '), QLatin1Char('-'))
+        + '.' + Suffix;
+}

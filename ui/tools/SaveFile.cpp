@@ -1,0 +1,123 @@
+#include "SaveFile.h"
+
+#include "base/HandlerErrors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace {
+
+// Where a main window keeps the folder last chosen in its save dialogs.
+constexpr const char* kSaveFolderProperty = "velmoraSaveFolder";
+
+// The top-level window Widget belongs to, through the windows that own it: a profile window's
+// main window.
+QWidget* MainWindowOf(const QWidget* Widget)
+{
+    if (!Widget)
+        return nullptr;
+    QWidget* Window = Widget->window();
+    while (Window->parentWidget())
+        Window = Window->parentWidget()->window();
+    return Window;
+}
+
+QString Translated(const char* Text)
+{
+    return QCoreApplication::translate("SaveFile", Text);
+}
+
+// The files' kinds the dialog can offer, by their suffix.
+QString NameFilterFor(const QString& Suffix)
+{
+    if (Suffix == QLatin1String("csv"))
+        return Translated("CSV tables (*.csv)");
+    return Translated("PNG images (*.png)");
+}
+
+// A dialog built by Qt itself, so it looks and behaves the same on every desktop; it offers
+// files of the suggested name's kind.
+QString AskWithFileDialog(QWidget* Parent, const QString& Title, const QString& Suggested)
+{
+    const QFileInfo Offered(Suggested);
+    QFileDialog Dialog(Parent, Title);
+    Dialog.setObjectName(QStringLiteral("SavePictureDialog"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setNameFilter(NameFilterFor(Offered.suffix()));
+    Dialog.setDefaultSuffix(Offered.suffix());
+    Dialog.setDirectory(Offered.absolutePath());
+    Dialog.selectFile(Offered.fileName());
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return {};
+    return Dialog.selectedFiles().constFirst();
+}
+
+TSavePathChooser& CurrentChooser()
+{
+    static TSavePathChooser Chooser = AskWithFileDialog;
+    return Chooser;
+}
+
+} // namespace
+
+void SaveWithDialog(QWidget* Parent, const TSaveCommand& Command, const TFileWriter& Write)
+{
+    const QString Path = CurrentChooser()(
+        Parent, Command.Title, QDir(SaveFolder(Parent)).filePath(Command.FileName));
+    if (Path.isEmpty())
+        return;
+    if (QWidget* Main = MainWindowOf(Parent))
+        Main->setProperty(kSaveFolderProperty, QFileInfo(Path).absolutePath());
+    const QString Reason = Write(Path);
+    if (!Reason.isEmpty())
+        ShowHandlerError(Parent, Command.Failure.arg(QDir::toNativeSeparators(Path), Reason));
+}
+
+QString WriteWholeFile(const QString& Path, const QByteArray& Contents)
+{
+    // Unbuffered, so every write reaches the file system here and a full disk answers with its
+    // own error: a buffered write that fails in the flush at commit would pass unnoticed and
+    // leave a cut-off file in place of the whole one.
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return File.errorString();
+    for (qsizetype Written = 0; Written < Contents.size();) {
+        const qint64 Count = File.write(Contents.constData() + Written, Contents.size() - Written);
+        if (Count <= 0) {
+            const QString Reason = File.errorString();
+            File.cancelWriting();
+            return Reason;
+        }
+        Written += Count;
+    }
+    if (!File.commit())
+        return File.errorString();
+    return {};
+}
+
+QString PictureFolder()
+{
+    const QString Pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !Pictures.isEmpty() && QDir(Pictures).exists() ? Pictures : QDir::homePath();
+}
+
+QString SaveFolder(const QWidget* Parent)
+{
+    const QWidget* Main = MainWindowOf(Parent);
+    const QString Last = Main ? Main->property(kSaveFolderProperty).toString() : QString();
+    return !Last.isEmpty() && QDir(Last).exists() ? Last : PictureFolder();
+}
+
+TSavePathChooser ReplaceSavePathChooser(TSavePathChooser Chooser)
+{
+    if (!Chooser)
+        Chooser = AskWithFileDialog;
+    return std::exchange(CurrentChooser(), std::move(Chooser));
+}
