@@ -51,10 +51,12 @@ wait_until() {
 
 # --- the display -----------------------------------------------------------------------------
 # start_xvfb [WIDTHxHEIGHTxDEPTH]: a private Xvfb; sets DISPLAY, $xvfb_pid and XDG_RUNTIME_DIR.
-# Xvfb writes its display number once it accepts connections.
+# Xvfb writes its display number once it accepts connections. -noreset: by default the server
+# resets when its last client leaves and refuses connections meanwhile, so a program started
+# right after another one ended (on a display without a manager) found no display.
 start_xvfb() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x800x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
   wait_until 30 display_reported ||
