@@ -1,6 +1,7 @@
 #include "TeacherActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
@@ -30,6 +31,9 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
         QStringLiteral("Save picture for &printing…"), QKeySequence());
     Actions.IntensityProfile = CreateAction(Window, "IntensityProfileAction",
         QStringLiteral("&Intensity profile"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    Actions.ProjectorView = CreateAction(Window, "ProjectorViewAction",
+        QCoreApplication::translate("TeacherActions", "Projector &view"),
+        QKeySequence(Qt::Key_F11));
     Actions.Help
         = CreateAction(Window, "HelpAction", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
     Actions.About = CreateAction(Window, "AboutAction", QStringLiteral("&About"), QKeySequence());
@@ -45,6 +49,7 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addAction(Actions.SavePrintablePicture);
     Menu->addSeparator();
     Menu->addAction(Actions.IntensityProfile);
+    Menu->addAction(Actions.ProjectorView);
     Menu->addSeparator();
     Menu->addAction(Actions.Help);
     Menu->addAction(Actions.About);

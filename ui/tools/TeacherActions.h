@@ -11,6 +11,7 @@ struct TTeacherActions {
     QAction* SavePicture = nullptr; // Ctrl+S
     QAction* SavePrintablePicture = nullptr;
     QAction* IntensityProfile = nullptr; // Ctrl+I
+    QAction* ProjectorView = nullptr; // F11
     QAction* Help = nullptr; // F1
     QAction* About = nullptr;
 };

@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class TDetectionScreen;
 class TFitLabel;
+class TProjectorView;
 class TSpinButton;
 struct TPicture;
 class TWindowFrame;
@@ -60,6 +61,7 @@ public slots:
     void SavePictureClick();
     void SavePrintablePictureClick();
     void IntensityProfileClick();
+    void ProjectorViewClick();
     void HelpClick();
     void AboutClick();
 
@@ -75,6 +77,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    friend TProjectorView* ShowProjectorView(TForm1& Form);
+
     void CreateControls();
     void CreateTeacherTools();
     void CreateSpokenTexts();
@@ -115,3 +119,6 @@ private:
 class TProfileWindow;
 // Shows Form's one intensity profile beside it, following the picture as it changes.
 TProfileWindow* ShowIntensityProfile(TForm1& Form);
+// Shows Form's one projector view full screen on Form's screen, following the picture, the
+// readouts and the running state; its keys go to Form's handlers.
+TProjectorView* ShowProjectorView(TForm1& Form);
