@@ -152,11 +152,12 @@ window_framed() {
 }
 manager_sets_extents() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS; }
 # start_program_window MANAGER PROGRAM [ARGUMENTS]: the desktop, then the program; sets $window
-# to its main window once the manager has framed it and its picture holds still.
+# to its main window once the manager has framed it and its picture holds still. The display's
+# screen is $desktop_screen where a check sets it (WIDTHxHEIGHTxDEPTH), else start_xvfb's.
 start_program_window() {
   local manager=$1
   shift
-  start_desktop "$manager"
+  start_desktop "$manager" "${desktop_screen:-1280x800x24}"
   start_program "$@"
   window=$(find_window "$program_pid" '^Velmora$' 30) || abort "no window titled Velmora appeared in 30 s"
   wait_until 30 window_framed "$window" || abort "$manager did not frame the window in 30 s"

@@ -136,8 +136,10 @@ void TDetectionScreen::Present()
 {
     if (Changed.isEmpty())
         return;
-    update(Changed & rect());
+    const QRect Area = Changed & rect();
     Changed = QRect();
+    update(Area);
+    emit Presented(Area);
 }
 
 void TDetectionScreen::paintEvent(QPaintEvent*)

@@ -25,6 +25,11 @@ public:
 
     const QImage& Image() const { return Canvas; }
 
+signals:
+    // Present asked for a repaint of Area, in logical pixels: what changed in the image since the
+    // last call. A change of the image's size (a new pixel ratio) comes without it.
+    void Presented(const QRect& Area);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;

@@ -34,6 +34,9 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
     Actions.BuildUpSeries = CreateAction(Window, "BuildUpSeriesAction",
         QCoreApplication::translate("TeacherActions", "&Build-up series…"),
         QKeySequence(Qt::CTRL | Qt::Key_B));
+    Actions.ProjectorView = CreateAction(Window, "ProjectorViewAction",
+        QCoreApplication::translate("TeacherActions", "Projector &view"),
+        QKeySequence(Qt::Key_F11));
     Actions.Help
         = CreateAction(Window, "HelpAction", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
     Actions.About = CreateAction(Window, "AboutAction", QStringLiteral("&About"), QKeySequence());
@@ -50,6 +53,7 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addSeparator();
     Menu->addAction(Actions.IntensityProfile);
     Menu->addAction(Actions.BuildUpSeries);
+    Menu->addAction(Actions.ProjectorView);
     Menu->addSeparator();
     Menu->addAction(Actions.Help);
     Menu->addAction(Actions.About);

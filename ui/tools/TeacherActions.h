@@ -12,6 +12,7 @@ struct TTeacherActions {
     QAction* SavePrintablePicture = nullptr;
     QAction* IntensityProfile = nullptr; // Ctrl+I
     QAction* BuildUpSeries = nullptr; // Ctrl+B
+    QAction* ProjectorView = nullptr; // F11
     QAction* Help = nullptr; // F1
     QAction* About = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "tools/HelpDialog.h"
 #include "tools/PictureExport.h"
 #include "tools/ProfileWindow.h"
+#include "tools/ProjectorView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,6 +170,7 @@ void TForm1::CreateTeacherTools()
         Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
     connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
     connect(Tools.BuildUpSeries, &QAction::triggered, this, &TForm1::BuildUpSeriesClick);
+    connect(Tools.ProjectorView, &QAction::triggered, this, &TForm1::ProjectorViewClick);
     connect(Tools.Help, &QAction::triggered, this, &TForm1::HelpClick);
     connect(Tools.About, &QAction::triggered, this, &TForm1::AboutClick);
 }
@@ -449,6 +451,44 @@ void TForm1::EndBuildUpSeries()
             RunGuarded(this, [this, &Panels] { ShowBuildUpWindow(*this, Panels); });
         },
         Qt::QueuedConnection);
+}
+
+void TForm1::ProjectorViewClick()
+{
+    RunGuarded(this, [this] { ShowProjectorView(*this); });
+}
+
+// The view reads the picture and the readouts as this window shows them, and its keys click
+// the buttons' handlers; it changes nothing by itself.
+TProjectorView* ShowProjectorView(TForm1& Form)
+{
+    TProjectorView* View = ShowProjectorWindow(Form, *Form.PaintBox1, [&Form] {
+        return TProjectorReadouts { FromModel(ElectronCountText(Form.Hits.Count())),
+            Form.Label2->text(), Form.Label3->text(), Form.Model.CurrentState().Running };
+    });
+    const auto Follow = [View](const auto* Sender, auto Signal) {
+        QObject::connect(
+            Sender, Signal, View, &TProjectorView::ScheduleRedraw, Qt::UniqueConnection);
+    };
+    Follow(&Form, &TForm1::ScreenChanged);
+    Follow(Form.Label2, &TFitLabel::CaptionChanged);
+    Follow(Form.Label3, &TFitLabel::CaptionChanged);
+    // Only Run and Stop change the running state, which no picture or readout shows.
+    Follow(Form.Run_BTN, &QPushButton::clicked);
+    Follow(Form.Stop_BTN, &QPushButton::clicked);
+
+    const auto Command = [View, &Form](auto Signal, void (TForm1::*Handler)()) {
+        QObject::connect(View, Signal, &Form, Handler, Qt::UniqueConnection);
+    };
+    Command(&TProjectorView::RunRequested, &TForm1::Run_BTNClick);
+    Command(&TProjectorView::StopRequested, &TForm1::Stop_BTNClick);
+    Command(&TProjectorView::StepRequested, &TForm1::StepBtnClick);
+    Command(&TProjectorView::AddOneRequested, &TForm1::Add1BtnClick);
+    Command(&TProjectorView::FluxUpRequested, &TForm1::SpinButton1UpClick);
+    Command(&TProjectorView::FluxDownRequested, &TForm1::SpinButton1DownClick);
+    Command(&TProjectorView::ClearRequested, &TForm1::Clear_BTNClick);
+    Command(&TProjectorView::HelpRequested, &TForm1::HelpClick);
+    return View;
 }
 
 void TForm1::HelpClick()

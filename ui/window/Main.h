@@ -21,6 +21,7 @@ class QPushButton;
 class TBuildUpRecorder;
 class TDetectionScreen;
 class TFitLabel;
+class TProjectorView;
 class TSpinButton;
 struct TPicture;
 class TWindowFrame;
@@ -63,6 +64,7 @@ public slots:
     void SavePrintablePictureClick();
     void IntensityProfileClick();
     void BuildUpSeriesClick();
+    void ProjectorViewClick();
     void HelpClick();
     void AboutClick();
 
@@ -78,6 +80,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    friend TProjectorView* ShowProjectorView(TForm1& Form);
+
     void CreateControls();
     void CreateTeacherTools();
     void CreateSpokenTexts();
@@ -125,3 +129,6 @@ private:
 class TProfileWindow;
 // Shows Form's one intensity profile beside it, following the picture as it changes.
 TProfileWindow* ShowIntensityProfile(TForm1& Form);
+// Shows Form's one projector view full screen on Form's screen, following the picture, the
+// readouts and the running state; its keys go to Form's handlers.
+TProjectorView* ShowProjectorView(TForm1& Form);

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector view: the detection screen full-screen for a class at the back of a room. The
+// picture is scaled up by a whole factor, each of its pixels a square of Factor x Factor, so the
+// dots stay sharp; the readouts stand above and below it in large text. It only shows: the keys
+// it takes go out as requests, and whoever connects them decides what they do.
+// Sizes and places in device pixels unless said otherwise.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QScreen;
+class QTimer;
+class TDetectionScreen;
+
+// What the view writes beside the picture, taken as the main window shows it.
+struct TProjectorReadouts {
+    QString Count; // "20100 electrons"
+    QString Time; // the time label's text
+    QString Flux; // the flux label's text
+    bool Running = false;
+
+    friend bool operator==(const TProjectorReadouts&, const TProjectorReadouts&) = default;
+};
+
+// Where the picture and the texts go in a view of a given size.
+struct TProjectorLayout {
+    int Factor = 1;
+    QRect Picture; // the scaled picture, centred; it overhangs a view smaller than the image
+    QRect TopBand; // the electron count and the running state
+    QRect BottomBand; // the time and the flux
+
+    friend bool operator==(const TProjectorLayout&, const TProjectorLayout&) = default;
+};
+
+// The largest whole factor that leaves each text band at least kMinBandShare of the view's
+// height, the picture centred at that factor, and the bands filling what is left above and below.
+TProjectorLayout LayOutProjector(QSize View, QSize Image);
+
+class TProjectorView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The picture follows the screen live but at most this often, however many electrons arrive.
+    static constexpr int kMinRedrawIntervalMs = 100;
+    // Each text band's share of the view's height that the picture never takes.
+    static constexpr double kMinBandShare = 0.04;
+    // The text's height as a share of the view's height, where the bands have room for it.
+    static constexpr double kTextShare = 0.05;
+    // The screen image is compared with what the view shows in squares of this many pixels;
+    // only those that differ are scaled and repainted.
+    static constexpr int kTilePx = 16;
+    // The texts' colours; none is pure white, so the dots are the only white on the view.
+    static constexpr QRgb kTextColour = 0xffebebeb;
+    static constexpr QRgb kTimeColour = 0xffff5050; // the main window shows the time in red
+    static constexpr QRgb kRunningColour = 0xff50dc50;
+    static constexpr QRgb kStoppedColour = 0xffffbe00;
+
+    using TReadoutSource = std::function<TProjectorReadouts()>;
+
+    // Belongs to Owner and shows Screen's image and what Readouts gives. Both outlive the view,
+    // which deletes itself when closed.
+    TProjectorView(QWidget& Owner, const TDetectionScreen& Screen, TReadoutSource Readouts);
+
+    // Full screen on Target (the screen the main window is on) and in front, with the keyboard.
+    void ShowOn(QScreen* Target);
+
+    const TProjectorLayout& Layout() const { return Placed; }
+    // What the texts say as last drawn.
+    const TProjectorReadouts& ShownReadouts() const { return Shown; }
+    QString StateText() const;
+    // The redraws so far and the screen image's pixels scaled in the last one, for checking the
+    // rate and that a small change costs a small redraw.
+    int RedrawCount() const { return Redraws; }
+    qint64 LastScaledPixels() const { return ScaledPixels; }
+    bool RedrawPending() const;
+
+public slots:
+    // The picture or a readout changed: redraw within the interval, or not at all while hidden.
+    void ScheduleRedraw();
+
+signals:
+    // The keys, each standing for a button of the main window.
+    void RunRequested(); // Space while stopped
+    void StopRequested(); // Space while running
+    void StepRequested(); // S
+    void AddOneRequested(); // A
+    void FluxUpRequested(); // Up
+    void FluxDownRequested(); // Down
+    void ClearRequested(); // Delete
+    void HelpRequested(); // F1
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void ScreenPresented(const QRect& Area);
+    void RedrawWhenDue();
+    void Redraw();
+    void Rebuild();
+    QRegion RefreshTiles(const QRect& Area);
+    void ScaleInto(const QRect& Area);
+    void Request(void (TProjectorView::*Signal)());
+    QRect ToLogical(const QRect& Device) const;
+    void DrawLine(QPainter& Painter, const QRect& Band, const QString& Left,
+        const QColor& LeftColour, const QString& Right, const QColor& RightColour) const;
+
+    const TDetectionScreen& Screen;
+    TReadoutSource Readouts;
+    TProjectorLayout Placed;
+    QImage Kept; // the screen image as the view last showed it
+    QImage Scaled; // Kept scaled by Placed.Factor, in the view's device pixels
+    QRect Pending; // device pixels of the screen image changed since the last redraw
+    bool Stale = true; // Scaled is to be made anew
+    int TextPx = 0; // the texts' height in logical pixels
+    TProjectorReadouts Shown;
+    QTimer* Due = nullptr;
+    QElapsedTimer SinceRedraw;
+    int Redraws = 0;
+    qint64 ScaledPixels = 0;
+};
+
+// Shows Owner's one projector view, making it on first use, full screen on Owner's screen.
+// Whoever changes the picture or a readout calls its ScheduleRedraw.
+TProjectorView* ShowProjectorWindow(
+    QWidget& Owner, const TDetectionScreen& Screen, TProjectorView::TReadoutSource Readouts);
