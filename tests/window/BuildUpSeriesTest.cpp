@@ -6,6 +6,7 @@
 #include "tools/BuildUpSeries.h"
 #include "GuiTestSupport.h"
 #include "MessageBoxWatcher.h"
+#include "ScriptedChooser.h"
 #include "base/DesignFont.h"
 #include "tools/BuildUpWindow.h"
 #include "tools/PictureExport.h"
@@ -121,22 +122,6 @@ bool Running(const TQuietForm& Quiet)
 {
     return Quiet.Form.Experiment().CurrentState().Running;
 }
-
-// Answers the save dialog with a fixed path and keeps what it was offered.
-struct TScriptedChooser {
-    explicit TScriptedChooser(QString Answer)
-    {
-        Previous = ReplaceSavePathChooser(
-            [this, Answer](QWidget*, const QString&, const QString& Suggested) {
-                Offered = Suggested;
-                return Answer;
-            });
-    }
-    ~TScriptedChooser() { ReplaceSavePathChooser(Previous); }
-
-    QString Offered;
-    TSavePathChooser Previous;
-};
 
 } // namespace
 

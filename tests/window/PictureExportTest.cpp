@@ -5,6 +5,7 @@
 #include "tools/PictureExport.h"
 #include "GuiTestSupport.h"
 #include "MessageBoxWatcher.h"
+#include "ScriptedChooser.h"
 #include "base/DesignFont.h"
 #include "tools/PrintablePicture.h"
 #include "tools/ProfileWindow.h"
@@ -45,24 +46,6 @@ void Trigger(TForm1& Form, const char* Action)
         ShowIntensityProfile(Form);
     Find<QAction>(Form, Action)->trigger();
 }
-
-// Answers the save dialog with a fixed path and keeps what it was offered.
-struct TScriptedChooser {
-    explicit TScriptedChooser(QString Answer, std::function<void()> WhileOpen = {})
-    {
-        Previous = ReplaceSavePathChooser(
-            [this, Answer, WhileOpen](QWidget*, const QString&, const QString& Suggested) {
-                Offered = Suggested;
-                if (WhileOpen)
-                    WhileOpen();
-                return Answer;
-            });
-    }
-    ~TScriptedChooser() { ReplaceSavePathChooser(Previous); }
-
-    QString Offered;
-    TSavePathChooser Previous;
-};
 
 #ifndef Q_OS_WIN
 // Writes beyond Bytes fail as on a full disk, for root too; the signal that would end the

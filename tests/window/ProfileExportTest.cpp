@@ -5,6 +5,7 @@
 #include "GuiTestSupport.h"
 #include "Profile.h"
 #include "ScreenGeometry.h"
+#include "ScriptedChooser.h"
 #include "base/DesignFont.h"
 #include "tools/PictureExport.h"
 #include "tools/ProfileWindow.h"
@@ -31,24 +32,6 @@ QImage Pixels(const QImage& Image)
     Plain.setDevicePixelRatio(1);
     return Plain;
 }
-
-// Answers the save dialog with a fixed path and keeps what it was offered.
-struct TScriptedChooser {
-    explicit TScriptedChooser(QString Answer, std::function<void()> WhileOpen = {})
-    {
-        Previous = ReplaceSavePathChooser(
-            [this, Answer, WhileOpen](QWidget*, const QString&, const QString& Suggested) {
-                Offered = Suggested;
-                if (WhileOpen)
-                    WhileOpen();
-                return Answer;
-            });
-    }
-    ~TScriptedChooser() { ReplaceSavePathChooser(Previous); }
-
-    QString Offered;
-    TSavePathChooser Previous;
-};
 
 // The main window and its profile window, both shown.
 struct TProfiledForm : TQuietForm {
