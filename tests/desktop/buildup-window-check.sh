@@ -24,13 +24,7 @@ main=$(find_window "$program_pid" '^Velmora$' 30) || abort "no window titled Vel
 wait_until 30 window_framed "$main" || abort "$window_manager did not frame the window in 30 s"
 await_still_window "$main" || abort "the window's picture did not settle in 30 s"
 
-# Real key and button events (XTEST) on the active window, as a person gives them. A key goes
-# to the focused window, so the manager must have made the window the active one first.
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-activate() {
-  xdotool windowactivate "$1" >/dev/null 2>&1 || true
-  wait_until 10 active_is "$1" || abort "window $1 was not the active window within 10 s"
-}
+# Real key and button events (XTEST) on the active window, as a person gives them.
 click() { activate "$main"; xdotool mousemove --window "$main" "$1" "$2" click 1; }
 
 for _ in $(seq 19); do click 330 468; done # the spin button's upper half, up to 10000

@@ -163,6 +163,13 @@ start_program_window() {
   wait_until 30 window_framed "$window" || abort "$manager did not frame the window in 30 s"
   await_still_window "$window" || abort "the window's picture did not settle in 30 s"
 }
+# Real key and button events (XTEST) go to the focused window: activate WINDOW has the manager
+# make it the active one first, and waits until it is.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+activate() {
+  xdotool windowactivate "$1" >/dev/null 2>&1 || true
+  wait_until 10 active_is "$1" || abort "window $1 was not the active window within 10 s"
+}
 # window_geometry WINDOW: "WIDTH HEIGHT LEFT TOP" of its client area on the root.
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}

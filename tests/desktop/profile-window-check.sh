@@ -19,11 +19,7 @@ wait_until 30 window_framed "$main" || abort "$window_manager did not frame the 
 await_still_window "$main" || abort "the window's picture did not settle in 30 s"
 
 # Real key and button events (XTEST) on the active main window, as a person gives them.
-main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
-activate_main() {
-  xdotool windowactivate "$main" >/dev/null 2>&1 || true
-  wait_until 10 main_active || abort "the main window was not the active window within 10 s"
-}
+activate_main() { activate "$main"; }
 press() { activate_main; xdotool key --clearmodifiers "$1"; }
 click() { activate_main; xdotool mousemove --window "$main" "$1" "$2" click 1; }
 title_of() { xdotool getwindowname "$1" 2>/dev/null; }
@@ -48,9 +44,8 @@ main_right=$(( $(left_of "$main") + $(width_of "$main") ))
 
 # A second Ctrl+I raises the same window: the program has handled the key once the profile
 # window is active again; then there is still exactly one.
-profile_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$profile" ]; }
 press ctrl+i
-wait_until 10 profile_active || { echo "FAIL: a second Ctrl+I did not bring the profile window to the front"; status=1; }
+wait_until 10 active_is "$profile" || { echo "FAIL: a second Ctrl+I did not bring the profile window to the front"; status=1; }
 count=$(profile_windows)
 [ "$count" = 1 ] || { echo "FAIL: $count profile windows after a second Ctrl+I"; status=1; }
 

@@ -29,11 +29,7 @@ read -r _ _ left top < <(window_geometry "$window")
 screen_crop="777x409+$((left + 8))+$((top + 40))"
 
 # Real key and button events (XTEST) on the active window, as a person gives them.
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-activate_main() {
-  xdotool windowactivate "$window" >/dev/null 2>&1 || true
-  wait_until 10 active_is "$window" || abort "the main window was not the active window within 10 s"
-}
+activate_main() { activate "$window"; }
 
 # Step, at flux 100: the screen holds its dots once two shots in a row agree and show white.
 screen_still_with_dots() {
