@@ -69,10 +69,10 @@ TArrival TExperiment::AddOne(std::int32_t Width, std::int32_t Height)
 
 std::string TExperiment::TimeReadout() const
 {
-    return TimeReadoutText(State.ElapsedMs);
+    return TimeReadoutText(State.ElapsedMs, Readouts);
 }
 
 std::string TExperiment::FluxReadout() const
 {
-    return FluxReadoutText(State.Flux);
+    return FluxReadoutText(State.Flux, Readouts);
 }

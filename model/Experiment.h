@@ -7,11 +7,13 @@
 #include "ArrivalSampler.h"
 #include "ExperimentState.h"
 #include "FluxLadder.h"
+#include "Readout.h"
 #include "UniformSource.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a running tick asks of the window besides painting the arrivals.
@@ -77,8 +79,11 @@ public:
     TArrival AddOne(std::int32_t Width, std::int32_t Height);
 
     static TTickPlan PlanTick(std::int32_t Flux) { return PlanTickFor(Flux); }
+    // The readouts every operation returns, in the formats last set (English at first).
     std::string TimeReadout() const;
     std::string FluxReadout() const;
+    void SetReadoutFormats(TReadoutFormats Formats) { Readouts = std::move(Formats); }
+    const TReadoutFormats& ReadoutFormats() const { return Readouts; }
 
     const TExperimentState& CurrentState() const { return State; }
 
@@ -87,4 +92,5 @@ private:
 
     TExperimentState State;
     TUniformSource Source;
+    TReadoutFormats Readouts;
 };

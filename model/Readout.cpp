@@ -16,12 +16,29 @@ std::int64_t ShownSeconds(double ElapsedMs)
     return (WholeMs + 500) / 1000;
 }
 
-std::string TimeReadoutText(double ElapsedMs)
+std::string FillReadout(const std::string& Format, const std::string& Field)
 {
-    return "Time = " + FormatWhole(ShownSeconds(ElapsedMs)) + " s";
+    std::string Text;
+    Text.reserve(Format.size() + Field.size());
+    for (std::size_t At = 0; At < Format.size(); ++At) {
+        const bool Marker = Format[At] == '%' && At + 1 < Format.size() && Format[At + 1] == '1'
+            && (At + 2 == Format.size() || Format[At + 2] < '0' || Format[At + 2] > '9');
+        if (Marker) {
+            Text += Field;
+            ++At;
+        } else {
+            Text += Format[At];
+        }
+    }
+    return Text;
 }
 
-std::string FluxReadoutText(std::int32_t Flux)
+std::string TimeReadoutText(double ElapsedMs, const TReadoutFormats& Formats)
 {
-    return "Electron flux = " + FormatWhole(Flux) + " el./s/cm^2";
+    return FillReadout(Formats.Time, FormatWhole(ShownSeconds(ElapsedMs)));
+}
+
+std::string FluxReadoutText(std::int32_t Flux, const TReadoutFormats& Formats)
+{
+    return FillReadout(Formats.Flux, FormatWhole(Flux));
 }

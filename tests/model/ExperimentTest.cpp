@@ -262,3 +262,22 @@ TEST_F(ExperimentTest, ClockPast100000SecondsWidensTheReadout)
         Experiment.Step(kWidth, kHeight);
     EXPECT_EQ(Experiment.TimeReadout(), "Time = 100001 s");
 }
+
+// Every readout an operation returns takes the formats last set; the clock and flux do not move.
+TEST_F(ExperimentTest, ReadoutsFollowTheFormatsSet)
+{
+    Experiment.Run();
+    Experiment.Tick(100, kWidth, kHeight);
+    Experiment.Tick(400, kWidth, kHeight);
+    Experiment.SetReadoutFormats({ "Zeit = %1 s", "Fluss = %1" });
+    EXPECT_TRUE(Experiment.CurrentState().Running);
+    EXPECT_EQ(ElapsedMs(), 500);
+    EXPECT_EQ(Experiment.TimeReadout(), "Zeit =     1 s");
+    EXPECT_EQ(Experiment.FluxReadout(), "Fluss =   100");
+    EXPECT_EQ(Experiment.FluxUp(), "Fluss =   200");
+    EXPECT_EQ(Experiment.Tick(100, kWidth, kHeight)->TimeText, "Zeit =     1 s");
+    EXPECT_EQ(Experiment.Step(kWidth, kHeight).TimeText, "Zeit =     2 s");
+    EXPECT_EQ(Experiment.Clear(), "Zeit =     0 s");
+    Experiment.SetReadoutFormats({});
+    EXPECT_EQ(Experiment.FluxReadout(), ExpectedFluxText(200));
+}
