@@ -47,10 +47,14 @@ public:
         const bool Up = Half == TSpinButton::THalf::Up;
         switch (Kind) {
         case QAccessible::Name:
-            return Up ? QStringLiteral("Flux up") : QStringLiteral("Flux down");
+            //: The upper and lower halves of the flux's arrow button, as a screen reader names
+            //: them.
+            return Up ? QCoreApplication::translate("Accessibility", "Flux up")
+                      : QCoreApplication::translate("Accessibility", "Flux down");
         case QAccessible::Description:
-            return Up ? QStringLiteral("Raises the electron flux one step")
-                      : QStringLiteral("Lowers the electron flux one step");
+            return Up
+                ? QCoreApplication::translate("Accessibility", "Raises the electron flux one step")
+                : QCoreApplication::translate("Accessibility", "Lowers the electron flux one step");
         default:
             return {};
         }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenAnnouncer.h"
 
-#include "SpokenReadout.h"
+#include "base/ReadoutTexts.h"
+#include "base/Translations.h"
 
 #include <QWidget>
 
@@ -9,12 +10,14 @@ TScreenAnnouncer::TScreenAnnouncer(QWidget* Screen, std::function<std::int64_t()
     : QObject(Screen), Screen(Screen), Count(std::move(Count)),
       Announcer(new TPacedAnnouncer(Screen))
 {
-    Screen->setToolTip(QString::fromStdString(ScreenCountText(this->Count())));
+    Screen->setToolTip(ScreenCount(this->Count()));
+    // The count said anew in the new language.
+    RetranslateOnLanguageChange(Screen, [this] { PictureChanged(); });
 }
 
 void TScreenAnnouncer::PictureChanged()
 {
-    const QString Text = QString::fromStdString(ScreenCountText(Count()));
+    const QString Text = ScreenCount(Count());
     if (Text == Screen->toolTip())
         return;
     Screen->setToolTip(Text);

@@ -2,6 +2,7 @@
 #include "window/Main.h"
 #include "Startup.h"
 #include "base/HandlerErrors.h"
+#include "base/Translations.h"
 
 #include <QList>
 #include <QStringList>
@@ -90,6 +91,8 @@ int main(int Argc, char** Argv)
             std::fprintf(stderr, "%s\n", qPrintable(Line));
     }
     PrepareApplication();
+    // The window is made in the language chosen, or the system's.
+    InstallProgramTranslations();
 
     TForm1 Form1;
     ShowMainWindow(Form1);

@@ -36,7 +36,8 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event)
     } catch (const std::exception& Error) {
         PostHandlerError(QString::fromLocal8Bit(Error.what()));
     } catch (...) {
-        PostHandlerError(QStringLiteral("Unknown error"));
+        //: An error box's text for a failure that carries no message of its own.
+        PostHandlerError(QCoreApplication::translate("HandlerErrors", "Unknown error"));
     }
     return false;
 }

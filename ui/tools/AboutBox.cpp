@@ -2,9 +2,11 @@
 #include "AboutBox.h"
 
 #include "base/ProgramNames.h"
+#include "base/Translations.h"
 #include "base/Version.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -20,7 +22,9 @@ constexpr int kIconPx = 64;
 
 QString AboutText()
 {
-    return QStringLiteral(
+    //: The About box's text, in HTML. %1 is the program's name, %2 its version, %3 and %4 Qt's
+    //: versions. The licence's name and the link stay as they are.
+    return QCoreApplication::translate("AboutBox",
         "<h3>%1 %2</h3>"
         "<p>Electron biprism simulation: interference fringes from single electron hits.</p>"
         "<p>Copyright © 2026 The Velmora developers</p>"
@@ -41,13 +45,20 @@ void ShowAbout(QWidget* Window)
     if (!Dialog) {
         Dialog = new QDialog(Window);
         Dialog->setObjectName(QLatin1String(kDialogName));
-        Dialog->setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kProgramTitle)));
         Dialog->setModal(false);
         auto* Icon = new QLabel(Dialog);
         Icon->setPixmap(QApplication::windowIcon().pixmap(kIconPx));
         Icon->setAlignment(Qt::AlignTop);
-        auto* Text = new QLabel(AboutText(), Dialog);
+        auto* Text = new QLabel(Dialog);
         Text->setObjectName(QStringLiteral("AboutText"));
+        const auto Retranslate = [Dialog, Text] {
+            //: The About box's title; %1 is the program's name.
+            Dialog->setWindowTitle(QCoreApplication::translate("AboutBox", "About %1")
+                                       .arg(QString::fromLatin1(kProgramTitle)));
+            Text->setText(AboutText());
+        };
+        Retranslate();
+        RetranslateOnLanguageChange(Dialog, Retranslate);
         Text->setWordWrap(true);
         Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
         Text->setOpenExternalLinks(true);

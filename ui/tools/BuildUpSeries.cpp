@@ -136,6 +136,7 @@ void TBuildUpRecorder::Take(TPicture Panel)
 
 QString BuildUpPanelCaption(std::int64_t Count)
 {
+    //: The caption under each picture of a series: N, the number of electrons on it, is %1.
     return BuildUpSeries::tr("N = %1").arg(Count);
 }
 

@@ -1,9 +1,9 @@
 #include "BuildUpWindow.h"
 
 #include "BuildUpSeries.h"
-#include "HitTally.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
+#include "base/ReadoutTexts.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
@@ -43,13 +43,10 @@ constexpr qreal kScreenHeightPerWidth = 409.0 / 777.0;
 TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
 {
     setObjectName(QLatin1String(kDialogName));
-    setWindowTitle(tr("Build-up series"));
 
-    auto* Prompt
-        = new QLabel(tr("A picture of the screen at each of these &electron counts:"), this);
+    Prompt = new QLabel(this);
     CountsEdit = new QLineEdit(BuildUpCountsText(DefaultBuildUpCounts()), this);
     CountsEdit->setObjectName(QStringLiteral("CountsEdit"));
-    CountsEdit->setAccessibleName(tr("Electron counts"));
     Prompt->setBuddy(CountsEdit);
 
     Problem = new QLabel(this);
@@ -65,16 +62,11 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
         CountsEdit->setAccessibleDescription(QString());
     });
 
-    auto* Note = new QLabel(tr("Rising from left to right, from %1 to %2, separated by commas. "
-                               "Start clears the screen as Clear does and runs at the current "
-                               "flux; the run stops at the last count.")
-                                .arg(kBuildUpMinCount)
-                                .arg(kBuildUpMaxCount),
-        this);
+    Note = new QLabel(this);
     Note->setWordWrap(true);
 
     auto* Buttons = new QDialogButtonBox(this);
-    QPushButton* Start = Buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
+    Start = Buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     Start->setObjectName(QStringLiteral("StartButton"));
     Start->setDefault(true);
     Buttons->addButton(QDialogButtonBox::Cancel);
@@ -88,6 +80,29 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
     Layout->addWidget(Note);
     Layout->addWidget(Buttons);
     setMinimumWidth(kDialogMinWidthPx);
+    Retranslate();
+}
+
+void TBuildUpDialog::Retranslate()
+{
+    setWindowTitle(tr("Build-up series"));
+    Prompt->setText(tr("A picture of the screen at each of these &electron counts:"));
+    CountsEdit->setAccessibleName(tr("Electron counts"));
+    //: %1 and %2 are the smallest and largest counts. Name the Clear button by its caption.
+    Note->setText(tr("Rising from left to right, from %1 to %2, separated by commas. "
+                     "Start clears the screen as Clear does and runs at the current "
+                     "flux; the run stops at the last count.")
+                      .arg(kBuildUpMinCount)
+                      .arg(kBuildUpMaxCount));
+    //: Starts the build-up series.
+    Start->setText(tr("&Start"));
+}
+
+void TBuildUpDialog::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TBuildUpDialog::accept()
@@ -127,7 +142,7 @@ bool ConfirmClearingForSeries(QWidget* Parent, std::int64_t Count)
     QMessageBox Box(QMessageBox::Question, TBuildUpDialog::tr("Build-up series"),
         TBuildUpDialog::tr("The screen shows %1. A build-up series starts on a blank screen: "
                            "clear it now?")
-            .arg(QString::fromStdString(ElectronCountText(Count))),
+            .arg(ElectronCount(Count)),
         QMessageBox::NoButton, Parent);
     Box.setObjectName(QStringLiteral("ClearForSeriesBox"));
     QPushButton* Start
@@ -144,13 +159,29 @@ TBuildUpView::TBuildUpView(QWidget* Parent, std::vector<TPicture> Panels)
 {
     setObjectName(QStringLiteral("BuildUpView"));
     setFont(DesignFont(kViewCaptionFontPx, false));
+    Retranslate();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TBuildUpView::Retranslate()
+{
     setAccessibleName(tr("Build-up series"));
     QStringList Counts;
-    for (const TPicture& Panel : this->Panels)
+    for (const TPicture& Panel : Panels)
         Counts.append(QString::number(Panel.Count));
+    //: What a screen reader says of the pictures; %1 lists the counts, "10, 100, 3000".
     setAccessibleDescription(
         tr("Pictures of the screen at %1 electrons").arg(Counts.join(QStringLiteral(", "))));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+// The captions are painted in the language in effect.
+void TBuildUpView::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange)
+        return;
+    Retranslate();
+    update();
 }
 
 QStringList TBuildUpView::Captions() const
@@ -227,14 +258,12 @@ TBuildUpWindow::TBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
 {
     setObjectName(QStringLiteral("BuildUpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Velmora — build-up series"));
     View = new TBuildUpView(this, Pictures);
 
     auto* Buttons = new QDialogButtonBox(this);
-    QPushButton* Save = Buttons->addButton(tr("&Save…"), QDialogButtonBox::ActionRole);
+    Save = Buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     Save->setObjectName(QStringLiteral("SaveStripButton"));
-    QPushButton* Print
-        = Buttons->addButton(tr("Save for &printing…"), QDialogButtonBox::ActionRole);
+    Print = Buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     Print->setObjectName(QStringLiteral("SavePrintableStripButton"));
     Buttons->addButton(QDialogButtonBox::Close);
     connect(Save, &QPushButton::clicked, this,
@@ -256,6 +285,23 @@ TBuildUpWindow::TBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
         Start = Start.boundedTo(Room);
     }
     resize(Start);
+    Retranslate();
+}
+
+void TBuildUpWindow::Retranslate()
+{
+    setWindowTitle(tr("Velmora — build-up series"));
+    //: Saves the pictures side by side as one PNG.
+    Save->setText(tr("&Save…"));
+    //: Saves them inverted (black dots on white), each with its readouts.
+    Print->setText(tr("Save for &printing…"));
+}
+
+void TBuildUpWindow::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 QStringList TBuildUpWindow::Captions() const

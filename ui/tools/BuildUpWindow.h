@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The counts, editable, and Start. Start checks them: refused counts keep the dialog open with
 // the reason beneath them; good ones close it as accepted.
@@ -28,9 +29,17 @@ public:
     const std::vector<std::int64_t>& Counts() const { return Accepted; }
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
+    void Retranslate();
+
+    QLabel* Prompt = nullptr;
     QLineEdit* CountsEdit = nullptr;
     QLabel* Problem = nullptr;
+    QLabel* Note = nullptr;
+    QPushButton* Start = nullptr;
     std::vector<std::int64_t> Accepted;
 };
 
@@ -55,8 +64,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    void Retranslate();
     // Where each picture goes in the view, and how tall a caption line is.
     QSizeF PictureSize() const;
     qreal CaptionHeight() const;
@@ -77,9 +88,16 @@ public:
     const std::vector<TPicture>& Panels() const { return Pictures; }
     QStringList Captions() const;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
+    void Retranslate();
+
     std::vector<TPicture> Pictures;
     TBuildUpView* View = nullptr;
+    QPushButton* Save = nullptr;
+    QPushButton* Print = nullptr;
 };
 
 // A new window with these pictures, shown and brought to the front.

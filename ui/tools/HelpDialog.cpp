@@ -6,6 +6,7 @@
 #include "FluxLadder.h"
 #include "HitTally.h"
 #include "ScreenGeometry.h"
+#include "base/Translations.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,6 +39,12 @@ QString ShortcutLines(const QWidget& Window)
     return Lines;
 }
 
+// With the decimal point of the language in effect.
+QString Decimal(double Value, int Decimals)
+{
+    return LanguageLocale().toString(Value, 'f', Decimals);
+}
+
 } // namespace
 
 QString HelpText(const QWidget& Window)
@@ -51,6 +58,8 @@ QString HelpText(const QWidget& Window)
         = TScreenGeometry::HeightMm(TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight);
     // At the highest flux the electrons are this far apart on average, in microseconds.
     const double SpacingUs = 1e6 / kMaxFlux;
+    //: The help's whole text, in HTML. Name the buttons and menu items by their translated
+    //: captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.
     return QCoreApplication::translate("HelpDialog",
         "<h3>What you see</h3>"
         "<p>The black area is the detection screen of the experiment. It stands for 1 cm² of a "
@@ -134,13 +143,13 @@ QString HelpText(const QWidget& Window)
         .arg(kMinFlux)
         .arg(kMaxFlux)
         .arg(ShortcutLines(Window))
-        .arg(WidthMm, 0, 'f', 1)
-        .arg(HeightMm, 0, 'f', 1)
-        .arg(WidthMm / Fringes, 0, 'f', 2)
+        .arg(Decimal(WidthMm, 1))
+        .arg(Decimal(HeightMm, 1))
+        .arg(Decimal(WidthMm / Fringes, 2))
         .arg(Fringes + 1)
-        .arg(Modulation, 0, 'f', 1)
-        .arg(1 + Modulation, 0, 'f', 1)
-        .arg(1 - Modulation, 0, 'f', 1)
+        .arg(Decimal(Modulation, 1))
+        .arg(Decimal(1 + Modulation, 1))
+        .arg(Decimal(1 - Modulation, 1))
         .arg(static_cast<int>(std::lround((1 + Modulation) / (1 - Modulation))))
         .arg(SpacingUs, 0, 'f', 0);
 }
@@ -151,12 +160,19 @@ void ShowHelp(QWidget* Window)
     if (!Dialog) {
         Dialog = new QDialog(Window);
         Dialog->setObjectName(QLatin1String(kDialogName));
-        Dialog->setWindowTitle(QStringLiteral("Velmora Help"));
         Dialog->setModal(false);
         auto* Text = new QTextBrowser(Dialog);
         Text->setObjectName(QStringLiteral("HelpText"));
-        Text->setAccessibleName(QStringLiteral("Help"));
-        Text->setHtml(HelpText(*Window));
+        // The shortcuts' names come from Window's actions, retranslated by the time the dialog
+        // hears of the new language from Window.
+        const auto Retranslate = [Dialog, Text, Window] {
+            //: The help window's title.
+            Dialog->setWindowTitle(QCoreApplication::translate("HelpDialog", "Velmora Help"));
+            Text->setAccessibleName(QCoreApplication::translate("HelpDialog", "Help"));
+            Text->setHtml(HelpText(*Window));
+        };
+        Retranslate();
+        RetranslateOnLanguageChange(Dialog, Retranslate);
         auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, Dialog);
         QObject::connect(Buttons, &QDialogButtonBox::rejected, Dialog, &QDialog::close);
         auto* Layout = new QVBoxLayout(Dialog);

@@ -1,7 +1,7 @@
 #include "PictureExport.h"
 
-#include "HitTally.h"
 #include "PrintablePicture.h"
+#include "base/ReadoutTexts.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -11,6 +11,8 @@
 
 namespace {
 
+// The keys are PNG's own keywords (and ours in their style), which stay English; the values are
+// the texts as the window shows them.
 QImage WithTexts(QImage Image, const TPicture& Picture)
 {
     Image.setText(QStringLiteral("Software"), QStringLiteral("Velmora"));
@@ -28,6 +30,7 @@ void SaveImage(QWidget* Parent, const QString& Title, const QImage& Image, const
 {
     SaveWithDialog(Parent,
         { Title, Name,
+            //: An error box's text: %1 is the file's path, %2 the system's reason.
             QCoreApplication::translate("PictureExport", "Could not save the picture as %1: %2") },
         [&Image](const QString& Path) { return WritePng(Image, Path); });
 }
@@ -65,8 +68,7 @@ void SavePrintablePicture(QWidget* Parent, const TPicture& Picture)
 QString PictureFileName(std::int64_t Count, bool ForPrinting)
 {
     QString Name = QStringLiteral("velmora-")
-        + QString::fromStdString(ElectronCountText(Count))
-              .replace(QLatin1Char(' '), QLatin1Char('-'));
+        + ElectronCount(Count).replace(QLatin1Char(' '), QLatin1Char('-'));
     if (ForPrinting)
         Name += QStringLiteral("-print");
     return Name + QStringLiteral(".png");

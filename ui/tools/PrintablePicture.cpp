@@ -1,8 +1,9 @@
 #include "PrintablePicture.h"
 
-#include "HitTally.h"
 #include "base/DesignFont.h"
+#include "base/ReadoutTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -27,9 +28,10 @@ QString CollapseBlanks(const QString& Text)
 
 QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText)
 {
-    const QString Separator = QStringLiteral(" · ");
-    return QString::fromStdString(ElectronCountText(Count)) + Separator + CollapseBlanks(TimeText)
-        + Separator + CollapseBlanks(FluxText) + Separator + QStringLiteral("screen 1 cm²");
+    //: The caption under a picture for printing: %1 the electron count ("5000 electrons"),
+    //: %2 the time readout, %3 the flux readout; the screen stands for 1 cm².
+    return QCoreApplication::translate("PrintablePicture", "%1 · %2 · %3 · screen 1 cm²")
+        .arg(ElectronCount(Count), CollapseBlanks(TimeText), CollapseBlanks(FluxText));
 }
 
 QImage CaptionedPicture(const QImage& Picture, const QString& Caption)

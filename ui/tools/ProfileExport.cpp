@@ -1,8 +1,8 @@
 #include "ProfileExport.h"
 
-#include "HitTally.h"
 #include "PictureExport.h"
 #include "SaveFile.h"
+#include "base/ReadoutTexts.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -37,8 +37,9 @@ void SaveProfilePlot(QWidget* Parent, const TProfileSnapshot& Profile)
     Image.setText(QStringLiteral("Electron flux"), Profile.FluxText);
     Image.setText(QStringLiteral("Description"), Profile.Summary);
     SaveWithDialog(Parent,
-        { Translated("Save plot"), ProfileFileName(Profile.Count, QStringLiteral("png")),
-            Translated("Could not save the plot as %1: %2") },
+        { Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save plot")),
+            ProfileFileName(Profile.Count, QStringLiteral("png")),
+            Translated(QT_TRANSLATE_NOOP("ProfileExport", "Could not save the plot as %1: %2")) },
         [&Image](const QString& Path) { return WritePng(Image, Path); });
 }
 
@@ -46,8 +47,9 @@ void SaveProfileData(QWidget* Parent, const TProfileSnapshot& Profile)
 {
     const QByteArray Csv = ProfileCsv(Profile).toUtf8();
     SaveWithDialog(Parent,
-        { Translated("Save data"), ProfileFileName(Profile.Count, QStringLiteral("csv")),
-            Translated("Could not save the data as %1: %2") },
+        { Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save data")),
+            ProfileFileName(Profile.Count, QStringLiteral("csv")),
+            Translated(QT_TRANSLATE_NOOP("ProfileExport", "Could not save the data as %1: %2")) },
         [&Csv](const QString& Path) { return WriteWholeFile(Path, Csv); });
 }
 
@@ -56,16 +58,19 @@ QString ProfileCsv(const TProfileSnapshot& Profile)
 {
     QString Csv;
     const auto Comment = [&Csv](const QString& Line) { Csv += QStringLiteral("# ") + Line + '\n'; };
-    Comment(Translated("Velmora intensity profile"));
-    Comment(Translated("electrons: %1").arg(Profile.Count));
+    Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "Velmora intensity profile")));
+    Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "electrons: %1")).arg(Profile.Count));
     Comment(Profile.Visibility);
     Comment(Profile.TimeText);
     Comment(Profile.FluxText);
-    Comment(Translated("the screen is %1 mm wide; X from its left edge; the bins are whole pixel "
-                       "columns")
-                .arg(Decimal(Profile.WidthMm, 4)));
-    Comment(Translated("theory: the interference pattern's mean count in the bin for this many "
-                       "electrons"));
+    Comment(
+        Translated(QT_TRANSLATE_NOOP("ProfileExport",
+                       "the screen is %1 mm wide; X from its left edge; the bins are whole pixel "
+                       "columns"))
+            .arg(Decimal(Profile.WidthMm, 4)));
+    Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport",
+        "theory: the interference pattern's mean count in the bin for this many "
+        "electrons")));
     Csv += QStringLiteral("bin_centre_mm,bin_width_mm,count,theory\n");
     for (const TProfileBar& Bar : Profile.Bars) {
         Csv += Decimal((Bar.Left + Bar.Right) / 2, 4) + ',' + Decimal(Bar.Right - Bar.Left, 4) + ','
@@ -77,7 +82,5 @@ QString ProfileCsv(const TProfileSnapshot& Profile)
 QString ProfileFileName(std::int64_t Count, const QString& Suffix)
 {
     return QStringLiteral("velmora-profile-")
-        + QString::fromStdString(ElectronCountText(Count))
-              .replace(QLatin1Char(' '), QLatin1Char('-'))
-        + '.' + Suffix;
+        + ElectronCount(Count).replace(QLatin1Char(' '), QLatin1Char('-')) + '.' + Suffix;
 }

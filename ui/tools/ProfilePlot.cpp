@@ -100,8 +100,20 @@ TProfilePlot::TProfilePlot(QWidget* Parent)
     // anything makes Qt ask for the plot's accessible interface, which it keeps.
     KeepSpokenDescription(this, QAccessible::Chart);
     Announcer = new TPacedAnnouncer(this);
+    //: The plot as a screen reader names it.
     setAccessibleName(tr("Intensity profile"));
     FitScale(0);
+}
+
+// The axes' titles and the legend are drawn again in the new language.
+void TProfilePlot::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange)
+        return;
+    setAccessibleName(tr("Intensity profile"));
+    StaticKey = {};
+    update();
 }
 
 void TProfilePlot::SetTheoryName(const QString& Name)
@@ -237,11 +249,13 @@ void TProfilePlot::RenderStatic()
 
     Painter.setFont(TitleFont);
     const int XTitleTop = XLabelsTop + Label.height();
+    //: The horizontal axis's title: the position across the detection screen in millimetres.
     Painter.drawText(QRect(Plot.left(), XTitleTop, Plot.width(), Title.height()), Qt::AlignCenter,
         tr("X on the detection screen (mm)"));
     Painter.save();
     Painter.translate(kMarginPx, Plot.bottom());
     Painter.rotate(-90);
+    //: The vertical axis's title: the bars' heights, electrons per millimetre of the screen.
     Painter.drawText(
         QRect(0, 0, Plot.height(), Title.height()), Qt::AlignCenter, tr("electrons per mm"));
     Painter.restore();
@@ -249,6 +263,7 @@ void TProfilePlot::RenderStatic()
     // The legend, centred under everything: a bar swatch for the hits, a stretch of the curve;
     // the values of the curve's letters go on the line below, painted with the data.
     Painter.setFont(LabelFont);
+    //: The legend's name for the bars: the electrons counted (detector hits).
     const QString Hits = tr("hits");
     const int LegendWidth = kLegendSwatchPx + kLabelGapPx * 2 + Label.horizontalAdvance(Hits)
         + kLegendGapPx + kLegendLinePx + kLabelGapPx * 2 + Label.horizontalAdvance(TheoryName);

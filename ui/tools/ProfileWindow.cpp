@@ -4,6 +4,8 @@
 #include "ProfileExport.h"
 #include "ScreenGeometry.h"
 #include "base/HandlerErrors.h"
+#include "base/ReadoutTexts.h"
+#include "base/Translations.h"
 
 #include <QAction>
 #include <QEvent>
@@ -20,7 +22,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Velmora — intensity profile");
 constexpr int kGapToMainWindowPx = 8;
 constexpr int kButtonMarginPx = 8;
 // Points of the theory curve across the screen: straight lines between them stay within a
@@ -32,10 +33,18 @@ QString FromModel(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
+QString Title()
+{
+    //: The profile window's title.
+    return TProfileWindow::tr("Velmora — intensity profile");
+}
+
 QString TheoryName(std::int32_t FringeCount)
 {
+    //: The legend's name for the curve: N electrons on a screen W wide, x across it; %1 is the
+    //: modulation 0.8, %2 the number of fringes. Translate "theory" only.
     return TProfileWindow::tr("theory (N/W)·(1 + %1·cos(2π·%2·x/W))")
-        .arg(THitTally::kTheoryVisibility, 0, 'f', 1)
+        .arg(LanguageLocale().toString(THitTally::kTheoryVisibility, 'f', 1))
         .arg(FringeCount);
 }
 
@@ -56,10 +65,14 @@ QString ReadoutOf(const QWidget& Owner, const char* Name, const std::string& Fal
 
 QString TheoryValues(std::int64_t Electrons, double WidthMm)
 {
-    const QString Width = QString::number(WidthMm, 'f', 1);
+    const QString Width = LanguageLocale().toString(WidthMm, 'f', 1);
+    //: Under the legend: what N and W in the curve's formula stand for now.
     if (Electrons == 1)
         return TProfileWindow::tr("N = 1 electron, W = %1 mm").arg(Width);
-    return TProfileWindow::tr("N = %1 electrons, W = %2 mm").arg(Electrons).arg(Width);
+    //: Under the legend, for N other than one; %n is N, %1 the screen's width W in mm.
+    return CountedPlural(Electrons, [](int N) {
+        return TProfileWindow::tr("N = %n electrons, W = %1 mm", nullptr, N);
+    }).arg(Width);
 }
 
 // Right of the main window where the screen has room, else left of it, else at the screen's
@@ -85,7 +98,7 @@ TProfileWindow::TProfileWindow(
     : QWidget(&Owner, Qt::Window), Owner(Owner), Tally(Tally), Experiment(Experiment)
 {
     setObjectName(QStringLiteral("ProfileWindow"));
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     resize(kStartSize);
     Plot = new TProfilePlot(this);
     Plot->SetTheoryName(TheoryName(Experiment.CurrentState().FringeCount));
@@ -110,25 +123,20 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
 {
     struct TCommand {
         const char* Name;
-        QString Text;
         QKeySequence Keys;
-        QString Tip;
         void (TProfileWindow::*Click)();
     };
     const TCommand Commands[] = {
-        { "CopyPlot", tr("&Copy plot"), QKeySequence::Copy,
-            tr("Copies the plot to the clipboard as a picture"), &TProfileWindow::CopyPlotClick },
-        { "SavePlot", tr("&Save plot…"), QKeySequence::Save, tr("Saves the plot as a PNG picture"),
-            &TProfileWindow::SavePlotClick },
-        { "SaveData", tr("Save &data…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-            tr("Saves the bins' counts and the theory as a CSV table for a spreadsheet"),
+        { "CopyPlot", QKeySequence::Copy, &TProfileWindow::CopyPlotClick },
+        { "SavePlot", QKeySequence::Save, &TProfileWindow::SavePlotClick },
+        { "SaveData", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
             &TProfileWindow::SaveDataClick },
     };
     auto* Row = new QHBoxLayout;
     Row->setContentsMargins(kButtonMarginPx, kButtonMarginPx, kButtonMarginPx, kButtonMarginPx);
     Row->addStretch();
     for (const TCommand& Command : Commands) {
-        auto* Action = new QAction(Command.Text, this);
+        auto* Action = new QAction(this);
         Action->setObjectName(QLatin1String(Command.Name) + QLatin1String("Action"));
         Action->setShortcut(Command.Keys);
         Action->setShortcutContext(Qt::WindowShortcut);
@@ -136,17 +144,41 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
         addAction(Action);
         Plot->addAction(Action);
 
-        auto* Button = new QPushButton(Command.Text, this);
+        auto* Button = new QPushButton(this);
         Button->setObjectName(QLatin1String(Command.Name) + QLatin1String("Button"));
         Button->setAutoDefault(false);
-        Button->setToolTip(QStringLiteral("%1 (%2)").arg(
-            Command.Tip, Command.Keys.toString(QKeySequence::NativeText)));
-        Button->setAccessibleDescription(Command.Tip);
         connect(Button, &QPushButton::clicked, Action, &QAction::trigger);
         Row->addWidget(Button);
     }
     Plot->setContextMenuPolicy(Qt::ActionsContextMenu);
     Layout.addLayout(Row);
+    RetranslateExportCommands();
+}
+
+// Each command's action and button by name: its text, and the tip that says its keys.
+void TProfileWindow::RetranslateExportCommands()
+{
+    struct TTexts {
+        const char* Name;
+        QString Text;
+        QString Tip;
+    };
+    const TTexts Texts[] = {
+        { "CopyPlot", tr("&Copy plot"), tr("Copies the plot to the clipboard as a picture") },
+        { "SavePlot", tr("&Save plot…"), tr("Saves the plot as a PNG picture") },
+        { "SaveData", tr("Save &data…"),
+            tr("Saves the bins' counts and the theory as a CSV table for a spreadsheet") },
+    };
+    for (const TTexts& Command : Texts) {
+        const QString Name = QLatin1String(Command.Name);
+        auto* Action = findChild<QAction*>(Name + QLatin1String("Action"));
+        auto* Button = findChild<QPushButton*>(Name + QLatin1String("Button"));
+        Action->setText(Command.Text);
+        Button->setText(Command.Text);
+        Button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            Command.Tip, Action->shortcut().toString(QKeySequence::NativeText)));
+        Button->setAccessibleDescription(Command.Tip);
+    }
 }
 
 void TProfileWindow::CopyPlotClick()
@@ -176,8 +208,7 @@ TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
     Profile.WidthMm = ScreenWidthMm();
     Profile.Count = Tally.Count();
     Profile.Summary = Plot->Summary();
-    Profile.Visibility
-        = FromModel(VisibilityText(Tally.Visibility(Experiment.CurrentState().FringeCount)));
+    Profile.Visibility = VisibilitySummary(Tally.Visibility(Experiment.CurrentState().FringeCount));
     Profile.TimeText = ReadoutOf(Owner, "Label2", Experiment.TimeReadout());
     Profile.FluxText = ReadoutOf(Owner, "Label3", Experiment.FluxReadout());
     return Profile;
@@ -190,10 +221,17 @@ void TProfileWindow::showEvent(QShowEvent* Event)
     Redraw();
 }
 
-// Minimised it skipped the changes too; back on the desktop it catches up at once.
+// Minimised it skipped the changes too; back on the desktop it catches up at once. A new
+// language shows at once.
 void TProfileWindow::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateExportCommands();
+        Plot->SetTheoryName(TheoryName(Experiment.CurrentState().FringeCount));
+        Redraw();
+        return;
+    }
     if (Event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
         Redraw();
 }
@@ -243,8 +281,8 @@ TProfileData TProfileWindow::CurrentData() const
             Data.Theory.emplace_back(X, TheoryDensity(X, WidthMm, FringeCount, Electrons));
         }
     }
-    Data.Summary = FromModel(ElectronCountText(Tally.Count())) + QStringLiteral(" · ")
-        + FromModel(VisibilityText(Tally.Visibility(FringeCount)));
+    Data.Summary = ElectronCount(Tally.Count()) + QStringLiteral(" · ")
+        + VisibilitySummary(Tally.Visibility(FringeCount));
     Data.TheoryValues = TheoryValues(Tally.Count(), WidthMm);
     return Data;
 }
@@ -252,10 +290,9 @@ TProfileData TProfileWindow::CurrentData() const
 void TProfileWindow::Redraw()
 {
     Plot->SetData(CurrentData());
-    const QString Title
-        = kTitle + QStringLiteral(" — ") + FromModel(ElectronCountText(Tally.Count()));
-    if (Title != windowTitle())
-        setWindowTitle(Title);
+    const QString Shown = Title() + QStringLiteral(" — ") + ElectronCount(Tally.Count());
+    if (Shown != windowTitle())
+        setWindowTitle(Shown);
     ++Redraws;
     SinceRedraw.start();
 }

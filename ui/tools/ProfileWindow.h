@@ -58,6 +58,7 @@ protected:
 
 private:
     void CreateExportCommands(QVBoxLayout& Layout);
+    void RetranslateExportCommands();
     TProfileSnapshot Snapshot(bool WithPlot);
     void RedrawWhenDue();
     void Redraw();

@@ -73,8 +73,7 @@ TProjectorView::TProjectorView(
     : QWidget(&Owner, Qt::Window), Screen(Screen), Readouts(std::move(Readouts))
 {
     setObjectName(QStringLiteral("ProjectorView"));
-    setWindowTitle(tr("Velmora — projector view"));
-    setAccessibleName(tr("Projector view"));
+    Retranslate();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     QPalette Colours = palette();
@@ -109,7 +108,15 @@ bool TProjectorView::RedrawPending() const
 
 QString TProjectorView::StateText() const
 {
+    //: The projector view's running state, in large letters at the top right; keep the sign.
     return Shown.Running ? tr("● Running") : tr("■ Stopped");
+}
+
+void TProjectorView::Retranslate()
+{
+    //: The projector view's title, which the task bar shows.
+    setWindowTitle(tr("Velmora — projector view"));
+    setAccessibleName(tr("Projector view"));
 }
 
 void TProjectorView::showEvent(QShowEvent* Event)
@@ -134,6 +141,12 @@ void TProjectorView::hideEvent(QHideEvent* Event)
 void TProjectorView::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        update();
+        ScheduleRedraw();
+        return;
+    }
     if (Event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
         Redraw();
 }

@@ -106,6 +106,7 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    void Retranslate();
     void ScreenPresented(const QRect& Area);
     void RedrawWhenDue();
     void Redraw();

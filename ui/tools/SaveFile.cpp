@@ -36,8 +36,8 @@ QString Translated(const char* Text)
 QString NameFilterFor(const QString& Suffix)
 {
     if (Suffix == QLatin1String("csv"))
-        return Translated("CSV tables (*.csv)");
-    return Translated("PNG images (*.png)");
+        return Translated(QT_TRANSLATE_NOOP("SaveFile", "CSV tables (*.csv)"));
+    return Translated(QT_TRANSLATE_NOOP("SaveFile", "PNG images (*.png)"));
 }
 
 // A dialog built by Qt itself, so it looks and behaves the same on every desktop; it offers

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The menu's texts, in their own translation context.
+struct TeacherActions {
+    Q_DECLARE_TR_FUNCTIONS(TeacherActions)
+};
+
 QAction* CreateAction(QWidget* Window, const char* Name, const QString& Text, QKeySequence Keys)
 {
     auto* Action = new QAction(Text, Window);
@@ -23,24 +28,39 @@ QAction* CreateAction(QWidget* Window, const char* Name, const QString& Text, QK
 TTeacherActions CreateTeacherActions(QWidget* Window)
 {
     TTeacherActions Actions;
-    Actions.CopyPicture = CreateAction(
-        Window, "CopyPictureAction", QStringLiteral("&Copy picture"), QKeySequence::Copy);
-    Actions.SavePicture = CreateAction(
-        Window, "SavePictureAction", QStringLiteral("&Save picture…"), QKeySequence::Save);
-    Actions.SavePrintablePicture = CreateAction(Window, "SavePrintablePictureAction",
-        QStringLiteral("Save picture for &printing…"), QKeySequence());
-    Actions.IntensityProfile = CreateAction(Window, "IntensityProfileAction",
-        QStringLiteral("&Intensity profile"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    Actions.BuildUpSeries = CreateAction(Window, "BuildUpSeriesAction",
-        QCoreApplication::translate("TeacherActions", "&Build-up series…"),
-        QKeySequence(Qt::CTRL | Qt::Key_B));
-    Actions.ProjectorView = CreateAction(Window, "ProjectorViewAction",
-        QCoreApplication::translate("TeacherActions", "Projector &view"),
-        QKeySequence(Qt::Key_F11));
-    Actions.Help
-        = CreateAction(Window, "HelpAction", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
-    Actions.About = CreateAction(Window, "AboutAction", QStringLiteral("&About"), QKeySequence());
+    Actions.CopyPicture = CreateAction(Window, "CopyPictureAction", QString(), QKeySequence::Copy);
+    Actions.SavePicture = CreateAction(Window, "SavePictureAction", QString(), QKeySequence::Save);
+    Actions.SavePrintablePicture
+        = CreateAction(Window, "SavePrintablePictureAction", QString(), QKeySequence());
+    Actions.IntensityProfile = CreateAction(
+        Window, "IntensityProfileAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    Actions.BuildUpSeries = CreateAction(
+        Window, "BuildUpSeriesAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    Actions.ProjectorView
+        = CreateAction(Window, "ProjectorViewAction", QString(), QKeySequence(Qt::Key_F11));
+    Actions.Help = CreateAction(Window, "HelpAction", QString(), QKeySequence(Qt::Key_F1));
+    Actions.About = CreateAction(Window, "AboutAction", QString(), QKeySequence());
+    RetranslateTeacherActions(Actions);
     return Actions;
+}
+
+// The underlined letters of the screen's menu differ from each other (and from the Language
+// submenu's).
+void RetranslateTeacherActions(const TTeacherActions& Actions)
+{
+    //: Menu item: copies the picture of the detection screen to the clipboard.
+    Actions.CopyPicture->setText(TeacherActions::tr("&Copy picture"));
+    Actions.SavePicture->setText(TeacherActions::tr("&Save picture…"));
+    //: Menu item: saves the picture inverted (black dots on white) with a caption.
+    Actions.SavePrintablePicture->setText(TeacherActions::tr("Save picture for &printing…"));
+    //: Menu item: opens the window with the histogram of the hits across the screen.
+    Actions.IntensityProfile->setText(TeacherActions::tr("&Intensity profile"));
+    //: Menu item: pictures of one screen at growing electron counts.
+    Actions.BuildUpSeries->setText(TeacherActions::tr("&Build-up series…"));
+    //: Menu item: the detection screen full screen, for a projector.
+    Actions.ProjectorView->setText(TeacherActions::tr("Projector &view"));
+    Actions.Help->setText(TeacherActions::tr("&Help"));
+    Actions.About->setText(TeacherActions::tr("&About"));
 }
 
 QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions& Actions)

@@ -19,6 +19,8 @@ struct TTeacherActions {
 
 // The actions belong to Window, so their shortcuts work wherever the focus is in it.
 TTeacherActions CreateTeacherActions(QWidget* Window);
+// Their texts in the language in effect.
+void RetranslateTeacherActions(const TTeacherActions& Actions);
 
 // The menu opens on a right click on Screen only, and at Screen's centre for the Menu key and
 // Shift+F10 from anywhere in Window.

@@ -1,10 +1,11 @@
 #include "Main.h"
 
-#include "SpokenReadout.h"
 #include "access/Accessibility.h"
 #include "access/ScreenAnnouncer.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
+#include "base/ReadoutTexts.h"
+#include "base/Translations.h"
 #include "controls/DetectionScreen.h"
 #include "controls/FitLabel.h"
 #include "controls/SpinButton.h"
@@ -13,6 +14,7 @@
 #include "tools/BuildUpSeries.h"
 #include "tools/BuildUpWindow.h"
 #include "tools/HelpDialog.h"
+#include "tools/LanguageMenu.h"
 #include "tools/PictureExport.h"
 #include "tools/ProfileWindow.h"
 #include "tools/ProjectorView.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -76,6 +79,7 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     move(kPlacedAt);
 
     CreateControls();
+    RetranslateUi();
     CreateTeacherTools();
     CreateSpokenTexts();
 
@@ -114,14 +118,13 @@ void TForm1::CreateControls()
     PaintBox1 = new TDetectionScreen(this, palette().color(QPalette::Window));
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(kScreenGeometry);
-    PaintBox1->setAccessibleName(QStringLiteral("Detection screen"));
 
     const QFont Bold = DesignFont(kControlFontPx, true);
-    Label1 = new TFitLabel(
-        this, QStringLiteral("The area of the image is 1 cm^2"), Bold, Qt::black, { 16, 8 });
+    Label1 = new TFitLabel(this, QString(), Bold, Qt::black, { 16, 8 });
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new TFitLabel(this, QStringLiteral("Time = 0 s"), Bold, kReadoutRed, { 568, 8 });
+    Label2 = new TFitLabel(this, QString(), Bold, kReadoutRed, { 568, 8 });
     Label2->setObjectName(QStringLiteral("Label2"));
+    // FormCreate puts the flux readout in before the window is first shown.
     Label3 = new TFitLabel(this, QStringLiteral("Electron flux ="), Bold, Qt::black, { 8, 464 });
     Label3->setObjectName(QStringLiteral("Label3"));
 
@@ -129,24 +132,15 @@ void TForm1::CreateControls()
     SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
     SpinButton1->setGeometry(320, 460, TSpinButton::kWidth, TSpinButton::kHeight);
     SpinButton1->installEventFilter(this);
-    SpinButton1->setAccessibleName(QStringLiteral("Electron flux"));
     connect(SpinButton1, &TSpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
     connect(SpinButton1, &TSpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
 
-    Add1Btn = CreateButton("Add1Btn", QStringLiteral("Add 1 el."), { 360, 464, 107, 32 });
-    StepBtn = CreateButton("StepBtn", QStringLiteral("Step"), { 472, 464, 75, 32 });
-    Run_BTN = CreateButton("Run_BTN", QStringLiteral("Run"), { 552, 464, 75, 32 });
-    Stop_BTN = CreateButton("Stop_BTN", QStringLiteral("Stop"), { 632, 464, 75, 32 });
-    Clear_BTN = CreateButton("Clear_BTN", QStringLiteral("Clear"), { 712, 464, 75, 32 });
-    Add1Btn->setAccessibleName(QStringLiteral("Add one electron"));
-    Add1Btn->setAccessibleDescription(QStringLiteral("Sends a single electron to the screen"));
-    StepBtn->setAccessibleName(QStringLiteral("Step one second"));
-    StepBtn->setAccessibleDescription(
-        QStringLiteral("Adds one simulated second of electrons at once"));
-    Run_BTN->setAccessibleDescription(QStringLiteral("Starts the stream of electrons"));
-    Stop_BTN->setAccessibleDescription(QStringLiteral("Stops the stream of electrons"));
-    Clear_BTN->setAccessibleDescription(
-        QStringLiteral("Blanks the screen and sets the time to zero"));
+    // Their texts come from RetranslateUi.
+    Add1Btn = CreateButton("Add1Btn", QString(), { 360, 464, 107, 32 });
+    StepBtn = CreateButton("StepBtn", QString(), { 472, 464, 75, 32 });
+    Run_BTN = CreateButton("Run_BTN", QString(), { 552, 464, 75, 32 });
+    Stop_BTN = CreateButton("Stop_BTN", QString(), { 632, 464, 75, 32 });
+    Clear_BTN = CreateButton("Clear_BTN", QString(), { 712, 464, 75, 32 });
     connect(Add1Btn, &QPushButton::clicked, this, &TForm1::Add1BtnClick);
     connect(StepBtn, &QPushButton::clicked, this, &TForm1::StepBtnClick);
     connect(Run_BTN, &QPushButton::clicked, this, &TForm1::Run_BTNClick);
@@ -160,10 +154,49 @@ void TForm1::CreateControls()
     Run_BTN->setFocus();
 }
 
+// Every text of the window in the language in effect. The readouts show the experiment as it
+// stands: the clock, the flux, the picture and the running state are not touched.
+void TForm1::RetranslateUi()
+{
+    Model.SetReadoutFormats(TranslatedReadoutFormats());
+    //: The black area where the electrons arrive, as a screen reader names it.
+    PaintBox1->setAccessibleName(tr("Detection screen"));
+    //: The label above the detection screen, at its left; it must end before the time label.
+    Label1->SetCaption(tr("The area of the image is 1 cm^2"));
+    Label2->SetCaption(ClockShown ? FromModel(Model.TimeReadout()) : UnstartedTimeText());
+    Label3->SetCaption(FromModel(Model.FluxReadout()));
+    //: The arrow button that raises and lowers the flux, as a screen reader names it.
+    SpinButton1->setAccessibleName(tr("Electron flux"));
+
+    //: A button 107 pixels wide: sends one electron. Shorten as "el." does.
+    Add1Btn->setText(tr("Add 1 el."));
+    //: A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).
+    StepBtn->setText(tr("Step"));
+    //: A button 75 pixels wide: starts the stream of electrons.
+    Run_BTN->setText(tr("Run"));
+    //: A button 75 pixels wide: stops the stream of electrons.
+    Stop_BTN->setText(tr("Stop"));
+    //: A button 75 pixels wide: blanks the detection screen and sets the time to zero.
+    Clear_BTN->setText(tr("Clear"));
+    Add1Btn->setAccessibleName(tr("Add one electron"));
+    Add1Btn->setAccessibleDescription(tr("Sends a single electron to the screen"));
+    StepBtn->setAccessibleName(tr("Step one second"));
+    StepBtn->setAccessibleDescription(tr("Adds one simulated second of electrons at once"));
+    Run_BTN->setAccessibleDescription(tr("Starts the stream of electrons"));
+    Stop_BTN->setAccessibleDescription(tr("Stops the stream of electrons"));
+    Clear_BTN->setAccessibleDescription(tr("Blanks the screen and sets the time to zero"));
+    if (Tools.CopyPicture)
+        RetranslateTeacherActions(Tools);
+}
+
 void TForm1::CreateTeacherTools()
 {
     Tools = CreateTeacherActions(this);
     ScreenMenu = InstallScreenMenu(this, PaintBox1, Tools);
+    if (TTranslations* Languages = ProgramTranslations()) {
+        ScreenMenu->addSeparator();
+        ScreenMenu->addMenu(CreateLanguageMenu(ScreenMenu, *Languages));
+    }
     connect(Tools.CopyPicture, &QAction::triggered, this, &TForm1::CopyPictureClick);
     connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
     connect(
@@ -179,16 +212,18 @@ void TForm1::CreateTeacherTools()
 // changes; the visible texts stay as they are.
 void TForm1::CreateSpokenTexts()
 {
-    Label1->setAccessibleName(FromModel(SpokenAreaText()));
+    const auto SpeakArea = [this] { SpeakName(Label1, SpokenArea()); };
     const auto SpeakTime
-        = [this] { SpeakName(Label2, FromModel(SpokenTimeText(Model.CurrentState().ElapsedMs))); };
+        = [this] { SpeakName(Label2, SpokenTime(Model.CurrentState().ElapsedMs)); };
     const auto SpeakFlux = [this] {
         const auto Flux = Model.CurrentState().Flux;
-        if (SpeakName(Label3, FromModel(SpokenFluxText(Flux))))
+        if (SpeakName(Label3, SpokenFlux(Flux)))
             ShowSpinValue(SpinButton1, Flux);
     };
+    SpeakArea();
     SpeakTime();
     SpeakFlux();
+    connect(Label1, &TFitLabel::CaptionChanged, this, SpeakArea);
     connect(Label2, &TFitLabel::CaptionChanged, this, SpeakTime);
     connect(Label3, &TFitLabel::CaptionChanged, this, SpeakFlux);
     auto* Announcer = new TScreenAnnouncer(PaintBox1, [this] { return Hits.Count(); });
@@ -229,6 +264,10 @@ void TForm1::resizeEvent(QResizeEvent* Event)
 void TForm1::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        return;
+    }
     if (Event->type() != QEvent::WindowStateChange)
         return;
     const Qt::WindowStates State = windowState();
@@ -304,6 +343,7 @@ void TForm1::Clear_BTNClick()
 {
     RunGuarded(this, [this] {
         Label2->SetCaption(FromModel(Model.Clear()));
+        ClockShown = true;
         FormResize();
     });
 }
@@ -338,6 +378,7 @@ void TForm1::StepBtnClick()
             [this](const TArrival& Hit) { PaintDot(Hit); });
         ShowScreen();
         Label2->SetCaption(FromModel(TimeText));
+        ClockShown = true;
     });
 }
 
@@ -361,6 +402,7 @@ void TForm1::Timer1Timer()
         if (!Report)
             return;
         Label2->SetCaption(FromModel(Report->TimeText));
+        ClockShown = true;
         // Setting an interval restarts the period even when the value is unchanged.
         if (Timer1->interval() != Report->Plan.IntervalMs) {
             const bool WasActive = Timer1->isActive();
@@ -463,8 +505,8 @@ void TForm1::ProjectorViewClick()
 TProjectorView* ShowProjectorView(TForm1& Form)
 {
     TProjectorView* View = ShowProjectorWindow(Form, *Form.PaintBox1, [&Form] {
-        return TProjectorReadouts { FromModel(ElectronCountText(Form.Hits.Count())),
-            Form.Label2->text(), Form.Label3->text(), Form.Model.CurrentState().Running };
+        return TProjectorReadouts { ElectronCount(Form.Hits.Count()), Form.Label2->text(),
+            Form.Label3->text(), Form.Model.CurrentState().Running };
     });
     const auto Follow = [View](const auto* Sender, auto Signal) {
         QObject::connect(

@@ -83,6 +83,7 @@ private:
     friend TProjectorView* ShowProjectorView(TForm1& Form);
 
     void CreateControls();
+    void RetranslateUi();
     void CreateTeacherTools();
     void CreateSpokenTexts();
     QPushButton* CreateButton(const char* Name, const QString& Text, QRect Geometry);
@@ -119,6 +120,8 @@ private:
     QPushButton* Stop_BTN = nullptr;
     QPushButton* Clear_BTN = nullptr;
     QTimer* Timer1 = nullptr;
+    // The time label shows the clock from the first readout a handler gave it on.
+    bool ClockShown = false;
     bool FrameChecked = false;
     std::unique_ptr<TWindowFrame> Frame;
     TSizeKeeper Sizes { kClientSize };

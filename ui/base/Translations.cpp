@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Translations.h"
+
+#include "ProgramNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kCatalogue = "velmora_";
+constexpr const char* kQtCatalogue = "qtbase_";
+
+TTranslations* Program = nullptr;
+
+// "Deutsch", "Português (Brasil)": the language's own name, capitalised as a menu item is, and
+// its country where the translation is for one.
+QString NativeName(const QString& Code)
+{
+    if (Code == QLatin1String(TTranslations::kEnglish))
+        return QStringLiteral("English");
+    const QLocale Locale(Code);
+    QString Name = Locale.nativeLanguageName();
+    if (Name.isEmpty())
+        return Code;
+    Name = Locale.toUpper(Name.left(1)) + Name.mid(1);
+    if (Code.contains(QLatin1Char('_')))
+        Name += QStringLiteral(" (%1)").arg(Locale.nativeTerritoryName());
+    return Name;
+}
+
+// Reads the one setting; anything but a readable file with a known language is "the system's".
+QString ReadChoice(const QString& File, const QList<TLanguage>& Languages)
+{
+    if (!QFileInfo(File).isFile())
+        return {};
+    const QSettings Settings(File, QSettings::IniFormat);
+    if (Settings.status() != QSettings::NoError)
+        return {};
+    const QString Code = Settings.value(QLatin1String(TTranslations::kLanguageKey)).toString();
+    const bool Known = std::any_of(Languages.begin(), Languages.end(),
+        [&Code](const TLanguage& Language) { return Language.Code == Code; });
+    return Known ? Code : QString();
+}
+
+// A file that cannot be read as settings holds nothing else of the program's: it is replaced.
+// A choice that cannot be written stays in effect for this run.
+void WriteChoice(const QString& File, const QString& Code)
+{
+    if (QFileInfo(File).isFile()) {
+        const QSettings Old(File, QSettings::IniFormat);
+        if (Old.status() == QSettings::FormatError)
+            QFile::remove(File);
+    }
+    QSettings Settings(File, QSettings::IniFormat);
+    if (Code.isEmpty())
+        Settings.remove(QLatin1String(TTranslations::kLanguageKey));
+    else
+        Settings.setValue(QLatin1String(TTranslations::kLanguageKey), Code);
+    Settings.sync();
+}
+
+class TLanguageChangeFilter : public QObject {
+public:
+    TLanguageChangeFilter(QWidget* Widget, std::function<void()> Retranslate)
+        : QObject(Widget), Retranslate(std::move(Retranslate))
+    {
+        Widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == parent() && Event->type() == QEvent::LanguageChange)
+            Retranslate();
+        return false;
+    }
+
+private:
+    std::function<void()> Retranslate;
+};
+
+} // namespace
+
+TTranslations::TTranslations(QStringList Folders, QString SettingsFile, QObject* Parent)
+    : QObject(Parent), Folders(std::move(Folders)), SettingsFile(std::move(SettingsFile))
+{
+    static const QRegularExpression Name(QStringLiteral("^velmora_([a-z]{2,3}(_[A-Z]{2})?)\\.qm$"));
+    QStringList Codes;
+    for (const QString& Folder : this->Folders) {
+        for (const QString& File : QDir(Folder).entryList({ QStringLiteral("velmora_*.qm") })) {
+            const QRegularExpressionMatch Match = Name.match(File);
+            if (Match.hasMatch() && !Codes.contains(Match.captured(1)))
+                Codes.append(Match.captured(1));
+        }
+    }
+    Codes.removeAll(QLatin1String(kEnglish));
+    for (const QString& Code : Codes)
+        Languages.append({ Code, NativeName(Code) });
+    std::sort(Languages.begin(), Languages.end(), [](const TLanguage& A, const TLanguage& B) {
+        return QString::localeAwareCompare(A.Name, B.Name) < 0;
+    });
+    Languages.prepend({ QString::fromLatin1(kEnglish), NativeName(QString::fromLatin1(kEnglish)) });
+    Choice = ReadChoice(this->SettingsFile, Languages);
+}
+
+TTranslations::~TTranslations()
+{
+    for (const auto& Translator : Installed)
+        QCoreApplication::removeTranslator(Translator.get());
+}
+
+QString TTranslations::Match(const QStringList& UiLanguages, const QStringList& Codes)
+{
+    for (QString Wanted : UiLanguages) {
+        Wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString Language = Wanted.section(QLatin1Char('_'), 0, 0);
+        if (Language == QLatin1String(kEnglish))
+            return QString::fromLatin1(kEnglish);
+        // "de_DE" finds "de_DE" or "de"; "pt_PT" finds "pt" or any other Portuguese.
+        for (const QString& Code : Codes)
+            if (Code.compare(Wanted, Qt::CaseInsensitive) == 0)
+                return Code;
+        for (const QString& Code : Codes)
+            if (Code == Language)
+                return Code;
+        for (const QString& Code : Codes)
+            if (Code.section(QLatin1Char('_'), 0, 0) == Language)
+                return Code;
+    }
+    return QString::fromLatin1(kEnglish);
+}
+
+QString TTranslations::SystemLanguage() const
+{
+    QStringList Codes;
+    for (const TLanguage& Language : Languages)
+        Codes.append(Language.Code);
+    return Match(QLocale::system().uiLanguages(), Codes);
+}
+
+void TTranslations::Start()
+{
+    PutInEffect(Choice.isEmpty() ? SystemLanguage() : Choice);
+}
+
+// In effect even where the settings file cannot be written.
+void TTranslations::Choose(const QString& Code)
+{
+    WriteChoice(SettingsFile, Code);
+    Choice = Code;
+    PutInEffect(Code.isEmpty() ? SystemLanguage() : Code);
+    emit LanguageChosen();
+}
+
+QString TTranslations::FileFor(const QString& Prefix, const QString& Code) const
+{
+    for (const QString& Folder : Folders) {
+        const QString Path = QDir(Folder).filePath(Prefix + Code + QStringLiteral(".qm"));
+        if (QFileInfo::exists(Path))
+            return Path;
+    }
+    return {};
+}
+
+// English needs no catalogue: its texts are the program's own. Each translator installed tells
+// every window that the language changed; Qt folds the news into one event per window.
+void TTranslations::PutInEffect(const QString& Code)
+{
+    for (const auto& Translator : Installed)
+        QCoreApplication::removeTranslator(Translator.get());
+    Installed.clear();
+    InEffect = QString::fromLatin1(kEnglish);
+    if (Code == QLatin1String(kEnglish))
+        return;
+
+    auto Own = std::make_unique<QTranslator>();
+    const QString OwnFile = FileFor(QLatin1String(kCatalogue), Code);
+    if (OwnFile.isEmpty() || !Own->load(OwnFile))
+        return;
+    InEffect = Code;
+    // Qt's own texts where Debian (or the Windows build) has them: beside ours, or Qt's folder.
+    auto Qt = std::make_unique<QTranslator>();
+    QString QtFile = FileFor(QLatin1String(kQtCatalogue), Code);
+    if (QtFile.isEmpty())
+        QtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                     .filePath(QLatin1String(kQtCatalogue) + Code + QStringLiteral(".qm"));
+    if (Qt->load(QtFile)) {
+        QCoreApplication::installTranslator(Qt.get());
+        Installed.push_back(std::move(Qt));
+    }
+    QCoreApplication::installTranslator(Own.get());
+    Installed.push_back(std::move(Own));
+}
+
+QStringList DefaultTranslationFolders()
+{
+    const QString Program = QCoreApplication::applicationDirPath();
+    return { QStringLiteral(":/translations"), Program + QStringLiteral("/translations"),
+        QDir::cleanPath(Program + QStringLiteral("/../share/velmora/translations")) };
+}
+
+QString DefaultSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/%1/%1.ini").arg(QString::fromLatin1(kProgramName));
+}
+
+TTranslations* ProgramTranslations()
+{
+    return Program;
+}
+
+TTranslations* InstallProgramTranslations(QStringList Folders, QString SettingsFile)
+{
+    RemoveProgramTranslations();
+    Program = new TTranslations(std::move(Folders), std::move(SettingsFile), qApp);
+    Program->Start();
+    return Program;
+}
+
+void RemoveProgramTranslations()
+{
+    delete Program;
+    Program = nullptr;
+}
+
+QLocale LanguageLocale()
+{
+    return QLocale(Program ? Program->Current() : QString::fromLatin1(TTranslations::kEnglish));
+}
+
+QString WithLocalDecimals(QString Text)
+{
+    const QString Point = LanguageLocale().decimalPoint();
+    if (Point == QLatin1String("."))
+        return Text;
+    static const QRegularExpression Decimal(QStringLiteral("(?<=[0-9])\\.(?=[0-9])"));
+    return Text.replace(Decimal, Point);
+}
+
+void RetranslateOnLanguageChange(QWidget* Widget, std::function<void()> Retranslate)
+{
+    new TLanguageChangeFilter(Widget, std::move(Retranslate));
+}
