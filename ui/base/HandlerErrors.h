@@ -22,7 +22,7 @@ template <typename Handler> void RunGuarded(QWidget* Parent, Handler&& Body)
     } catch (const std::exception& Error) {
         ShowHandlerError(Parent, QString::fromLocal8Bit(Error.what()));
     } catch (...) {
-        ShowHandlerError(Parent, QStringLiteral("Unknown error"));
+        ShowHandlerError(Parent, QCoreApplication::translate("HandlerErrors", "Unknown error"));
     }
 }
 

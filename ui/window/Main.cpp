@@ -408,7 +408,9 @@ void TForm1::Timer1Timer()
             const bool WasActive = Timer1->isActive();
             InstallTimerInterval(*Timer1, Report->Plan.IntervalMs);
             if (WasActive && !Timer1->isActive())
-                throw std::runtime_error("Not enough timers available");
+                //: An error box's text when the system refuses the timer a tick asks for.
+                throw std::runtime_error(
+                    tr("Not enough timers available").toLocal8Bit().toStdString());
         }
         ShowScreen();
     });

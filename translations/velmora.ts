@@ -1,0 +1,534 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

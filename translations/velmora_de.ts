@@ -1,0 +1,540 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Simulation zum Elektronen-Biprisma: Interferenzstreifen aus einzelnen Elektronentreffern.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Die Velmora-Entwickler&lt;/p&gt;&lt;p&gt;Lizenz: GPL-3.0-or-later. %1 ist freie Software: Sie können sie unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder nach Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Sie wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt. Siehe &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;die GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (erstellt mit Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Fluss erhöhen</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Fluss verringern</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Erhöht den Elektronenfluss um eine Stufe</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Verringert den Elektronenfluss um eine Stufe</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Geben Sie die Elektronenzahlen ein, zum Beispiel 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Eine Serie hat höchstens %1 Zahlen; hier sind es %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>„%1“ ist keine ganze Zahl von Elektronen.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Jede Zahl muss zwischen %1 und %2 liegen; %3 tut das nicht.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Die Zahlen müssen von links nach rechts steigen, aber auf %2 folgt %1.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Aufbauserie speichern</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Aufbauserie zum Drucken speichern</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Was Sie sehen&lt;/h3&gt;&lt;p&gt;Die schwarze Fläche ist der Detektorschirm des Experiments. Sie steht für 1 cm² eines echten Schirms hinter einem Elektronen-Biprisma: %6 mm breit und %7 mm hoch. Jeder weiße Punkt ist ein Elektron, das auf den Schirm getroffen ist.&lt;/p&gt;&lt;h3&gt;Das Biprisma&lt;/h3&gt;&lt;p&gt;Das Biprisma ist ein dünner, geladener Draht zwischen zwei geerdeten Platten. Die Welle des Elektrons läuft auf beiden Seiten am Draht vorbei, und das elektrische Feld des Drahtes lenkt die beiden Teilwellen zueinander hin, sodass sie sich auf dem Schirm überlagern.&lt;/p&gt;&lt;h3&gt;Das Muster&lt;/h3&gt;&lt;p&gt;Jedes Elektron läuft als Welle auf zwei Wegen zugleich durch das Biprisma. Dahinter überlagern sich die beiden Teilwellen: Wo sie sich verstärken, kommen oft Elektronen an; wo sie sich auslöschen, selten. Diese Zweistrahlinterferenz erzeugt %1 helle und dunkle Streifen (Streifenperioden) über den Schirm, alle %8 mm einen. Zählt man die halben Streifen an den beiden Rändern mit, sind es %9 helle und %1 dunkle Streifen.&lt;/p&gt;&lt;p&gt;Der Kontrast (die Sichtbarkeit) der Streifen beträgt %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Ein heller Streifen erhält das %11-Fache, ein dunkler das %12-Fache der mittleren Elektronenzahl; helle Streifen sind also %13-mal so hell wie dunkle. Die dunklen Streifen sind nicht schwarz, weil die Elektronenquelle kein Punkt ist: Wellen aus verschiedenen Punkten der Quelle erzeugen leicht gegeneinander verschobene Muster, die zusammen die dunklen Streifen teilweise auffüllen (partielle Kohärenz).&lt;/p&gt;&lt;p&gt;Wo ein einzelnes Elektron auftrifft, ist zufällig: Ein Punkt verrät nichts über das Muster. Erst viele zufällige Treffer, jeder dort wahrscheinlicher, wo die Welle stark ist, bauen die Streifen auf. Bei zehn Elektronen ist noch kein Muster zu sehen, bei einigen Tausend sind die Streifen deutlich.&lt;/p&gt;&lt;p&gt;Es ist nie mehr als ein Elektron zugleich in der Apparatur. Selbst bei %4 Elektronen pro Sekunde liegen im Mittel %14 µs zwischen zwei Elektronen, und jedes ist nur wenige Nanosekunden durch das Mikroskop unterwegs. Jeder Punkt ist also ein einzelnes Elektron für sich, das zufällig an einer Stelle ankommt – und trotzdem baut sich das Muster auf.&lt;/p&gt;&lt;h3&gt;Die Bedienelemente&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; startet einen gleichmäßigen Strom von Elektronen; &lt;b&gt;Stopp&lt;/b&gt; hält ihn an.&lt;/li&gt;&lt;li&gt;&lt;b&gt;1 Elektron&lt;/b&gt; schickt ein einzelnes Elektron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Schritt&lt;/b&gt; schickt die Elektronen einer Sekunde auf einmal; die Zeit rückt um eine Sekunde vor.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Leeren&lt;/b&gt; löscht den Schirm und setzt die Zeit auf 0 zurück; ein laufender Strom läuft weiter.&lt;/li&gt;&lt;li&gt;Die kleine &lt;b&gt;Pfeiltaste&lt;/b&gt; neben &lt;i&gt;Fluss&lt;/i&gt; erhöht (obere Hälfte) oder verringert (untere Hälfte) den Fluss: wie viele Elektronen je Sekunde auf 1 cm² treffen, von %3 bis %4. Halten Sie sie gedrückt, um den Fluss schnell zu ändern.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Zeit&lt;/i&gt; zeigt die simulierten Sekunden seit dem letzten Leeren.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tasten&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; wechseln zwischen den Schaltflächen Start, Leeren, Stopp, 1 Elektron und Schritt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Eingabe&lt;/b&gt; oder &lt;b&gt;Leertaste&lt;/b&gt; drückt die Schaltfläche, die den Fokus hat.&lt;/li&gt;&lt;li&gt;Die &lt;b&gt;Pfeiltasten&lt;/b&gt; bewegen den Fokus über alle Bedienelemente, auch über die Pfeiltaste am Fluss, die Tab überspringt. Auf ihr erhöhen &lt;b&gt;Pfeil nach oben&lt;/b&gt; oder &lt;b&gt;Leertaste&lt;/b&gt; den Fluss, &lt;b&gt;Pfeil nach unten&lt;/b&gt; verringert ihn.&lt;/li&gt;%5&lt;li&gt;Die &lt;b&gt;Menütaste&lt;/b&gt;, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder ein Rechtsklick auf den Schirm öffnet das Menü mit all diesen Befehlen, dazu „Bild zum Drucken speichern“ und „Über Velmora“.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Das Intensitätsprofil&lt;/h3&gt;&lt;p&gt;Das Profilfenster zählt die Elektronen in schmalen Streifen quer über den Schirm und zeichnet die Anzahlen als Balken: Wo die Balken hoch sind, sind viele Elektronen angekommen. Die Höhe eines Balkens ist seine Anzahl pro Millimeter des Schirms, sodass die schmaleren Streifen an den beiden Rändern so hoch stehen wie die anderen; unter den Balken steht die Position auf dem Schirm in mm. Die Kurve zeigt, was die Theorie für dieselbe Zahl von Elektronen erwartet. Je mehr Elektronen, desto näher kommen die Balken der Kurve. Mit den Schaltflächen des Fensters kopieren Sie das Diagramm, speichern es als Bild oder speichern die Anzahlen als Tabelle für eine Tabellenkalkulation.&lt;/p&gt;&lt;p&gt;Der aus den Treffern gemessene Kontrast wird mit seiner Unsicherheit angegeben, zum Beispiel 0,79 ± 0,02: Das ± ist ein Standardfehler, der wahre Wert liegt also etwa 68-mal von 100 in diesem Bereich. Bei nur wenigen Elektronen kann der Zufall allein Streifen vortäuschen, die es nicht gibt: Solange die Treffer keine Streifen zeigen, die der Zufall allein seltener als einmal in hundert Fällen erzeugen würde, nennt das Fenster keine Zahl, sondern meldet, dass noch keine Streifen nachweisbar sind.&lt;/p&gt;&lt;h3&gt;Die Aufbauserie&lt;/h3&gt;&lt;p&gt;„Aufbauserie“ im Menü des Schirms nimmt Bilder desselben Schirms auf, während er sich füllt, bei steigenden Elektronenzahlen Ihrer Wahl: voreingestellt 10, 100, 3000, 20000 und 70000, wie in den berühmten Aufnahmen dieses Experiments. Start leert den Schirm und lässt die Elektronen mit dem eingestellten Fluss laufen; jedes Bild wird genau in dem Moment aufgenommen, in dem der Schirm so viele Elektronen zeigt, und nach dem letzten hält der Strom an. Die Bilder stehen dann nebeneinander in einem Fenster, aus dem Sie sie als ein Bild oder zum Drucken speichern können. Stopp, Leeren oder ein Maximieren während einer Serie beendet sie: Die bis dahin aufgenommenen Bilder öffnen sich trotzdem nebeneinander.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Velmora-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Bild zum Drucken speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · Schirm 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Das Diagramm konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Die Daten konnten nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Velmora-Intensitätsprofil</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>Elektronen: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>der Schirm ist %1 mm breit; X vom linken Rand aus; jedes Intervall umfasst ganze Pixelspalten</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>Theorie: mittlere Anzahl im Intervall nach dem Interferenzmuster bei dieser Elektronenzahl</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Zeit = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Fluss = %1 Elektronen/(s·cm²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 Elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n Elektron</numerusform>
+            <numerusform>%n Elektronen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>noch keine Streifen nachweisbar (1 Elektron)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>noch keine Streifen nachweisbar (%n Elektron)</numerusform>
+            <numerusform>noch keine Streifen nachweisbar (%n Elektronen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>Kontrast %1 (Theorie %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Zeit: 1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Zeit: %n Sekunde</numerusform>
+            <numerusform>Zeit: %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Elektronenfluss: 1 Elektron pro Sekunde und Quadratzentimeter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Elektronenfluss: %n Elektron pro Sekunde und Quadratzentimeter</numerusform>
+            <numerusform>Elektronenfluss: %n Elektronen pro Sekunde und Quadratzentimeter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>Das Bild zeigt eine Fläche von einem Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>1 Elektron auf dem Schirm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>%n Elektron auf dem Schirm</numerusform>
+            <numerusform>%n Elektronen auf dem Schirm</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Aufbauserie</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Ein Bild des Schirms bei jeder dieser &amp;Elektronenzahlen:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Elektronenzahlen</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>Von links nach rechts steigend, von %1 bis %2, durch Kommas getrennt. Start leert den Schirm wie „Leeren“ und lässt die Elektronen mit dem eingestellten Fluss laufen; nach der letzten Zahl hält der Strom an.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>Auf dem Schirm sind %1. Eine Aufbauserie beginnt mit einem leeren Schirm: Jetzt leeren?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Leeren und &amp;starten</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Aufbauserie</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Bilder des Schirms bei %1 Elektronen</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora – Aufbauserie</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Speichern …</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Zum &amp;Drucken speichern …</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Detektorschirm</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>Das Bild zeigt eine Fläche von 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Elektronenfluss</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>1 Elektron</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Ein Elektron hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Schickt ein einzelnes Elektron auf den Schirm</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Eine Sekunde weiter</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Fügt die Elektronen einer simulierten Sekunde auf einmal hinzu</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Startet den Elektronenstrom</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Hält den Elektronenstrom an</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Leert den Schirm und setzt die Zeit auf null</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Nicht genügend Zeitgeber verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>Sprache des &amp;Systems</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Intensitätsprofil</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X auf dem Detektorschirm (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>Elektronen pro mm</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora – Intensitätsprofil</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>Theorie (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 Elektron, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n Elektron, W = %1 mm</numerusform>
+            <numerusform>N = %n Elektronen, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>Diagramm &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Kopiert das Diagramm als Bild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>Diagramm &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Speichert das Diagramm als PNG-Bild</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>&amp;Daten speichern …</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Speichert die Anzahlen je Intervall und die Theorie als CSV-Tabelle für eine Tabellenkalkulation</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Läuft</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Angehalten</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora – Beameransicht</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Beameransicht</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Bild &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Bild zum &amp;Drucken speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>&amp;Intensitätsprofil</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>&amp;Aufbauserie …</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>&amp;Beameransicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Velmora</translation>
+    </message>
+</context>
+</TS>
