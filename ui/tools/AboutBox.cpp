@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kDialogName = "AboutBox";
@@ -56,9 +58,14 @@ void ShowAbout(QWidget* Window)
             Dialog->setWindowTitle(QCoreApplication::translate("AboutBox", "About %1")
                                        .arg(QString::fromLatin1(kProgramTitle)));
             Text->setText(AboutText());
+            // As tall as the text wrapped at the width it has, in whatever language: adjustSize
+            // reckons the height at the width it would like, then narrows a wide text to fit
+            // the screen.
+            Dialog->adjustSize();
+            if (QLayout* Layout = Dialog->layout())
+                Dialog->resize(Dialog->width(),
+                    std::max(Dialog->height(), Layout->totalHeightForWidth(Dialog->width())));
         };
-        Retranslate();
-        RetranslateOnLanguageChange(Dialog, Retranslate);
         Text->setWordWrap(true);
         Text->setTextInteractionFlags(Qt::TextBrowserInteraction);
         Text->setOpenExternalLinks(true);
@@ -71,6 +78,8 @@ void ShowAbout(QWidget* Window)
         Layout->addLayout(Row);
         Layout->addWidget(Buttons);
         Dialog->setMinimumWidth(480);
+        Retranslate();
+        RetranslateOnLanguageChange(Dialog, Retranslate);
     }
     Dialog->show();
     Dialog->raise();

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Choosing a language: from the system's languages, from the screen menu at once while the
+// experiment runs on untouched, kept in the settings file for the next start, and the system's
+// again, without a word, where that file is missing, unreadable or corrupt.
+#include "GuiTestSupport.h"
+#include "base/DesignFont.h"
+#include "base/Translations.h"
+
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kTranslations = QStringLiteral(VELMORA_QM_DIR);
+
+QMenu* LanguageMenu(const TForm1& Form)
+{
+    return Find<QMenu>(*Find<QMenu>(Form, "ScreenMenu"), "LanguageMenu");
+}
+
+QAction* LanguageItem(const TForm1& Form, const QString& Code)
+{
+    for (QAction* Action : LanguageMenu(Form)->actions())
+        if (Action->isCheckable() && Action->data().toString() == Code)
+            return Action;
+    qFatal("no language %s in the menu", qPrintable(Code));
+}
+
+// Everything of the window a user sees or hears, one line each.
+QStringList WindowTexts(const TForm1& Form)
+{
+    QStringList Texts { Form.windowTitle() };
+    for (const QWidget* Widget : Form.findChildren<QWidget*>()) {
+        Texts << Widget->objectName() + QStringLiteral(": ") + Widget->accessibleName() + " | "
+                + Widget->accessibleDescription() + " | " + Widget->toolTip();
+        if (const auto* Label = qobject_cast<const QLabel*>(Widget))
+            Texts << Label->text();
+        if (const auto* Button = qobject_cast<const QAbstractButton*>(Widget))
+            Texts << Button->text();
+    }
+    for (const QAction* Action : Form.findChildren<QAction*>())
+        Texts << Action->objectName() + QStringLiteral(": ") + Action->text();
+    for (const QMenu* Menu : Form.findChildren<QMenu*>())
+        Texts << Menu->objectName() + QStringLiteral(": ") + Menu->title();
+    return Texts;
+}
+
+bool AnyMessageBoxShown()
+{
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(Window) && Window->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class LanguageSwitchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InstallDesignFontSubstitute();
+        QVERIFY(Folder.isValid());
+    }
+
+    void init() { SettingsFile = Folder.filePath(QStringLiteral("%1.ini").arg(++Files)); }
+    void cleanup() { RemoveProgramTranslations(); }
+
+    void SystemLanguagesChooseTheFirstThereIs_data()
+    {
+        QTest::addColumn<QStringList>("System");
+        QTest::addColumn<QStringList>("Codes");
+        QTest::addColumn<QString>("Chosen");
+        const QStringList Codes { "en", "de", "pt_BR", "fr" };
+        QTest::newRow("exact") << QStringList { "de" } << Codes << "de";
+        QTest::newRow("by language") << QStringList { "de-AT", "fr-FR" } << Codes << "de";
+        QTest::newRow("country kept") << QStringList { "pt-BR" } << Codes << "pt_BR";
+        QTest::newRow("other country") << QStringList { "pt-PT" } << Codes << "pt_BR";
+        QTest::newRow("first missing") << QStringList { "ja-JP", "fr-CA" } << Codes << "fr";
+        QTest::newRow("English first") << QStringList { "en-GB", "de-DE" } << Codes << "en";
+        QTest::newRow("none there") << QStringList { "ja", "zh-CN" } << Codes << "en";
+        QTest::newRow("C locale") << QStringList { "C" } << Codes << "en";
+        QTest::newRow("nothing") << QStringList {} << Codes << "en";
+    }
+
+    void SystemLanguagesChooseTheFirstThereIs()
+    {
+        QFETCH(QStringList, System);
+        QFETCH(QStringList, Codes);
+        QFETCH(QString, Chosen);
+        QCOMPARE(TTranslations::Match(System, Codes), Chosen);
+    }
+
+    // Run by CTest also with LANGUAGE=de_AT:fr, where the system's language is German.
+    void StartsInTheSystemsLanguage()
+    {
+        const QString Expected = qEnvironmentVariable("VELMORA_EXPECTED_LANGUAGE", "en");
+        TTranslations* Languages = InstallProgramTranslations({ kTranslations }, SettingsFile);
+        QCOMPARE(Languages->Chosen(), QString());
+        QCOMPARE(Languages->Current(), Expected);
+        TQuietForm Quiet;
+        QCOMPARE(
+            Quiet.Text("Label2"), Expected == "de" ? QString("Zeit = 0 s") : QString("Time = 0 s"));
+    }
+
+    void MenuListsTheLanguagesByTheirOwnNames()
+    {
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        TQuietForm Quiet;
+        QStringList Names;
+        for (const QAction* Action : LanguageMenu(Quiet.Form)->actions())
+            if (Action->isCheckable())
+                Names << Action->text() + (Action->isChecked() ? QStringLiteral(" *") : QString());
+        QVERIFY2(Names.size() >= 3, qPrintable(Names.join(", ")));
+        QCOMPARE(Names.mid(0, 2), (QStringList { "&System language *", "English" }));
+        QVERIFY2(Names.contains("Deutsch"), qPrintable(Names.join(", ")));
+        QCOMPARE(LanguageMenu(Quiet.Form)->title(), QString("&Language"));
+    }
+
+    // The clock, the dots, the flux, the running stream and its timer go on as they were; every
+    // text changes at once, and back in English each is as it was.
+    void SwitchingLiveKeepsTheExperiment()
+    {
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        TQuietForm Quiet;
+        TForm1& Form = Quiet.Form;
+        SetFlux(Form, 1000);
+        Quiet.Click("Run_BTN");
+        for (int Tick = 0; Tick < 7; ++Tick)
+            Form.Timer1Timer();
+        const QStringList English = WindowTexts(Form);
+        const QImage Before = Quiet.Screen().copy();
+        const auto State = Form.Experiment().CurrentState();
+        const auto Dots = Form.Tally().Count();
+        auto* Timer = Find<QTimer>(Form, "Timer1");
+        QVERIFY(Timer->isActive());
+        QVERIFY(Dots > 0);
+
+        LanguageItem(Form, "de")->trigger();
+        QTRY_COMPARE(Quiet.Text("Label2"), QString("Zeit =     1 s"));
+        QCOMPARE(Quiet.Text("Label3"), QString("Fluss =  1000 Elektronen/(s·cm²)"));
+        QCOMPARE(Quiet.Button("Run_BTN")->text(), QString("Start"));
+        QCOMPARE(Quiet.Button("Clear_BTN")->text(), QString("Leeren"));
+        QCOMPARE(Find<QWidget>(Form, "PaintBox1")->toolTip(),
+            QStringLiteral("%1 Elektronen auf dem Schirm").arg(Dots));
+        QCOMPARE(Find<QWidget>(Form, "Label2")->accessibleName(), QString("Zeit: 1 Sekunde"));
+        QVERIFY(LanguageItem(Form, "de")->isChecked());
+        QCOMPARE(LanguageMenu(Form)->title(), QString("S&prache (Language)"));
+        // Qt's own texts follow.
+        QDialogButtonBox Buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(Buttons.button(QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));
+
+        QCOMPARE(Quiet.Screen(), Before);
+        QCOMPARE(Form.Tally().Count(), Dots);
+        QCOMPARE(Form.Experiment().CurrentState().ElapsedMs, State.ElapsedMs);
+        QCOMPARE(Form.Experiment().CurrentState().Flux, State.Flux);
+        QVERIFY(Form.Experiment().CurrentState().Running);
+        QVERIFY(Timer->isActive());
+
+        LanguageItem(Form, "en")->trigger();
+        QTRY_COMPARE(Quiet.Text("Label2"), QString("Time =     1 s"));
+        QCOMPARE(WindowTexts(Form), English);
+        QCOMPARE(Quiet.Screen(), Before);
+
+        // The readouts go on in the new language.
+        LanguageItem(Form, "de")->trigger();
+        QTRY_COMPARE(Quiet.Text("Label2"), QString("Zeit =     1 s"));
+        for (int Tick = 0; Tick < 5; ++Tick)
+            Form.Timer1Timer();
+        QCOMPARE(Quiet.Text("Label2"), QString("Zeit =     1 s"));
+        Quiet.Click("StepBtn");
+        QCOMPARE(Quiet.Text("Label2"), QString("Zeit =     2 s"));
+        QCOMPARE(Find<QWidget>(Form, "Label2")->accessibleName(), QString("Zeit: 2 Sekunden"));
+    }
+
+    void TheChoiceIsKeptForTheNextStart()
+    {
+        InstallProgramTranslations({ kTranslations }, SettingsFile)->Choose("de");
+        TTranslations Next({ kTranslations }, SettingsFile);
+        QCOMPARE(Next.Chosen(), QString("de"));
+        Next.Start();
+        QCOMPARE(Next.Current(), QString("de"));
+        // Back to the system's: the choice is gone from the file.
+        ProgramTranslations()->Choose(QString());
+        QCOMPARE(TTranslations({ kTranslations }, SettingsFile).Chosen(), QString());
+    }
+
+    void UnusableSettingsMeanTheSystemsLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("Contents");
+        QTest::addColumn<bool>("Folder");
+        QTest::addColumn<bool>("Rewritable");
+        QTest::newRow("missing") << QByteArray() << false << true;
+        QTest::newRow("a folder") << QByteArray() << true << false;
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe[\x01language=\xc3\x28\n\x00", 14)
+                                << false << true;
+        QTest::newRow("no key") << QByteArray("[General]\nother=1\n") << false << true;
+        QTest::newRow("unknown language")
+            << QByteArray("[General]\nlanguage=xx\n") << false << true;
+        QTest::newRow("not a string")
+            << QByteArray("[General]\nlanguage=@Variant(\\0\\0\\0\\x7f)\n") << false << true;
+        QTest::newRow("empty") << QByteArray("") << false << true;
+    }
+
+    void UnusableSettingsMeanTheSystemsLanguage()
+    {
+        QFETCH(QByteArray, Contents);
+        QFETCH(bool, Folder);
+        QFETCH(bool, Rewritable);
+        if (Folder) {
+            QVERIFY(QDir().mkpath(SettingsFile));
+        } else if (QTest::currentDataTag() != QByteArray("missing")) {
+            QFile File(SettingsFile);
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            File.write(Contents);
+        }
+        TTranslations* Languages = InstallProgramTranslations({ kTranslations }, SettingsFile);
+        QCOMPARE(Languages->Chosen(), QString());
+        QCOMPARE(Languages->Current(), QString("en"));
+        TQuietForm Quiet;
+        QCOMPARE(Quiet.Text("Label2"), QString("Time = 0 s"));
+        QVERIFY(!AnyMessageBoxShown());
+        // A choice still takes effect; the file keeps it where it can be written.
+        Languages->Choose("de");
+        QTRY_COMPARE(Quiet.Text("Label2"), QString("Zeit = 0 s"));
+        QVERIFY(!AnyMessageBoxShown());
+        QCOMPARE(TTranslations({ kTranslations }, SettingsFile).Chosen(),
+            Rewritable ? QString("de") : QString());
+    }
+
+private:
+    QTemporaryDir Folder;
+    QString SettingsFile;
+    int Files = 0;
+};
+
+QTEST_MAIN(LanguageSwitchTest)
+#include "LanguageSwitchTest.moc"

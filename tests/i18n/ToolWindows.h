@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's windows and dialogs of a main window opened at their default sizes, each checked
+// for texts without room, and closed again.
+#pragma once
+
+#include "FitChecks.h"
+#include "tools/AboutBox.h"
+#include "tools/BuildUpWindow.h"
+#include "tools/HelpDialog.h"
+#include "tools/ProfileWindow.h"
+
+#include <QDialog>
+#include <QLayout>
+#include <QtTest>
+
+inline QStringList ClippedWhenShown(QWidget* Window)
+{
+    if (!QTest::qWaitForWindowExposed(Window))
+        return { Window->objectName() + QStringLiteral(": never shown") };
+    if (Window->layout())
+        Window->layout()->activate();
+    QCoreApplication::processEvents();
+    QStringList Problems = ClippedTexts(*Window);
+    Window->close();
+    return Problems;
+}
+
+inline QStringList ToolWindowsClipped(TForm1& Form)
+{
+    QStringList Problems;
+    Problems += ClippedWhenShown(ShowIntensityProfile(Form));
+    ShowHelp(&Form);
+    Problems += ClippedWhenShown(Find<QDialog>(Form, "HelpDialog"));
+    ShowAbout(&Form);
+    Problems += ClippedWhenShown(Find<QDialog>(Form, "AboutBox"));
+    Problems += ClippedWhenShown(ShowBuildUpDialog(Form, [](std::vector<std::int64_t>) {}));
+    QImage Screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    Screen.fill(Qt::black);
+    const QString Time = QString::fromStdString(Form.Experiment().TimeReadout());
+    const QString Flux = QString::fromStdString(Form.Experiment().FluxReadout());
+    Problems += ClippedWhenShown(
+        ShowBuildUpWindow(Form, { { Screen, 10, Time, Flux }, { Screen, 100000, Time, Flux } }));
+    return Problems;
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check a translator runs: for every language the program ships, the main window's captions
+// fit their buttons and its labels their places, at the widest readouts; the teacher's windows
+// clip no text; the screen menu's underlined letters differ; and every translation keeps its
+// source's placeholders, so no number goes missing from a readout.
+#include "FitChecks.h"
+#include "ToolWindows.h"
+#include "base/DesignFont.h"
+#include "base/Translations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const QString kTranslations = QStringLiteral(VELMORA_QM_DIR);
+const QString kSources = QStringLiteral(VELMORA_TS_DIR);
+
+// "%1", "%2", "%n": the placeholders a text has, each once, in order.
+QStringList Placeholders(const QString& Text)
+{
+    static const QRegularExpression Marker(QStringLiteral("%L?([0-9]{1,2}|n)"));
+    QStringList Found;
+    for (auto Match = Marker.globalMatch(Text); Match.hasNext();)
+        Found << QLatin1Char('%') + Match.next().captured(1);
+    Found.removeDuplicates();
+    Found.sort();
+    return Found;
+}
+
+// The texts of Ts whose translation has other placeholders than its source.
+QStringList PlaceholderMismatches(const QString& Ts)
+{
+    QFile File(Ts);
+    if (!File.open(QIODevice::ReadOnly))
+        return { Ts + QStringLiteral(": cannot be read") };
+    QXmlStreamReader Reader(&File);
+    QStringList Problems;
+    QString Source;
+    bool Numerus = false;
+    while (!Reader.atEnd()) {
+        Reader.readNext();
+        if (!Reader.isStartElement())
+            continue;
+        if (Reader.name() == QLatin1String("message")) {
+            Numerus = Reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (Reader.name() == QLatin1String("source")) {
+            Source = Reader.readElementText();
+        } else if ((Reader.name() == QLatin1String("translation") && !Numerus)
+            || Reader.name() == QLatin1String("numerusform")) {
+            // Each plural form on its own: every one of them shows the number.
+            if (Reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished"))
+                continue;
+            const QString Translation = Reader.readElementText();
+            if (Translation.trimmed().isEmpty())
+                continue;
+            if (Placeholders(Translation) != Placeholders(Source))
+                Problems << QStringLiteral("%1 has %2, its source %3")
+                                .arg(Quoted(Translation.left(60)),
+                                    Placeholders(Translation).join(QLatin1Char(' ')),
+                                    Placeholders(Source).join(QLatin1Char(' ')));
+        }
+    }
+    return Problems;
+}
+
+// The underlined letters of a menu, each a key that must choose one item only.
+QStringList RepeatedMnemonics(const QMenu& Menu)
+{
+    QStringList Seen;
+    QStringList Problems;
+    for (const QAction* Action : Menu.actions()) {
+        const QString Text = Action->text();
+        const qsizetype At = Text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (At < 0)
+            continue;
+        const QString Letter = Text.mid(At + 1, 1).toLower();
+        if (Seen.contains(Letter))
+            Problems << QStringLiteral("%1 repeats \"%2\"").arg(Quoted(Text), Letter);
+        Seen << Letter;
+    }
+    return Problems;
+}
+
+QString Report(const QStringList& Problems)
+{
+    return QStringLiteral("\n  ") + Problems.join(QStringLiteral("\n  "));
+}
+
+} // namespace
+
+class TranslationFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InstallDesignFontSubstitute();
+        QVERIFY(Settings.isValid());
+        InstallProgramTranslations({ kTranslations }, Settings.filePath(QStringLiteral("v.ini")));
+        QVERIFY2(ProgramTranslations()->Available().size() > 1,
+            qPrintable(QStringLiteral("no translations in ") + kTranslations));
+    }
+
+    void cleanupTestCase() { RemoveProgramTranslations(); }
+
+    void TextsFitTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("Code");
+        for (const TLanguage& Language : ProgramTranslations()->Available())
+            QTest::newRow(qPrintable(Language.Code)) << Language.Code;
+    }
+
+    void TextsFitTheirPlaces()
+    {
+        QFETCH(QString, Code);
+        ProgramTranslations()->Choose(Code);
+        QCOMPARE(ProgramTranslations()->Current(), Code);
+        TQuietForm Quiet;
+        const QStringList Main = MainWindowOverflows(Quiet.Form);
+        QVERIFY2(Main.isEmpty(), qPrintable(Report(Main)));
+        const QStringList Tools = ToolWindowsClipped(Quiet.Form);
+        QVERIFY2(Tools.isEmpty(), qPrintable(Report(Tools)));
+        const QStringList Keys = RepeatedMnemonics(*Find<QMenu>(Quiet.Form, "ScreenMenu"));
+        QVERIFY2(Keys.isEmpty(), qPrintable(Report(Keys)));
+        const QStringList Formats = PlaceholderMismatches(
+            QDir(kSources).filePath(QStringLiteral("velmora_%1.ts").arg(Code)));
+        if (Code != QLatin1String(TTranslations::kEnglish))
+            QVERIFY2(Formats.isEmpty(), qPrintable(Report(Formats)));
+    }
+
+private:
+    QTemporaryDir Settings;
+};
+
+QTEST_MAIN(TranslationFitTest)
+#include "TranslationFitTest.moc"
