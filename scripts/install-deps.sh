@@ -7,6 +7,7 @@ packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-private-dev libxcb1-dev libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-liberation2
   xvfb xauth openbox x11-utils xdotool imagemagick
   wmctrl dbus-daemon libglib2.0-bin gsettings-desktop-schemas

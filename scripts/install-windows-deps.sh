@@ -8,6 +8,7 @@ packages=(
   cmake make ninja-build pkg-config dpkg-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools
   qt6-base-dev-tools qt6-base-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   googletest fonts-liberation2
   nsis zip unzip imagemagick librsvg2-bin
   wine wine64
