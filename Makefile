@@ -6,6 +6,8 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+# More ctest options, e.g. CTEST_FLAGS="-LE exhaustive".
+CTEST_FLAGS ?=
 
 .PHONY: all run test test-stress bench package deps build clean windows windows-test
 
@@ -24,7 +26,7 @@ run: build
 	$(BUILD_DIR)/ui/velmora
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
 # The suite again and again: STRESS_RUNS runs at -j$(nproc), on two cores, and beside a CPU burner.
 STRESS_RUNS ?= 3
