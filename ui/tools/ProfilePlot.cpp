@@ -23,6 +23,9 @@ constexpr int kLabelGapPx = 3;
 constexpr int kTitleGapPx = 6;
 constexpr int kBarGapPx = 1;
 constexpr int kTheoryLineWidthPx = 3;
+constexpr int kReferenceLineWidthPx = 2;
+// The reference outline's dashes: this many pixels drawn, then as many left out.
+constexpr int kReferenceDashPx = 6;
 constexpr int kLegendSwatchPx = 14;
 constexpr int kLegendLinePx = 26;
 constexpr int kLegendGapPx = 24;
@@ -117,6 +120,8 @@ void TProfilePlot::SetData(TProfileData Data)
         Tallest = std::max({ Tallest, Bar.HitsPerMm(), Bar.TheoryPerMm() });
     for (const QPointF& Point : Data.Theory)
         Tallest = std::max(Tallest, Point.y());
+    for (const TProfileBar& Bar : Data.Reference)
+        Tallest = std::max(Tallest, Bar.HitsPerMm());
     if (!(Data.WidthMm > 0))
         Data.WidthMm = 1;
     const bool NewSummary = Data.Summary != Shown.Summary;
@@ -151,7 +156,13 @@ void TProfilePlot::FitScale(double Tallest)
 
 TProfilePlot::TStaticKey TProfilePlot::CurrentKey() const
 {
-    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName };
+    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName,
+        ReferenceLegend() };
+}
+
+QString TProfilePlot::ReferenceLegend() const
+{
+    return Shown.Reference.empty() ? QString() : Shown.ReferenceName;
 }
 
 double TProfilePlot::ToPlotX(double Mm) const
@@ -165,7 +176,7 @@ double TProfilePlot::ToPlotY(double PerMm) const
 }
 
 // From the top: the summary line, the plot with the density scale on its left, the X labels and
-// title under it, the legend's two lines at the bottom.
+// title under it, the legend's two lines at the bottom, and a third for a reference.
 void TProfilePlot::LayOut()
 {
     const QFontMetrics Summary(SummaryFont);
@@ -181,7 +192,8 @@ void TProfilePlot::LayOut()
     const int Top = SummaryArea.bottom() + 1 + Label.height() / 2 + kLabelGapPx;
     const int Right
         = width() - kMarginPx - Label.horizontalAdvance(QString::number(Shown.WidthMm, 'f', 2)) / 2;
-    const int LegendTop = height() - kMarginPx - 2 * Label.height();
+    const int LegendLines = ReferenceLegend().isEmpty() ? 2 : 3;
+    const int LegendTop = height() - kMarginPx - LegendLines * Label.height();
     ValuesArea = QRect(0, LegendTop + Label.height(), width(), Label.height());
     const int Bottom = LegendTop - kTitleGapPx - Title.height() - Label.height() - kLabelGapPx
         - kTickPx - kAxisPx;
@@ -267,6 +279,22 @@ void TProfilePlot::RenderStatic()
     Painter.setPen(Axis);
     X += kLegendLinePx + kLabelGapPx * 2;
     Painter.drawText(X, LegendTop + Label.ascent(), TheoryName);
+
+    // The reference's dashed stretch and its name on the line under the curve's values.
+    const QString Reference = ReferenceLegend();
+    if (Reference.isEmpty())
+        return;
+    const int ReferenceTop = ValuesArea.bottom() + 1;
+    const int ReferenceMiddle = ReferenceTop + Label.height() / 2;
+    X = std::max(kMarginPx,
+        (width() - kLegendLinePx - kLabelGapPx * 2 - Label.horizontalAdvance(Reference)) / 2);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int Dash = 0; Dash < kLegendLinePx; Dash += 2 * kReferenceDashPx)
+        Painter.fillRect(X + Dash, ReferenceMiddle - kReferenceLineWidthPx / 2,
+            std::min(kReferenceDashPx, kLegendLinePx - Dash), kReferenceLineWidthPx,
+            QColor::fromRgb(kReferenceColour));
+    X += kLegendLinePx + kLabelGapPx * 2;
+    Painter.drawText(X, ReferenceTop + Label.ascent(), Reference);
 }
 
 void TProfilePlot::paintEvent(QPaintEvent* Event)
@@ -355,6 +383,36 @@ void TProfilePlot::RenderCanvas()
         const auto Top = static_cast<int>(std::lround(ToY(Bar.HitsPerMm())));
         for (int Y = std::max(Top, 0); Y < Height; ++Y)
             Span(Y, Left, Right, kHitsColour);
+    }
+
+    // The reference as a dashed outline over the bars: each bin's top, and steps between the
+    // bins that join them, down to the axis at the screen's two edges.
+    if (!Shown.Reference.empty()) {
+        const int Thick = std::max(1, static_cast<int>(std::lround(kReferenceLineWidthPx * Ratio)));
+        const int Dash = std::max(1, static_cast<int>(std::lround(kReferenceDashPx * Ratio)));
+        const auto Drawn = [Dash](int Along) { return Along / Dash % 2 == 0; };
+        const auto Across = [&](int Y, int Left, int Right) {
+            for (int Line = Y - Thick / 2; Line < Y - Thick / 2 + Thick; ++Line)
+                for (int X = std::max(Left, 0); X < std::min(Right, Width); ++X)
+                    if (Line >= 0 && Line < Height && Drawn(X))
+                        Row(Line)[X] = kReferenceColour;
+        };
+        const auto Upright = [&](int X, int From, int To) {
+            for (int Y = std::max(std::min(From, To), 0);
+                 Y <= std::min(std::max(From, To), Height - 1); ++Y)
+                if (Drawn(Y))
+                    Span(Y, X - Thick / 2, X - Thick / 2 + Thick, kReferenceColour);
+        };
+        int Previous = Height;
+        for (const TProfileBar& Bar : Shown.Reference) {
+            const auto Left = static_cast<int>(std::lround(ToX(Bar.Left)));
+            const auto Right = static_cast<int>(std::lround(ToX(Bar.Right)));
+            const auto Top = static_cast<int>(std::lround(ToY(Bar.HitsPerMm())));
+            Upright(Left, Previous, Top);
+            Across(Top, Left, Right);
+            Previous = Top;
+        }
+        Upright(static_cast<int>(std::lround(ToX(Shown.Reference.back().Right))), Previous, Height);
     }
 
     // The curve through its points, as a band kTheoryLineWidthPx thick: in each column the rows

@@ -39,6 +39,10 @@ struct TProfileData {
     double WidthMm = 1; // the screen's width: the X axis runs 0 … WidthMm
     QString Summary; // the line above the plot
     QString TheoryValues; // under the legend: what the curve's letters stand for now
+    // A histogram kept from an earlier picture, drawn as an outline over the bars and named in
+    // the legend; none where empty.
+    std::vector<TProfileBar> Reference;
+    QString ReferenceName;
 };
 
 // A tick on the X axis: its value in millimetres and its label.
@@ -59,6 +63,9 @@ public:
     static constexpr QRgb kHitsColour = 0xff4f7cc4;
     static constexpr QRgb kTheoryColour = 0xffc81e1e;
     static constexpr QRgb kBackgroundColour = 0xffffffff;
+    // Dark enough to stand out on the bars as on the white, drawn thin and dashed so the bars
+    // and the curve stay in front.
+    static constexpr QRgb kReferenceColour = 0xff3c3c3c;
 
     explicit TProfilePlot(QWidget* Parent);
 
@@ -70,6 +77,7 @@ public:
     const std::vector<QPointF>& TheoryCurve() const { return Shown.Theory; }
     const QString& Summary() const { return Shown.Summary; }
     const QString& TheoryValues() const { return Shown.TheoryValues; }
+    const std::vector<TProfileBar>& Reference() const { return Shown.Reference; }
     // The area the bars and the curve are drawn in, in this widget's pixels.
     QRect PlotArea() const { return Plot; }
     double ScaleTop() const { return YTop; }
@@ -88,6 +96,7 @@ private:
         double YStep = 0;
         double WidthMm = 0;
         QString TheoryName;
+        QString ReferenceName;
         bool operator==(const TStaticKey&) const = default;
     };
 
@@ -99,6 +108,8 @@ private:
     void PaintTheoryValues(QPainter& Painter) const;
     void PaintPlot(QPainter& Painter);
     void RenderCanvas();
+    // The reference's name for the legend, empty without one.
+    QString ReferenceLegend() const;
     double ToPlotX(double Mm) const;
     double ToPlotY(double PerMm) const;
 

@@ -126,6 +126,7 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
     };
     auto* Row = new QHBoxLayout;
     Row->setContentsMargins(kButtonMarginPx, kButtonMarginPx, kButtonMarginPx, kButtonMarginPx);
+    CreateReferenceCommand(*Row);
     Row->addStretch();
     for (const TCommand& Command : Commands) {
         auto* Action = new QAction(Command.Text, this);
@@ -147,6 +148,58 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
     }
     Plot->setContextMenuPolicy(Qt::ActionsContextMenu);
     Layout.addLayout(Row);
+}
+
+// An action and a button as the export commands are, whose text says what pressing it does.
+void TProfileWindow::CreateReferenceCommand(QHBoxLayout& Row)
+{
+    ReferenceAction = new QAction(this);
+    ReferenceAction->setObjectName(QStringLiteral("ReferenceAction"));
+    ReferenceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ReferenceAction->setShortcutContext(Qt::WindowShortcut);
+    connect(ReferenceAction, &QAction::triggered, this, &TProfileWindow::ReferenceClick);
+    addAction(ReferenceAction);
+    Plot->addAction(ReferenceAction);
+
+    ReferenceButton = new QPushButton(this);
+    ReferenceButton->setObjectName(QStringLiteral("ReferenceButton"));
+    ReferenceButton->setAutoDefault(false);
+    connect(ReferenceButton, &QPushButton::clicked, ReferenceAction, &QAction::trigger);
+    Row.addWidget(ReferenceButton);
+    ShowReferenceCommand();
+}
+
+void TProfileWindow::ShowReferenceCommand()
+{
+    const bool Kept = !Reference.empty();
+    const QString Text = Kept ? tr("Remove &reference") : tr("Keep as &reference");
+    const QString Tip = Kept
+        ? tr("Removes the outline of the kept histogram")
+        : tr("Keeps the histogram as it stands as an outline, through Clear and changes of the "
+             "setup, to compare the next run against");
+    ReferenceAction->setText(Text);
+    ReferenceButton->setText(Text);
+    ReferenceButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+        Tip, ReferenceAction->shortcut().toString(QKeySequence::NativeText)));
+    ReferenceButton->setAccessibleDescription(Tip);
+}
+
+void TProfileWindow::ReferenceClick()
+{
+    RunGuarded(this, [this] {
+        if (Reference.empty()) {
+            // The histogram as the screen stands now, not as last drawn.
+            Redraw();
+            Reference = Plot->Bars();
+            //: The legend's name for the outline of a histogram kept from an earlier run.
+            ReferenceName = tr("reference: %1").arg(FromModel(ElectronCountText(Tally.Count())));
+        } else {
+            Reference.clear();
+            ReferenceName.clear();
+        }
+        ShowReferenceCommand();
+        Redraw();
+    });
 }
 
 void TProfileWindow::CopyPlotClick()
@@ -246,6 +299,8 @@ TProfileData TProfileWindow::CurrentData() const
     Data.Summary = FromModel(ElectronCountText(Tally.Count())) + QStringLiteral(" · ")
         + FromModel(VisibilityText(Tally.Visibility(FringeCount)));
     Data.TheoryValues = TheoryValues(Tally.Count(), WidthMm);
+    Data.Reference = Reference;
+    Data.ReferenceName = ReferenceName;
     return Data;
 }
 
