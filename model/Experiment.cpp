@@ -2,6 +2,8 @@
 
 #include "Readout.h"
 
+#include <algorithm>
+
 std::string TExperiment::Reset()
 {
     Source.SeedFromClock();
@@ -18,7 +20,15 @@ std::string TExperiment::Reset(std::uint32_t Seed)
 
 void TExperiment::ResetState()
 {
+    Chosen = TExperimentSetup {};
     State = TExperimentState { false, kStartFlux, kFringeCount, 0 };
+}
+
+void TExperiment::SetSetup(const TExperimentSetup& NewSetup)
+{
+    Chosen = NewSetup;
+    Chosen.Modulation = NewSetup.Modulation >= 0 ? std::min(NewSetup.Modulation, 1.0) : 0.0;
+    State.FringeCount = Chosen.FringeCount;
 }
 
 std::string TExperiment::Clear()
@@ -59,11 +69,13 @@ TStepResult TExperiment::Step(std::int32_t Width, std::int32_t Height)
     return Result;
 }
 
+// One electron emitted after the other until one is detected; only a blocker stops any.
 TArrival TExperiment::AddOne(std::int32_t Width, std::int32_t Height)
 {
     TArrival Hit;
-    TArrivalSampler::SampleArrivals(1, Width, Height, State.FringeCount, Source,
-        [&Hit](const TArrival& Accepted) { Hit = Accepted; });
+    while (TArrivalSampler::SampleEmitted(1, Width, Height, Chosen, Source,
+               [&Hit](const TArrival& Detected) { Hit = Detected; })
+        == 0) { }
     return Hit;
 }
 

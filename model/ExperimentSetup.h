@@ -8,15 +8,23 @@
 #include <cstdint>
 
 enum class TBeams : std::uint8_t {
-    Both,       // the two beams overlap and interfere
-    LeftOnly,   // the right beam is blocked: half the electrons are stopped
-    RightOnly,  // the left beam is blocked
+    Both, // the two beams overlap and interfere
+    LeftOnly, // the right beam is blocked: half the electrons are stopped
+    RightOnly, // the left beam is blocked
     BothMarked, // a which-way detector marks each electron's side: no interference
+};
+
+// The way an electron took to the screen: both beams at once where nothing tells them apart, or
+// the one beam a blocker left open or the which-way marker saw.
+enum class TBeamPath : std::uint8_t {
+    Both,
+    Left,
+    Right,
 };
 
 enum class TArrivalTiming : std::uint8_t {
     Regular, // the flux's planned count every tick
-    Random,  // a Poisson process at the flux
+    Random, // a Poisson process at the flux
 };
 
 struct TExperimentSetup {
@@ -37,6 +45,14 @@ struct TExperimentSetup {
     bool operator==(const TExperimentSetup&) const = default;
     bool IsDefault() const { return *this == TExperimentSetup {}; }
 
+    // Whether each electron's beam is decided, by the blocker or the marker.
+    bool DecidesPath() const { return Beams != TBeams::Both; }
+    // Whether an electron that took Path reaches the screen.
+    bool LetsThrough(TBeamPath Path) const
+    {
+        return !(Beams == TBeams::LeftOnly && Path == TBeamPath::Right)
+            && !(Beams == TBeams::RightOnly && Path == TBeamPath::Left);
+    }
     bool OneBeamBlocked() const { return Beams == TBeams::LeftOnly || Beams == TBeams::RightOnly; }
     // The share of the emitted electrons that reach the screen: a blocker stops half of them.
     double DetectedShare() const { return OneBeamBlocked() ? 0.5 : 1.0; }

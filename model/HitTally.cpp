@@ -10,6 +10,32 @@ void THitTally::Reset(std::int32_t Width)
     ScreenWidth = std::max<std::int32_t>(Width, 0);
     Total = 0;
     PerColumn.assign(static_cast<std::size_t>(ScreenWidth) + 1, 0);
+    ByShare.clear();
+    CurrentShare = kNoShare;
+}
+
+void THitTally::UseSetup(const TExperimentSetup& Setup)
+{
+    Current = Setup;
+    const auto Found = std::find_if(ByShare.begin(), ByShare.end(),
+        [&Setup](const TSetupShare& Share) { return Share.Setup == Setup; });
+    CurrentShare
+        = Found == ByShare.end() ? kNoShare : static_cast<std::size_t>(Found - ByShare.begin());
+}
+
+// Each share's hits over all of them, so a screen of one setup gives its modulation exactly.
+double THitTally::TheoryVisibility(std::int32_t FringeCount) const
+{
+    if (Total == 0)
+        return Current.FringeCount == FringeCount ? Current.DetectedModulation() : 0.0;
+    double Theory = 0;
+    for (const TSetupShare& Share : ByShare) {
+        if (Share.Setup.FringeCount == FringeCount) {
+            Theory += static_cast<double>(Share.Count) / static_cast<double>(Total)
+                * Share.Setup.DetectedModulation();
+        }
+    }
+    return Theory;
 }
 
 // Arrivals lie on 0 … Width; one outside (a screen that shrank without a blank) still counts,
@@ -21,6 +47,11 @@ void THitTally::Add(const TArrival& Hit)
     const auto Last = static_cast<std::int32_t>(PerColumn.size()) - 1;
     ++PerColumn[static_cast<std::size_t>(std::clamp(Hit.X, 0, Last))];
     ++Total;
+    if (CurrentShare == kNoShare) {
+        CurrentShare = ByShare.size();
+        ByShare.push_back({ Current, 0 });
+    }
+    ++ByShare[CurrentShare].Count;
 }
 
 // With phases θ = 2π·F·X/W, S = Σ exp(iθ) over the N hits and A = 2|S|/N:
@@ -51,6 +82,7 @@ TVisibility THitTally::Visibility(std::int32_t FringeCount) const
 {
     TVisibility Measured;
     Measured.Count = Total;
+    Measured.Theory = TheoryVisibility(FringeCount);
     if (Total == 0 || ScreenWidth <= 0)
         return Measured;
     std::complex<double> First = 0, Second = 0;
@@ -160,7 +192,7 @@ std::string VisibilityText(const TVisibility& Measured)
     if (!Measured.Detectable())
         return "no fringes detectable yet (" + ElectronCountText(Measured.Count) + ")";
     char Theory[16];
-    std::snprintf(Theory, sizeof Theory, "%.2f", THitTally::kTheoryVisibility);
+    std::snprintf(Theory, sizeof Theory, "%.2f", Measured.Theory);
     return "visibility " + ValueWithErrorText(Measured.Value, Measured.StandardError) + " (theory "
         + Theory + ")";
 }

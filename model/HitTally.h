@@ -1,10 +1,12 @@
 // What the detection screen shows now, in numbers: how many electrons hit it and how many landed
 // in each pixel column 0 … Width. It keeps no list of dots, so memory stays one counter a column.
-// Also the fringe visibility measured from the hits. Pixels; X from the screen's left edge.
+// Also the fringe visibility measured from the hits, and which experiment setups produced them.
+// Pixels; X from the screen's left edge.
 #pragma once
 
 #include "Arrival.h"
 #include "ArrivalSampler.h"
+#include "ExperimentSetup.h"
 
 #include <cstdint>
 #include <string>
@@ -28,18 +30,39 @@ struct TVisibility {
     double StandardError = 0;
     // The Rayleigh test's p = exp(−|S|²/N) for "the phases are uniform"; 1 on an empty screen.
     double NoFringesP = 1;
+    // What the setups behind the hits lead one to expect (THitTally::TheoryVisibility).
+    double Theory = TExperimentSetup::kDefaultModulation;
 
     bool Detectable() const { return NoFringesP < kDetectionLevel; }
 };
 
+// The hits one setup put on the screen.
+struct TSetupShare {
+    TExperimentSetup Setup;
+    std::int64_t Count = 0;
+
+    friend bool operator==(const TSetupShare&, const TSetupShare&) = default;
+};
+
 class THitTally {
 public:
-    // The visibility of the pattern the sampler draws from: its modulation.
+    // The visibility of the pattern the sampler draws from in the standard setup: its modulation.
     static constexpr double kTheoryVisibility = TArrivalSampler::kModulation;
 
-    // Empties the tally for a blank screen Width pixels wide (columns 0 … Width).
+    // Empties the tally for a blank screen Width pixels wide (columns 0 … Width). The setup in
+    // use stays.
     void Reset(std::int32_t ScreenWidth);
     void Add(const TArrival& Hit);
+
+    // Hits added from now on count as Setup's (the standard one until told otherwise).
+    void UseSetup(const TExperimentSetup& Setup);
+    const TExperimentSetup& CurrentSetup() const { return Current; }
+    // The setups behind the hits on the screen, each once, in the order of their first hits.
+    const std::vector<TSetupShare>& Shares() const { return ByShare; }
+    // The visibility the shares give at FringeCount periods: each share's detected modulation
+    // where its fringe count is FringeCount (fringes of another spacing have no first Fourier
+    // coefficient there), weighted by its hits. On an empty screen, that of the setup in use.
+    double TheoryVisibility(std::int32_t FringeCount) const;
 
     std::int64_t Count() const { return Total; }
     std::int32_t Width() const { return ScreenWidth; }
@@ -47,13 +70,19 @@ public:
     const std::vector<std::int64_t>& Columns() const { return PerColumn; }
 
     // The visibility of the hits' X at FringeCount periods across the width, from their first
-    // Fourier coefficient.
+    // Fourier coefficient, beside TheoryVisibility(FringeCount).
     TVisibility Visibility(std::int32_t FringeCount) const;
 
 private:
+    static constexpr std::size_t kNoShare = static_cast<std::size_t>(-1);
+
     std::int32_t ScreenWidth = 0;
     std::int64_t Total = 0;
     std::vector<std::int64_t> PerColumn;
+    TExperimentSetup Current;
+    std::vector<TSetupShare> ByShare;
+    // Where Current's hits go in ByShare, kNoShare before its first.
+    std::size_t CurrentShare = kNoShare;
 };
 
 // "1 electron", "5000 electrons".
@@ -62,6 +91,7 @@ std::string ElectronCountText(std::int64_t Count);
 // Group's rule and the value to the same decimal; DecimalsForError is that decimal.
 int DecimalsForError(double StandardError);
 std::string ValueWithErrorText(double Value, double StandardError);
-// "visibility 0.799 ± 0.004 (theory 0.80)", or "no fringes detectable yet (12 electrons)"
-// while the Rayleigh test cannot tell the hits from a screen without fringes.
+// "visibility 0.799 ± 0.004 (theory 0.80)", the theory being Measured.Theory, or "no fringes
+// detectable yet (12 electrons)" while the Rayleigh test cannot tell the hits from a screen
+// without fringes.
 std::string VisibilityText(const TVisibility& Measured);

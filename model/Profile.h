@@ -33,7 +33,19 @@ std::int32_t ProfileBinColumns(std::int32_t Width, std::int32_t TargetBins = kPr
 std::vector<TProfileBin> MakeProfile(
     const THitTally& Tally, std::int32_t FringeCount, std::int32_t TargetBins = kProfileTargetBins);
 
+// The same bins with the theory of the setups behind the hits: each share's hits spread by its
+// own pattern, 1 + V·cos(2π·F·x/Width) with its fringe count F and detected modulation V, the
+// expected counts the sum of the shares'. For a screen of the standard setup alone it is
+// MakeProfile(Tally, 4) to the bit.
+std::vector<TProfileBin> MakeSetupProfile(
+    const THitTally& Tally, std::int32_t TargetBins = kProfileTargetBins);
+
 // The pattern's density at X for Electrons across a screen Width wide, in electrons per unit of
 // X: (N/W)·(1 + 0.8·cos(2π·FringeCount·X/W)), which integrates to N over the width. X and Width
 // in any one unit of length, pixels or millimetres.
 double TheoryDensity(double X, double Width, std::int32_t FringeCount, double Electrons);
+
+// The density of the shares' hits at X: the sum of (N/W)·(1 + V·cos(2π·F·X/W)) over the shares,
+// N being the share's hits, F its fringe count and V its detected modulation. Integrates to the
+// shares' hits over the width.
+double TheoryDensity(double X, double Width, const std::vector<TSetupShare>& Shares);

@@ -4,6 +4,7 @@
 #include "MersenneTwister.h"
 
 #include <chrono>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,4 +34,13 @@ public:
 
 private:
     TMersenneTwister Generator;
+};
+
+// What the sampler and the counts draw from: this source, or in tests a scripted one.
+template <typename Source>
+concept UniformSourceLike = requires(Source& S)
+{
+    {
+        S.Next()
+        } -> std::convertible_to<double>;
 };
