@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 QStringList SetupPhrases(const TExperimentSetup& Setup)
 {
     QStringList Phrases;
@@ -42,4 +45,30 @@ QStringList SetupPhrases(const TExperimentSetup& Setup)
 QString SetupText(const TExperimentSetup& Setup)
 {
     return SetupPhrases(Setup).join(QStringLiteral(", "));
+}
+
+QString ScreenSetupText(const std::vector<TSetupShare>& Shares, const TExperimentSetup& Current)
+{
+    std::vector<TSetupShare> Shown;
+    std::copy_if(Shares.begin(), Shares.end(), std::back_inserter(Shown),
+        [](const TSetupShare& Share) { return Share.Count > 0; });
+    if (Shown.empty())
+        return SetupText(Current);
+    if (Shown.size() == 1)
+        return SetupText(Shown.front().Setup);
+    QStringList Parts;
+    for (const TSetupShare& Share : Shown) {
+        QString Name = SetupText(Share.Setup);
+        if (Name.isEmpty())
+            Name = QCoreApplication::translate("SetupDescription", "standard setup");
+        //: One of the setups behind the electrons on the screen and how many it gave.
+        Parts
+            << QCoreApplication::translate("SetupDescription", "%1: %2").arg(Name).arg(Share.Count);
+    }
+    return Parts.join(QStringLiteral(" + "));
+}
+
+QString ScreenSetupText(const THitTally& Tally)
+{
+    return ScreenSetupText(Tally.Shares(), Tally.CurrentSetup());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ExperimentSetup.h"
+#include "HitTally.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,3 +15,10 @@
 QStringList SetupPhrases(const TExperimentSetup& Setup);
 // The phrases joined, "left beam blocked, 6 fringes"; empty for the standard setup.
 QString SetupText(const TExperimentSetup& Setup);
+// The setups behind a screen's electrons: empty where all of them came from the standard setup;
+// one setup's text where they all came from it; for several, each with its electrons,
+// "right beam blocked: 498 + left beam blocked: 502", the standard one as "standard setup". An
+// empty screen is described by Current, the setup its next electrons will come from.
+QString ScreenSetupText(const std::vector<TSetupShare>& Shares, const TExperimentSetup& Current);
+// The same for the screen the tally describes.
+QString ScreenSetupText(const THitTally& Tally);

@@ -29,6 +29,9 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
         Window, "SavePictureAction", QStringLiteral("&Save picture…"), QKeySequence::Save);
     Actions.SavePrintablePicture = CreateAction(Window, "SavePrintablePictureAction",
         QStringLiteral("Save picture for &printing…"), QKeySequence());
+    Actions.ExperimentSetup = CreateAction(Window, "ExperimentSetupAction",
+        QCoreApplication::translate("TeacherActions", "&Experiment setup…"),
+        QKeySequence(Qt::CTRL | Qt::Key_E));
     Actions.IntensityProfile = CreateAction(Window, "IntensityProfileAction",
         QStringLiteral("&Intensity profile"), QKeySequence(Qt::CTRL | Qt::Key_I));
     Actions.BuildUpSeries = CreateAction(Window, "BuildUpSeriesAction",
@@ -51,6 +54,7 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addAction(Actions.SavePicture);
     Menu->addAction(Actions.SavePrintablePicture);
     Menu->addSeparator();
+    Menu->addAction(Actions.ExperimentSetup);
     Menu->addAction(Actions.IntensityProfile);
     Menu->addAction(Actions.BuildUpSeries);
     Menu->addAction(Actions.ProjectorView);
