@@ -25,11 +25,16 @@ QString CollapseBlanks(const QString& Text)
 
 } // namespace
 
-QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText)
+QString PrintCaption(
+    std::int64_t Count, const QString& TimeText, const QString& FluxText, const QString& Setup)
 {
     const QString Separator = QStringLiteral(" · ");
-    return QString::fromStdString(ElectronCountText(Count)) + Separator + CollapseBlanks(TimeText)
-        + Separator + CollapseBlanks(FluxText) + Separator + QStringLiteral("screen 1 cm²");
+    QString Caption = QString::fromStdString(ElectronCountText(Count)) + Separator
+        + CollapseBlanks(TimeText) + Separator + CollapseBlanks(FluxText) + Separator
+        + QStringLiteral("screen 1 cm²");
+    if (!Setup.isEmpty())
+        Caption += Separator + Setup;
+    return Caption;
 }
 
 QImage CaptionedPicture(const QImage& Picture, const QString& Caption)

@@ -36,6 +36,8 @@ void SaveProfilePlot(QWidget* Parent, const TProfileSnapshot& Profile)
     Image.setText(QStringLiteral("Time"), Profile.TimeText);
     Image.setText(QStringLiteral("Electron flux"), Profile.FluxText);
     Image.setText(QStringLiteral("Description"), Profile.Summary);
+    if (!Profile.Setup.isEmpty())
+        Image.setText(QStringLiteral("Experiment setup"), Profile.Setup);
     SaveWithDialog(Parent,
         { Translated("Save plot"), ProfileFileName(Profile.Count, QStringLiteral("png")),
             Translated("Could not save the plot as %1: %2") },
@@ -59,6 +61,10 @@ QString ProfileCsv(const TProfileSnapshot& Profile)
     Comment(Translated("Velmora intensity profile"));
     Comment(Translated("electrons: %1").arg(Profile.Count));
     Comment(Profile.Visibility);
+    if (!Profile.Setup.isEmpty()) {
+        //: A comment line of the saved table naming the experiment setup behind its counts.
+        Comment(Translated("setup: %1").arg(QString(Profile.Setup).replace(',', ';')));
+    }
     Comment(Profile.TimeText);
     Comment(Profile.FluxText);
     Comment(Translated("the screen is %1 mm wide; X from its left edge; the bins are whole pixel "

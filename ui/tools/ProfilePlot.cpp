@@ -17,6 +17,7 @@ constexpr int kSummaryFontPx = 16;
 constexpr int kLabelFontPx = 14;
 constexpr int kMarginPx = 10;
 constexpr int kSummaryPaddingPx = 6;
+constexpr int kSmallestSetupFontPx = 10;
 constexpr int kTickPx = 5;
 constexpr int kAxisPx = 2;
 constexpr int kLabelGapPx = 3;
@@ -109,6 +110,8 @@ TProfilePlot::TProfilePlot(QWidget* Parent)
 
 void TProfilePlot::SetTheoryName(const QString& Name)
 {
+    if (Name == TheoryName)
+        return;
     TheoryName = Name;
     update();
 }
@@ -124,11 +127,11 @@ void TProfilePlot::SetData(TProfileData Data)
         Tallest = std::max(Tallest, Bar.HitsPerMm());
     if (!(Data.WidthMm > 0))
         Data.WidthMm = 1;
-    const bool NewSummary = Data.Summary != Shown.Summary;
+    const bool NewSummary = Data.Summary != Shown.Summary || Data.Setup != Shown.Setup;
     const bool NewValues = Data.TheoryValues != Shown.TheoryValues;
     Shown = std::move(Data);
     if (NewSummary) {
-        SetSpokenDescription(this, Shown.Summary);
+        SetSpokenDescription(this, SpokenSummary());
         Announcer->DescriptionChanged();
     }
     CanvasStale = true;
@@ -156,8 +159,15 @@ void TProfilePlot::FitScale(double Tallest)
 
 TProfilePlot::TStaticKey TProfilePlot::CurrentKey() const
 {
-    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName,
-        ReferenceLegend() };
+    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName, ReferenceLegend(),
+        !Shown.Setup.isEmpty() };
+}
+
+QString TProfilePlot::SpokenSummary() const
+{
+    if (Shown.Setup.isEmpty())
+        return Shown.Summary;
+    return Shown.Summary + QStringLiteral(" · ") + Shown.Setup;
 }
 
 QString TProfilePlot::ReferenceLegend() const
@@ -182,7 +192,8 @@ void TProfilePlot::LayOut()
     const QFontMetrics Summary(SummaryFont);
     const QFontMetrics Label(LabelFont);
     const QFontMetrics Title(TitleFont);
-    SummaryArea = QRect(0, 0, width(), Summary.height() + 2 * kSummaryPaddingPx);
+    const int SummaryLines = Shown.Setup.isEmpty() ? 1 : 2;
+    SummaryArea = QRect(0, 0, width(), SummaryLines * Summary.height() + 2 * kSummaryPaddingPx);
 
     int LabelWidth = 0;
     for (double Value = 0; Value <= YTop; Value += YStep)
@@ -321,7 +332,24 @@ void TProfilePlot::PaintSummary(QPainter& Painter) const
     Painter.fillRect(SummaryArea, QColor::fromRgb(kBackgroundColour));
     Painter.setPen(QColor::fromRgb(kAxisColour));
     Painter.setFont(SummaryFont);
-    Painter.drawText(SummaryArea, Qt::AlignCenter, Shown.Summary);
+    if (Shown.Setup.isEmpty()) {
+        Painter.drawText(SummaryArea, Qt::AlignCenter, Shown.Summary);
+        return;
+    }
+    const QRect Inner = SummaryArea.adjusted(0, kSummaryPaddingPx, 0, -kSummaryPaddingPx);
+    const int LineHeight = Inner.height() / 2;
+    Painter.drawText(QRect(Inner.left(), Inner.top(), Inner.width(), LineHeight), Qt::AlignCenter,
+        Shown.Summary);
+    // A screen of several setups names them all: smaller where they would not fit.
+    QFont Font = SummaryFont;
+    Font.setBold(false);
+    const int Room = Inner.width() - 2 * kMarginPx;
+    while (Font.pixelSize() > kSmallestSetupFontPx
+        && QFontMetrics(Font).horizontalAdvance(Shown.Setup) > Room)
+        Font.setPixelSize(Font.pixelSize() - 1);
+    Painter.setFont(Font);
+    Painter.drawText(QRect(Inner.left(), Inner.top() + LineHeight, Inner.width(), LineHeight),
+        Qt::AlignCenter, Shown.Setup);
 }
 
 void TProfilePlot::PaintTheoryValues(QPainter& Painter) const

@@ -38,6 +38,8 @@ struct TProfileData {
     std::vector<QPointF> Theory;
     double WidthMm = 1; // the screen's width: the X axis runs 0 … WidthMm
     QString Summary; // the line above the plot
+    // The line under it: the setups behind the hits where not the standard one alone.
+    QString Setup;
     QString TheoryValues; // under the legend: what the curve's letters stand for now
     // A histogram kept from an earlier picture, drawn as an outline over the bars and named in
     // the legend; none where empty.
@@ -76,6 +78,9 @@ public:
     const std::vector<TProfileBar>& Bars() const { return Shown.Bars; }
     const std::vector<QPointF>& TheoryCurve() const { return Shown.Theory; }
     const QString& Summary() const { return Shown.Summary; }
+    const QString& SetupLine() const { return Shown.Setup; }
+    // The summary and the setup's line as one, as a screen reader hears them.
+    QString SpokenSummary() const;
     const QString& TheoryValues() const { return Shown.TheoryValues; }
     const std::vector<TProfileBar>& Reference() const { return Shown.Reference; }
     // The area the bars and the curve are drawn in, in this widget's pixels.
@@ -97,6 +102,7 @@ private:
         double WidthMm = 0;
         QString TheoryName;
         QString ReferenceName;
+        bool SetupLine = false;
         bool operator==(const TStaticKey&) const = default;
     };
 

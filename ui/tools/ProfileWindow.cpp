@@ -3,6 +3,7 @@
 #include "Profile.h"
 #include "ProfileExport.h"
 #include "ScreenGeometry.h"
+#include "SetupDescription.h"
 #include "base/HandlerErrors.h"
 
 #include <QAction>
@@ -32,11 +33,44 @@ QString FromModel(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
-QString TheoryName(std::int32_t FringeCount)
+// The setups whose patterns the theory adds up: those behind the hits, or on an empty screen
+// the one its next electrons come from.
+std::vector<TExperimentSetup> TheorySetups(const THitTally& Tally)
 {
+    std::vector<TExperimentSetup> Setups;
+    for (const TSetupShare& Share : Tally.Shares())
+        if (Share.Count > 0)
+            Setups.push_back(Share.Setup);
+    if (Setups.empty())
+        Setups.push_back(Tally.CurrentSetup());
+    return Setups;
+}
+
+QString TheoryName(const std::vector<TExperimentSetup>& Setups)
+{
+    if (Setups.size() > 1)
+        //: The legend of the expected curve of a screen whose electrons came from several
+        //: setups: each setup's own pattern for the electrons it gave, added up.
+        return TProfileWindow::tr("theory: each setup's pattern for its electrons, added");
+    const TExperimentSetup& Setup = Setups.front();
+    if (Setup.DetectedModulation() == 0)
+        //: The legend of the expected curve where the electrons spread evenly, without fringes.
+        return TProfileWindow::tr("theory N/W: no fringes");
     return TProfileWindow::tr("theory (N/W)·(1 + %1·cos(2π·%2·x/W))")
-        .arg(THitTally::kTheoryVisibility, 0, 'f', 1)
-        .arg(FringeCount);
+        .arg(Setup.DetectedModulation(), 0, 'f', 1)
+        .arg(Setup.FringeCount);
+}
+
+// The model's words, but a screen whose setups make no fringes is not told to wait for them.
+QString VisibilityLine(const TVisibility& Measured)
+{
+    if (!Measured.Detectable() && Measured.Theory == 0) {
+        //: Said where the setup (a blocked beam, a which-way marker, a very large source)
+        //: makes no fringes at all, so more electrons will not bring them.
+        return TProfileWindow::tr("no fringes (%1; none expected)")
+            .arg(FromModel(ElectronCountText(Measured.Count)));
+    }
+    return FromModel(VisibilityText(Measured));
 }
 
 // The detection screen keeps the layout's size whatever the window's.
@@ -54,9 +88,18 @@ QString ReadoutOf(const QWidget& Owner, const char* Name, const std::string& Fal
     return Label ? Label->text() : FromModel(Fallback);
 }
 
-QString TheoryValues(std::int64_t Electrons, double WidthMm)
+QString TheoryValues(const THitTally& Tally, double WidthMm)
 {
     const QString Width = QString::number(WidthMm, 'f', 1);
+    QStringList Counts;
+    for (const TSetupShare& Share : Tally.Shares())
+        if (Share.Count > 0)
+            Counts << QString::number(Share.Count);
+    if (Counts.size() > 1)
+        //: N is the sum of the electrons each setup gave, as "498 + 502".
+        return TProfileWindow::tr("N = %1 electrons, W = %2 mm")
+            .arg(Counts.join(QStringLiteral(" + ")), Width);
+    const std::int64_t Electrons = Tally.Count();
     if (Electrons == 1)
         return TProfileWindow::tr("N = 1 electron, W = %1 mm").arg(Width);
     return TProfileWindow::tr("N = %1 electrons, W = %2 mm").arg(Electrons).arg(Width);
@@ -88,7 +131,7 @@ TProfileWindow::TProfileWindow(
     setWindowTitle(kTitle);
     resize(kStartSize);
     Plot = new TProfilePlot(this);
-    Plot->SetTheoryName(TheoryName(Experiment.CurrentState().FringeCount));
+    Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
@@ -193,6 +236,8 @@ void TProfileWindow::ReferenceClick()
             Reference = Plot->Bars();
             //: The legend's name for the outline of a histogram kept from an earlier run.
             ReferenceName = tr("reference: %1").arg(FromModel(ElectronCountText(Tally.Count())));
+            if (const QString Setup = ScreenSetupText(Tally); !Setup.isEmpty())
+                ReferenceName += QStringLiteral(", ") + Setup;
         } else {
             Reference.clear();
             ReferenceName.clear();
@@ -228,9 +273,9 @@ TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
     Profile.Bars = Plot->Bars();
     Profile.WidthMm = ScreenWidthMm();
     Profile.Count = Tally.Count();
-    Profile.Summary = Plot->Summary();
-    Profile.Visibility
-        = FromModel(VisibilityText(Tally.Visibility(Experiment.CurrentState().FringeCount)));
+    Profile.Summary = SummaryText();
+    Profile.Setup = Plot->SetupLine();
+    Profile.Visibility = VisibilityLine(Tally.Visibility(Experiment.CurrentState().FringeCount));
     Profile.TimeText = ReadoutOf(Owner, "Label2", Experiment.TimeReadout());
     Profile.FluxText = ReadoutOf(Owner, "Label3", Experiment.FluxReadout());
     return Profile;
@@ -286,19 +331,19 @@ TProfileData TProfileWindow::CurrentData() const
     const double MmPerPixel = WidthMm / std::max(Tally.Width(), 1);
     TProfileData Data;
     Data.WidthMm = WidthMm;
-    for (const TProfileBin& Bin : MakeProfile(Tally, FringeCount))
+    for (const TProfileBin& Bin : MakeSetupProfile(Tally))
         Data.Bars.push_back(
             { Bin.Left * MmPerPixel, Bin.Right * MmPerPixel, Bin.Hits, Bin.Expected });
-    const auto Electrons = static_cast<double>(Tally.Count());
-    if (Electrons > 0) {
+    if (Tally.Count() > 0) {
         for (int I = 0; I <= kCurveIntervals; ++I) {
             const double X = WidthMm * I / kCurveIntervals;
-            Data.Theory.emplace_back(X, TheoryDensity(X, WidthMm, FringeCount, Electrons));
+            Data.Theory.emplace_back(X, TheoryDensity(X, WidthMm, Tally.Shares()));
         }
     }
     Data.Summary = FromModel(ElectronCountText(Tally.Count())) + QStringLiteral(" · ")
-        + FromModel(VisibilityText(Tally.Visibility(FringeCount)));
-    Data.TheoryValues = TheoryValues(Tally.Count(), WidthMm);
+        + VisibilityLine(Tally.Visibility(FringeCount));
+    Data.Setup = ScreenSetupText(Tally);
+    Data.TheoryValues = TheoryValues(Tally, WidthMm);
     Data.Reference = Reference;
     Data.ReferenceName = ReferenceName;
     return Data;
@@ -306,9 +351,11 @@ TProfileData TProfileWindow::CurrentData() const
 
 void TProfileWindow::Redraw()
 {
+    Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
     Plot->SetData(CurrentData());
-    const QString Title
-        = kTitle + QStringLiteral(" — ") + FromModel(ElectronCountText(Tally.Count()));
+    QString Title = kTitle + QStringLiteral(" — ") + FromModel(ElectronCountText(Tally.Count()));
+    if (!Plot->SetupLine().isEmpty())
+        Title += QStringLiteral(" — ") + Plot->SetupLine();
     if (Title != windowTitle())
         setWindowTitle(Title);
     ++Redraws;

@@ -46,7 +46,8 @@ public:
     // The theory curve as the plot draws it: millimetres, electrons per millimetre.
     const std::vector<QPointF>& PlottedTheory() const { return Plot->TheoryCurve(); }
     // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80)".
-    QString SummaryText() const { return Plot->Summary(); }
+    // With the setups behind the hits where not the standard one alone.
+    QString SummaryText() const { return Plot->SpokenSummary(); }
     // The histogram kept as a reference, as the plot draws it; empty without one.
     const std::vector<TProfileBar>& PlottedReference() const { return Plot->Reference(); }
 
