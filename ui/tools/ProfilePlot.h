@@ -82,6 +82,7 @@ public:
     // The summary and the setup's line as one, as a screen reader hears them.
     QString SpokenSummary() const;
     const QString& TheoryValues() const { return Shown.TheoryValues; }
+    const QString& TheoryLegend() const { return TheoryName; }
     const std::vector<TProfileBar>& Reference() const { return Shown.Reference; }
     // The area the bars and the curve are drawn in, in this widget's pixels.
     QRect PlotArea() const { return Plot; }

@@ -45,6 +45,8 @@ public:
     const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
     // The theory curve as the plot draws it: millimetres, electrons per millimetre.
     const std::vector<QPointF>& PlottedTheory() const { return Plot->TheoryCurve(); }
+    // The curve's name in the legend: its formula for the setup behind the hits.
+    const QString& TheoryLegend() const { return Plot->TheoryLegend(); }
     // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80)".
     // With the setups behind the hits where not the standard one alone.
     QString SummaryText() const { return Plot->SpokenSummary(); }
