@@ -25,8 +25,10 @@ constexpr int kTitleGapPx = 6;
 constexpr int kBarGapPx = 1;
 constexpr int kTheoryLineWidthPx = 3;
 constexpr int kReferenceLineWidthPx = 2;
-// The reference outline's dashes: this many pixels drawn, then as many left out.
-constexpr int kReferenceDashPx = 6;
+// The reference outline's dashes: this many pixels drawn, then a gap, shorter than a bin is
+// wide, so every bin's top shows.
+constexpr int kReferenceDashPx = 3;
+constexpr int kReferenceGapPx = 2;
 constexpr int kLegendSwatchPx = 14;
 constexpr int kLegendLinePx = 26;
 constexpr int kLegendGapPx = 24;
@@ -300,7 +302,7 @@ void TProfilePlot::RenderStatic()
     X = std::max(kMarginPx,
         (width() - kLegendLinePx - kLabelGapPx * 2 - Label.horizontalAdvance(Reference)) / 2);
     Painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int Dash = 0; Dash < kLegendLinePx; Dash += 2 * kReferenceDashPx)
+    for (int Dash = 0; Dash < kLegendLinePx; Dash += kReferenceDashPx + kReferenceGapPx)
         Painter.fillRect(X + Dash, ReferenceMiddle - kReferenceLineWidthPx / 2,
             std::min(kReferenceDashPx, kLegendLinePx - Dash), kReferenceLineWidthPx,
             QColor::fromRgb(kReferenceColour));
@@ -418,7 +420,8 @@ void TProfilePlot::RenderCanvas()
     if (!Shown.Reference.empty()) {
         const int Thick = std::max(1, static_cast<int>(std::lround(kReferenceLineWidthPx * Ratio)));
         const int Dash = std::max(1, static_cast<int>(std::lround(kReferenceDashPx * Ratio)));
-        const auto Drawn = [Dash](int Along) { return Along / Dash % 2 == 0; };
+        const int DashGap = std::max(1, static_cast<int>(std::lround(kReferenceGapPx * Ratio)));
+        const auto Drawn = [Dash, DashGap](int Along) { return Along % (Dash + DashGap) < Dash; };
         const auto Across = [&](int Y, int Left, int Right) {
             for (int Line = Y - Thick / 2; Line < Y - Thick / 2 + Thick; ++Line)
                 for (int X = std::max(Left, 0); X < std::min(Right, Width); ++X)

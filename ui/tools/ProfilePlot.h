@@ -84,6 +84,8 @@ public:
     const QString& TheoryValues() const { return Shown.TheoryValues; }
     const QString& TheoryLegend() const { return TheoryName; }
     const std::vector<TProfileBar>& Reference() const { return Shown.Reference; }
+    // The reference's name in the legend, empty without one.
+    QString ReferenceLegend() const;
     // The area the bars and the curve are drawn in, in this widget's pixels.
     QRect PlotArea() const { return Plot; }
     double ScaleTop() const { return YTop; }
@@ -115,8 +117,6 @@ private:
     void PaintTheoryValues(QPainter& Painter) const;
     void PaintPlot(QPainter& Painter);
     void RenderCanvas();
-    // The reference's name for the legend, empty without one.
-    QString ReferenceLegend() const;
     double ToPlotX(double Mm) const;
     double ToPlotY(double PerMm) const;
 
