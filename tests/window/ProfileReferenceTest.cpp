@@ -100,6 +100,9 @@ void ProfileReferenceTest::KeptThroughClearAndSetupChanges()
         Find<QAction>(*Profiled.Window, "ReferenceAction")->text(), QString("Remove &reference"));
 
     Profiled.Click("Clear_BTN");
+    Profiled.BringUp();
+    QCOMPARE(Heights(Profiled.Window->PlottedReference()), Kept);
+    QVERIFY(CountPixels(Profiled.PlotArea(), TProfilePlot::kReferenceColour) > 0);
     Profiled.Form.ExperimentSetupChosen({ .Beams = TBeams::LeftOnly });
     Profiled.Click("StepBtn");
     Profiled.Form.ExperimentSetupChosen({ .Beams = TBeams::RightOnly });
