@@ -1,10 +1,12 @@
 // The cost of sampling one second at flux 10000 on the 777 x 409 screen: the sampler's fast path
 // and its plain loop, beside the floors of the bare generators (6 draws per electron, the
-// average a request takes) and the ratio of the fast path to its generator's floor.
+// average a request takes) and the ratio of the fast path to its generator's floor; and a Step at
+// flux 10000 under every experiment setup against the standard one's.
 // PerElectron counters are seconds per electron.
 #include "ArrivalBlockSampler.h"
 #include "ArrivalSampler.h"
 #include "Experiment.h"
+#include "ExperimentSetup.h"
 #include "UniformSource.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +15,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -165,5 +170,83 @@ void StepAtFlux10000ThroughSink(benchmark::State& State)
     CountElectrons(State);
 }
 BENCHMARK(StepAtFlux10000ThroughSink);
+
+TExperiment ExperimentAtFlux10000(const TExperimentSetup& Setup)
+{
+    TExperiment Experiment;
+    Experiment.Reset(1);
+    while (Experiment.CurrentState().Flux < 10000)
+        Experiment.FluxUp();
+    Experiment.SetSetup(Setup);
+    return Experiment;
+}
+
+std::int64_t StepToSink(TExperiment& Experiment)
+{
+    std::int64_t Sum = 0;
+    auto Text
+        = Experiment.Step(kWidth, kHeight, [&Sum](const TArrival& Hit) { Sum += Hit.X + Hit.Y; });
+    benchmark::DoNotOptimize(Text.data());
+    return Sum;
+}
+
+// A Step at flux 10000 under Setup, and the standard setup's Step timed in the same iterations:
+// Ratio is the setup's time over the standard one's, under the same load of the machine.
+void StepAtFlux10000UnderSetup(benchmark::State& State, TExperimentSetup Setup)
+{
+    using Clock = std::chrono::steady_clock;
+    TExperiment Standard = ExperimentAtFlux10000(TExperimentSetup {});
+    TExperiment Chosen = ExperimentAtFlux10000(Setup);
+    Clock::duration StandardTime {};
+    Clock::duration ChosenTime {};
+    for (auto _ : State) {
+        const auto Start = Clock::now();
+        benchmark::DoNotOptimize(StepToSink(Standard));
+        const auto Middle = Clock::now();
+        benchmark::DoNotOptimize(StepToSink(Chosen));
+        ChosenTime += Clock::now() - Middle;
+        StandardTime += Middle - Start;
+    }
+    State.counters["Ratio"]
+        = static_cast<double>(ChosenTime.count()) / static_cast<double>(StandardTime.count());
+    State.counters["SetupStep"] = benchmark::Counter(
+        std::chrono::duration<double>(ChosenTime).count(), benchmark::Counter::kAvgIterations);
+}
+
+std::string SetupName(const TExperimentSetup& Setup)
+{
+    static const char* const kBeams[] = { "Both", "LeftOnly", "RightOnly", "BothMarked" };
+    char Modulation[16];
+    std::snprintf(Modulation, sizeof Modulation, "%.1f", Setup.Modulation);
+    return std::string(kBeams[static_cast<int>(Setup.Beams)]) + "/F"
+        + std::to_string(Setup.FringeCount) + "/V" + Modulation
+        + (Setup.Timing == TArrivalTiming::Random ? "/Random" : "/Regular");
+}
+
+// Every fringe count and modulation with both beams; the blocked and marked beams, which have
+// no fringes, at the standard ones; and random timing, whose Poisson count comes on top.
+std::vector<TExperimentSetup> BenchedSetups()
+{
+    std::vector<TExperimentSetup> Setups;
+    for (const std::int32_t Fringes : TExperimentSetup::kFringeLadder)
+        for (const double Modulation : TExperimentSetup::kModulationLadder)
+            Setups.push_back({ TBeams::Both, Fringes, Modulation, TArrivalTiming::Regular });
+    for (const TBeams Beams : { TBeams::LeftOnly, TBeams::RightOnly, TBeams::BothMarked })
+        Setups.push_back({ Beams, TExperimentSetup::kDefaultFringeCount,
+            TExperimentSetup::kDefaultModulation, TArrivalTiming::Regular });
+    for (const TBeams Beams : { TBeams::Both, TBeams::LeftOnly, TBeams::BothMarked })
+        Setups.push_back({ Beams, 6, 0.5, TArrivalTiming::Random });
+    Setups.push_back({ TBeams::Both, TExperimentSetup::kDefaultFringeCount,
+        TExperimentSetup::kDefaultModulation, TArrivalTiming::Random });
+    return Setups;
+}
+
+const bool kSetupBenchmarks = [] {
+    for (const TExperimentSetup& Setup : BenchedSetups()) {
+        benchmark::RegisterBenchmark(("StepAtFlux10000UnderSetup/" + SetupName(Setup)).c_str(),
+            StepAtFlux10000UnderSetup, Setup);
+    }
+    return true;
+}();
 
 } // namespace

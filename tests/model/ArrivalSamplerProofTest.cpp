@@ -1,15 +1,19 @@
-// Exhaustive checks behind the sampler's fast path, over all 2^32 values of a draw: the
-// squeeze's bounds for four fringes, and the integer rounding for the screen sizes that occur
-// and the ends of the proven range. Each runs on several threads.
+// Exhaustive checks behind the sampler's fast paths, over all 2^32 values of a draw: the
+// squeeze's bounds for four fringes and for every fringe count and modulation of the setups'
+// ladders, and the integer rounding for the screen sizes that occur and the ends of the proven
+// range. Each runs on several threads.
 #include "AcceptanceSqueeze.h"
 #include "ArrivalBlockSampler.h"
 #include "ArrivalSampler.h"
+#include "ExperimentSetup.h"
+#include "FringeSqueeze.h"
 #include "UniformSource.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -62,6 +66,42 @@ TEST(ArrivalSamplerProofTest, SqueezeBoundsHoldForEveryDrawR)
     RecordProperty("UndecidedPercent", std::to_string(100 * Undecided));
     std::printf("attempts left to the threshold: %.3f %%\n", 100 * Undecided);
 }
+
+struct TSqueezePair {
+    std::int32_t FringeCount;
+    double Modulation;
+};
+
+class FringeSqueezeProofTest : public testing::TestWithParam<TSqueezePair> { };
+
+TEST_P(FringeSqueezeProofTest, SqueezeBoundsHoldForEveryDrawR)
+{
+    const TFringeSqueeze* Squeeze
+        = TFringeSqueeze::For(GetParam().FringeCount, GetParam().Modulation);
+    ASSERT_NE(Squeeze, nullptr);
+    const auto Failures = EveryDrawWhere([Squeeze](std::uint32_t R) {
+        const std::uint64_t Bound = Squeeze->Bound(R);
+        const auto& Bin = Squeeze->BinOf(R);
+        return Bound < Bin.Low || Bound > Bin.Low + Bin.Spread;
+    });
+    EXPECT_TRUE(Failures.empty()) << "first failing draw " << Failures.front();
+}
+
+std::vector<TSqueezePair> LadderPairs()
+{
+    std::vector<TSqueezePair> Pairs;
+    for (const std::int32_t Fringes : TExperimentSetup::kFringeLadder)
+        for (const double Modulation : TExperimentSetup::kModulationLadder)
+            if (Modulation > 0)
+                Pairs.push_back({ Fringes, Modulation });
+    return Pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladders, FringeSqueezeProofTest, testing::ValuesIn(LadderPairs()), [](const auto& Info) {
+        return "F" + std::to_string(Info.param.FringeCount) + "V"
+            + std::to_string(static_cast<int>(std::lround(Info.param.Modulation * 10)));
+    });
 
 class ArrivalSamplerRoundingProofTest : public testing::TestWithParam<int> { };
 

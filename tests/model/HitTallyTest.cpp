@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -218,3 +220,142 @@ INSTANTIATE_TEST_SUITE_P(Electrons, HitTallyVisibilityTest, testing::Values(100,
     [](const testing::TestParamInfo<std::int64_t>& Info) {
         return "N" + std::to_string(Info.param);
     });
+
+// Which setups put the hits on the screen.
+namespace {
+
+TExperimentSetup SetupOf(TBeams Beams, std::int32_t FringeCount = 4, double Modulation = 0.8)
+{
+    return { Beams, FringeCount, Modulation, TArrivalTiming::Regular };
+}
+
+void AddHits(THitTally& Tally, const TExperimentSetup& Setup, int Hits)
+{
+    Tally.UseSetup(Setup);
+    for (int Hit = 0; Hit < Hits; ++Hit)
+        Tally.Add({ Hit % (kWidth + 1), 0 });
+}
+
+const TExperimentSetup kStandard {};
+const TExperimentSetup kLeftOnly = SetupOf(TBeams::LeftOnly);
+const TExperimentSetup kRightOnly = SetupOf(TBeams::RightOnly);
+
+} // namespace
+
+TEST(HitTallySharesTest, EachSetupOnceInTheOrderOfItsFirstHit)
+{
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    EXPECT_TRUE(Tally.Shares().empty());
+    AddHits(Tally, kStandard, 1);
+    AddHits(Tally, kLeftOnly, 3);
+    AddHits(Tally, kRightOnly, 2);
+    AddHits(Tally, kLeftOnly, 1);
+    // A setup in use without hits has no share.
+    Tally.UseSetup(SetupOf(TBeams::BothMarked));
+    EXPECT_EQ(Tally.Shares(),
+        (std::vector<TSetupShare> { { kStandard, 1 }, { kLeftOnly, 4 }, { kRightOnly, 2 } }));
+    EXPECT_EQ(Tally.Count(), 7);
+    EXPECT_EQ(Tally.CurrentSetup(), SetupOf(TBeams::BothMarked));
+}
+
+TEST(HitTallySharesTest, ResetEmptiesTheSharesAndKeepsTheSetupInUse)
+{
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    AddHits(Tally, kStandard, 5);
+    AddHits(Tally, kRightOnly, 5);
+    Tally.Reset(kWidth);
+    EXPECT_TRUE(Tally.Shares().empty());
+    EXPECT_EQ(Tally.CurrentSetup(), kRightOnly);
+    Tally.Add({ 1, 1 });
+    EXPECT_EQ(Tally.Shares(), (std::vector<TSetupShare> { { kRightOnly, 1 } }));
+}
+
+struct TTheoryCase {
+    const char* Name;
+    std::vector<std::pair<TExperimentSetup, int>> Hits;
+    TExperimentSetup InUse;
+    std::int32_t FringeCount;
+    double Theory;
+};
+
+void PrintTo(const TTheoryCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class HitTallyTheoryTest : public testing::TestWithParam<TTheoryCase> { };
+
+TEST_P(HitTallyTheoryTest, EachShareGivesItsModulationWeightedByItsHits)
+{
+    const TTheoryCase& Case = GetParam();
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    for (const auto& [Setup, Hits] : Case.Hits)
+        AddHits(Tally, Setup, Hits);
+    Tally.UseSetup(Case.InUse);
+    EXPECT_NEAR(Tally.TheoryVisibility(Case.FringeCount), Case.Theory, 1e-15);
+    EXPECT_EQ(Tally.Visibility(Case.FringeCount).Theory, Tally.TheoryVisibility(Case.FringeCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HitTallyTheoryTest,
+    testing::Values(TTheoryCase { "EmptyStandard", {}, kStandard, 4, 0.8 },
+        TTheoryCase { "EmptyStandardAtOtherFringes", {}, kStandard, 6, 0.0 },
+        TTheoryCase { "EmptyBlocked", {}, kLeftOnly, 4, 0.0 },
+        TTheoryCase { "EmptyAfterHitsOfAnother", {}, SetupOf(TBeams::Both, 6, 0.5), 6, 0.5 },
+        TTheoryCase { "Standard", { { kStandard, 10 } }, kLeftOnly, 4, 0.8 },
+        TTheoryCase { "SixFringesHalfContrast", { { SetupOf(TBeams::Both, 6, 0.5), 10 } },
+            kStandard, 6, 0.5 },
+        TTheoryCase {
+            "SixFringesSeenAtFour", { { SetupOf(TBeams::Both, 6, 0.5), 10 } }, kStandard, 4, 0.0 },
+        TTheoryCase {
+            "StandardAndBlocked", { { kStandard, 30 }, { kLeftOnly, 10 } }, kStandard, 4, 0.6 },
+        TTheoryCase {
+            "LeftAndRight", { { kLeftOnly, 30 }, { kRightOnly, 10 } }, kStandard, 4, 0.0 },
+        TTheoryCase { "MarkedAndHalfContrast",
+            { { SetupOf(TBeams::BothMarked), 20 }, { SetupOf(TBeams::Both, 4, 0.5), 20 } },
+            kStandard, 4, 0.25 },
+        TTheoryCase { "TwoSpacings",
+            { { SetupOf(TBeams::Both, 4, 1.0), 10 }, { SetupOf(TBeams::Both, 8, 1.0), 30 } },
+            kStandard, 8, 0.75 }),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(HitTallySharesTest, TheTextComparesWithTheSharesTheory)
+{
+    TVisibility Measured {
+        .Count = 100, .Value = 0.5123, .StandardError = 0.0234, .NoFringesP = 1e-9, .Theory = 0.5
+    };
+    EXPECT_EQ(VisibilityText(Measured), "visibility 0.512 \u00b1 0.023 (theory 0.50)");
+    Measured.Theory = 2.0 / 3 * 0.8;
+    EXPECT_EQ(VisibilityText(Measured), "visibility 0.512 \u00b1 0.023 (theory 0.53)");
+
+    // A screen of the standard setup shows the standard theory's text.
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    TUniformSource Source(3);
+    TArrivalSampler::SampleArrivals(10000, kWidth, kHeight, kFringes, Source,
+        [&Tally](const TArrival& Hit) { Tally.Add(Hit); });
+    const std::string Text = VisibilityText(Tally.Visibility(kFringes));
+    EXPECT_EQ(Text.substr(Text.size() - 13), "(theory 0.80)");
+}
+
+// A mixed screen, a million emitted under the standard setup and a million behind a blocker:
+// the measured visibility is the shares' theory, 0.8 · 1/(1 + ½) = 0.533, within 4.89 standard
+// errors (10⁻⁶ two-sided, the estimate being asymptotically normal), and far from the standard
+// 0.8.
+TEST(HitTallySharesTest, AMixedScreensVisibilityIsTheSharesTheory)
+{
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    TUniformSource Source(2026);
+    for (const TExperimentSetup& Setup : { kStandard, kLeftOnly }) {
+        Tally.UseSetup(Setup);
+        TArrivalSampler::SampleEmitted(1000000, kWidth, kHeight, Setup, Source,
+            [&Tally](const TArrival& Hit) { Tally.Add(Hit); });
+    }
+    const TVisibility Measured = Tally.Visibility(kFringes);
+    EXPECT_NEAR(Measured.Theory, 0.8 * 1e6 / static_cast<double>(Tally.Count()), 1e-12);
+    EXPECT_NEAR(Measured.Value, Measured.Theory, 4.89 * Measured.StandardError);
+    EXPECT_GT(std::fabs(Measured.Value - 0.8), 20 * Measured.StandardError);
+}

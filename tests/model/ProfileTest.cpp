@@ -1,14 +1,19 @@
 #include "Profile.h"
 
 #include "ArrivalSampler.h"
+#include "ExperimentSetup.h"
+#include "StatisticalBounds.h"
 #include "UniformSource.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -159,4 +164,122 @@ TEST(ProfileTest, TheTheoryDensityIntegratesToTheExpectedCounts)
         Total += Integral;
     }
     EXPECT_NEAR(Total, kElectrons, 1e-6);
+}
+
+// The profile of the setups behind the hits.
+namespace {
+
+TExperimentSetup SetupOf(TBeams Beams, std::int32_t FringeCount = 4, double Modulation = 0.8)
+{
+    return { Beams, FringeCount, Modulation, TArrivalTiming::Regular };
+}
+
+// Electrons emitted under each setup in turn onto one tally, as a teacher would show them.
+THitTally MixedTally(
+    const std::vector<std::pair<TExperimentSetup, std::int32_t>>& Runs, std::uint32_t Seed)
+{
+    TUniformSource Source(Seed);
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    for (const auto& [Setup, Emitted] : Runs) {
+        Tally.UseSetup(Setup);
+        TArrivalSampler::SampleEmitted(Emitted, kWidth, kHeight, Setup, Source,
+            [&Tally](const TArrival& Hit) { Tally.Add(Hit); });
+    }
+    return Tally;
+}
+
+} // namespace
+
+TEST(SetupProfileTest, TheStandardSetupsProfileIsTheStandardOneToTheBit)
+{
+    const THitTally Tally = SampledTally(kWidth, 20000, 8);
+    const auto Standard = MakeProfile(Tally, kFringes);
+    const auto BySetup = MakeSetupProfile(Tally);
+    ASSERT_EQ(BySetup.size(), Standard.size());
+    for (std::size_t I = 0; I < Standard.size(); ++I) {
+        EXPECT_EQ(BySetup[I].Expected, Standard[I].Expected) << I;
+        EXPECT_EQ(BySetup[I].Hits, Standard[I].Hits) << I;
+    }
+}
+
+TEST(SetupProfileTest, AnEmptyScreenHasNoTheory)
+{
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    Tally.UseSetup(SetupOf(TBeams::LeftOnly));
+    for (const TProfileBin& Bin : MakeSetupProfile(Tally))
+        EXPECT_EQ(Bin.Expected, 0);
+    EXPECT_EQ(TheoryDensity(100, kWidth, Tally.Shares()), 0);
+}
+
+// A mixed screen's expected counts are the sum of what each setup's hits expect alone.
+TEST(SetupProfileTest, AMixedScreenExpectsTheSumOfItsSetups)
+{
+    const auto Six = SetupOf(TBeams::Both, 6, 0.5);
+    const auto Left = SetupOf(TBeams::LeftOnly);
+    const THitTally Mixed = MixedTally({ { Left, 3000 }, { Six, 1000 } }, 9);
+    ASSERT_EQ(Mixed.Shares().size(), 2u);
+    const auto Bins = MakeSetupProfile(Mixed);
+    // Each share alone: its hits spread by its own density over the same bins.
+    for (std::size_t I = 0; I < Bins.size(); ++I) {
+        double Sum = 0;
+        for (const TSetupShare& Share : Mixed.Shares()) {
+            const double V = Share.Setup.DetectedModulation();
+            const double Angle = TArrivalSampler::kTwoPi * Share.Setup.FringeCount;
+            const auto Cdf = [&](double X) { return X + V * std::sin(Angle * X) / Angle; };
+            Sum += static_cast<double>(Share.Count)
+                * (Cdf(Bins[I].Right / kWidth) - Cdf(Bins[I].Left / kWidth));
+        }
+        EXPECT_NEAR(Bins[I].Expected, Sum, 1e-9 * Sum) << I;
+    }
+    EXPECT_NEAR(ExpectedTotal(Bins), static_cast<double>(Mixed.Count()), 1e-9 * Mixed.Count());
+}
+
+// The teacher's sequence on one screen: left only, right only, both, both at six fringes and
+// half contrast. A χ² test of its 65 bins (64 degrees of freedom) against the mixed theory,
+// bound at the 1 − 10⁻⁶ quantile (Wilson–Hilferty), so a right theory fails once in a million
+// seeds; the same counts against the standard theory alone fail it by far.
+TEST(SetupProfileTest, AMixedScreensBinsFollowTheMixedTheory)
+{
+    const THitTally Mixed = MixedTally(
+        { { SetupOf(TBeams::LeftOnly), 800000 }, { SetupOf(TBeams::RightOnly), 800000 },
+            { TExperimentSetup {}, 400000 }, { SetupOf(TBeams::Both, 6, 0.5), 400000 } },
+        2026);
+    const auto ChiSquaredOf = [](const std::vector<TProfileBin>& Bins) {
+        double Sum = 0;
+        for (const TProfileBin& Bin : Bins) {
+            const double Deviation = static_cast<double>(Bin.Hits) - Bin.Expected;
+            Sum += Deviation * Deviation / Bin.Expected;
+        }
+        return Sum;
+    };
+    const double Bound = ChiSquaredUpperBound(64, kNormalOneSided1e6);
+    const auto Bins = MakeSetupProfile(Mixed);
+    ASSERT_EQ(Bins.size(), 65u);
+    const double ChiSquared = ChiSquaredOf(Bins);
+    RecordProperty("ChiSquared", std::to_string(ChiSquared));
+    EXPECT_LT(ChiSquared, Bound);
+    EXPECT_GT(ChiSquaredOf(MakeProfile(Mixed, kFringes)), 10 * Bound);
+}
+
+// The mixed density integrates over each bin (Simpson's rule) to the bin's expected count.
+TEST(SetupProfileTest, TheMixedDensityIntegratesToTheExpectedCounts)
+{
+    constexpr int kSteps = 64;
+    const THitTally Mixed = MixedTally(
+        { { SetupOf(TBeams::BothMarked), 5000 }, { SetupOf(TBeams::Both, 12, 1.0), 7000 } }, 10);
+    double Total = 0;
+    for (const TProfileBin& Bin : MakeSetupProfile(Mixed)) {
+        const double Step = (Bin.Right - Bin.Left) / kSteps;
+        double Sum = 0;
+        for (int I = 0; I <= kSteps; ++I) {
+            const double Weight = I == 0 || I == kSteps ? 1 : (I % 2 == 1 ? 4 : 2);
+            Sum += Weight * TheoryDensity(Bin.Left + I * Step, kWidth, Mixed.Shares());
+        }
+        const double Integral = Sum * Step / 3;
+        EXPECT_NEAR(Integral, Bin.Expected, 1e-6 * Bin.Expected) << Bin.FirstColumn;
+        Total += Integral;
+    }
+    EXPECT_NEAR(Total, static_cast<double>(Mixed.Count()), 1e-6);
 }

@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class TScriptedSource {
 public:
     TScriptedSource(std::initializer_list<double> Draws) : Script(Draws) { }
+    explicit TScriptedSource(std::vector<double> Draws) : Script(std::move(Draws)) { }
 
     double Next()
     {
