@@ -68,7 +68,7 @@ private slots:
     void ChoicesReachTheModel_data();
     void ChoicesReachTheModel();
     void KeyboardAloneSetsEveryChoice();
-    void MnemonicsChooseTheBeams();
+    void MnemonicsChooseTheBeamsAndReachTheRest();
     void ChangeKeepsTheScreenAndCountsFromTheNextElectron();
     void ReopensWithTheSetupInUse();
     void EveryControlIsNamed();
@@ -95,7 +95,7 @@ void SetupPanelTest::ChoicesReachTheModel_data()
     QTest::newRow("very large source: 0")
         << "CoherenceCombo" << 3 << Setup(TBeams::Both, 4, 0.0, false);
     QTest::newRow("random arrivals")
-        << "RandomRadio" << 0 << Setup(TBeams::Both, 4, Standard, true);
+        << "TimingCombo" << 1 << Setup(TBeams::Both, 4, Standard, true);
 }
 
 // One choice made as a user makes it; the experiment and the tally have it before any arrival,
@@ -158,30 +158,31 @@ void SetupPanelTest::KeyboardAloneSetsEveryChoice()
     Press(Qt::Key_Up);
     Expect(Setup(TBeams::BothMarked, 6, 1.0, false));
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*Shown.Panel, "RegularRadio"));
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*Shown.Panel, "TimingCombo"));
     Press(Qt::Key_Down);
     Expect(Setup(TBeams::BothMarked, 6, 1.0, true));
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*Shown.Panel, "StandardSetupButton"));
     Press(Qt::Key_Space);
     Expect(TExperimentSetup {});
-    // Shift+Tab goes back the same way, into the timing's group.
+    // Shift+Tab goes back the same way.
     Press(Qt::Key_Backtab);
-    QVERIFY(Find<QWidget>(*Shown.Panel, "TimingGroup")->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*Shown.Panel, "TimingCombo"));
     Press(Qt::Key_Escape);
     QTRY_VERIFY(!Shown.Panel->isVisible());
     Expect(TExperimentSetup {});
 }
 
-void SetupPanelTest::MnemonicsChooseTheBeams()
+void SetupPanelTest::MnemonicsChooseTheBeamsAndReachTheRest()
 {
     TPanelForm Shown;
     QTest::keyClick(Shown.Panel, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(Shown.Form.Experiment().Setup().Beams, TBeams::RightOnly);
     QTest::keyClick(Shown.Panel, Qt::Key_M, Qt::AltModifier);
     QTRY_COMPARE(Shown.Form.Experiment().Setup().Beams, TBeams::BothMarked);
-    QTest::keyClick(Shown.Panel, Qt::Key_D, Qt::AltModifier);
-    QTRY_COMPARE(Shown.Form.Experiment().Setup().Timing, TArrivalTiming::Random);
+    // A label's mnemonic takes the focus to its combo box.
+    QTest::keyClick(Shown.Panel, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(*Shown.Panel, "TimingCombo"));
     QCOMPARE(Shown.Form.Tally().CurrentSetup(), Shown.Form.Experiment().Setup());
 }
 
@@ -250,7 +251,7 @@ void SetupPanelTest::EveryControlIsNamed()
         QVERIFY2(!Name.trimmed().isEmpty(), qPrintable(Control->objectName()));
         ++Named;
     }
-    QCOMPARE(Named, 10); // four beams, two combo boxes, two timings, two buttons
+    QCOMPARE(Named, 9); // four beams, three combo boxes, two buttons
     const auto* Voltage = Find<QComboBox>(*Shown.Panel, "VoltageCombo");
     QCOMPARE(Voltage->count(), int(TExperimentSetup::kFringeLadder.size()));
     QCOMPARE(Voltage->itemText(3), QString("×1.5 — 6 fringes, 2.30 mm apart"));

@@ -94,19 +94,27 @@ QString CoherenceItem(std::size_t Rung)
     return Item;
 }
 
-// Left of the main window where the screen has room, else under it, else at the screen's left
-// edge level with the main window's top.
+// Where the main window stays in sight, and the profile window, which stands right of it: left
+// of the main window where the screen has room, else under it, else right of it, else at the
+// screen's bottom left corner.
 QPoint PlaceBeside(const QWidget& Main, QSize Size)
 {
     const QRect Frame = Main.frameGeometry();
     const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
+    const int Top = std::clamp(
+        Frame.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Size.height()));
     const int OnTheLeft = Frame.left() - kGapToMainWindowPx - Size.width();
     if (OnTheLeft >= Room.left())
-        return { OnTheLeft, Frame.top() };
+        return { OnTheLeft, Top };
     const int Under = Frame.bottom() + 1 + kGapToMainWindowPx;
     if (Under + Size.height() <= Room.bottom() + 1)
-        return { std::max(Frame.left(), Room.left()), Under };
-    return { Room.left(), std::max(Frame.top(), Room.top()) };
+        return { std::clamp(Frame.left(), Room.left(),
+                     std::max(Room.left(), Room.right() + 1 - Size.width())),
+            Under };
+    const int OnTheRight = Frame.right() + 1 + kGapToMainWindowPx;
+    if (OnTheRight + Size.width() <= Room.right() + 1)
+        return { OnTheRight, Top };
+    return { Room.left(), std::max(Room.top(), Room.bottom() + 1 - Size.height()) };
 }
 
 } // namespace
@@ -121,9 +129,11 @@ TSetupPanel::TSetupPanel(QWidget& Owner, TChosen Chosen)
     ShowSetup({});
 }
 
+// The beams on the left; the voltage, the source and the timing on the right, over the buttons.
+// Small enough to stand under the main window on a screen of 1600 x 900.
 void TSetupPanel::CreateControls()
 {
-    auto* Layout = new QVBoxLayout(this);
+    auto* Columns = new QHBoxLayout(this);
 
     //: Which of the biprism's two beams reach the detection screen.
     auto* BeamBox = new QGroupBox(tr("Beams"), this);
@@ -137,8 +147,9 @@ void TSetupPanel::CreateControls()
         Beams->addButton(Radio, static_cast<int>(Choice.Beams));
         BeamLayout->addWidget(Radio);
     }
-    Layout->addWidget(BeamBox);
+    Columns->addWidget(BeamBox);
 
+    auto* Right = new QVBoxLayout;
     auto* Form = new QFormLayout;
     Voltage = new QComboBox(this);
     Voltage->setObjectName(QStringLiteral("VoltageCombo"));
@@ -158,23 +169,19 @@ void TSetupPanel::CreateControls()
     Coherence->setAccessibleName(tr("Coherence, by the source's size"));
     Coherence->setAccessibleDescription(tr("A larger source washes the fringes out"));
     Form->addRow(tr("&Coherence:"), Coherence);
-    Layout->addLayout(Form);
 
-    auto* TimingBox = new QGroupBox(tr("Arrival times"), this);
-    TimingBox->setObjectName(QStringLiteral("TimingGroup"));
-    auto* TimingLayout = new QVBoxLayout(TimingBox);
-    Timing = new QButtonGroup(this);
-    auto* Regular
-        = new QRadioButton(tr("Re&gular: the flux's count every tick (standard)"), TimingBox);
-    Regular->setObjectName(QStringLiteral("RegularRadio"));
+    Timing = new QComboBox(this);
+    Timing->setObjectName(QStringLiteral("TimingCombo"));
+    Timing->addItem(tr("regular: the flux's count every tick (standard)"),
+        static_cast<int>(TArrivalTiming::Regular));
     //: Arrivals at random times, a Poisson process at the set flux.
-    auto* Random = new QRadioButton(tr("Ran&dom: a Poisson process at the flux"), TimingBox);
-    Random->setObjectName(QStringLiteral("RandomRadio"));
-    Timing->addButton(Regular, static_cast<int>(TArrivalTiming::Regular));
-    Timing->addButton(Random, static_cast<int>(TArrivalTiming::Random));
-    TimingLayout->addWidget(Regular);
-    TimingLayout->addWidget(Random);
-    Layout->addWidget(TimingBox);
+    Timing->addItem(
+        tr("random: a Poisson process at the flux"), static_cast<int>(TArrivalTiming::Random));
+    Timing->setAccessibleName(tr("Arrival times"));
+    Timing->setAccessibleDescription(tr("Random times show the electrons' arrivals as chance"));
+    Form->addRow(tr("&Arrival times:"), Timing);
+    Right->addLayout(Form);
+    Right->addStretch();
 
     auto* Row = new QHBoxLayout;
     auto* Standard = new QPushButton(tr("&Standard setup"), this);
@@ -187,18 +194,15 @@ void TSetupPanel::CreateControls()
     Row->addWidget(Standard);
     Row->addStretch();
     Row->addWidget(Buttons);
-    Layout->addLayout(Row);
+    Right->addLayout(Row);
+    Columns->addLayout(Right);
 
     connect(Beams, &QButtonGroup::idToggled, this, [this](int, bool On) {
         if (On)
             ControlChanged();
     });
-    connect(Timing, &QButtonGroup::idToggled, this, [this](int, bool On) {
-        if (On)
-            ControlChanged();
-    });
-    connect(Voltage, &QComboBox::currentIndexChanged, this, &TSetupPanel::ControlChanged);
-    connect(Coherence, &QComboBox::currentIndexChanged, this, &TSetupPanel::ControlChanged);
+    for (QComboBox* Choice : { Voltage, Coherence, Timing })
+        connect(Choice, &QComboBox::currentIndexChanged, this, &TSetupPanel::ControlChanged);
     connect(Standard, &QPushButton::clicked, this, [this] {
         ShowSetup({});
         ControlChanged();
@@ -211,8 +215,7 @@ void TSetupPanel::ShowSetup(const TExperimentSetup& Setup)
     Showing = true;
     if (QAbstractButton* Radio = Beams->button(static_cast<int>(Setup.Beams)))
         Radio->setChecked(true);
-    if (QAbstractButton* Radio = Timing->button(static_cast<int>(Setup.Timing)))
-        Radio->setChecked(true);
+    Timing->setCurrentIndex(Timing->findData(static_cast<int>(Setup.Timing)));
     Voltage->setCurrentIndex(Voltage->findData(Setup.FringeCount));
     Coherence->setCurrentIndex(Coherence->findData(Setup.Modulation));
     Showing = false;
@@ -222,7 +225,7 @@ TExperimentSetup TSetupPanel::Shown() const
 {
     TExperimentSetup Setup;
     Setup.Beams = static_cast<TBeams>(Beams->checkedId());
-    Setup.Timing = static_cast<TArrivalTiming>(Timing->checkedId());
+    Setup.Timing = static_cast<TArrivalTiming>(Timing->currentData().toInt());
     Setup.FringeCount = Voltage->currentData().toInt();
     Setup.Modulation = Coherence->currentData().toDouble();
     return Setup;

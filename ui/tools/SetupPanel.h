@@ -35,7 +35,7 @@ private:
     QButtonGroup* Beams = nullptr;
     QComboBox* Voltage = nullptr;
     QComboBox* Coherence = nullptr;
-    QButtonGroup* Timing = nullptr;
+    QComboBox* Timing = nullptr;
     // While the controls are set from a setup, their changes are not the user's.
     bool Showing = false;
 };
