@@ -97,7 +97,7 @@ QString TheoryValues(const THitTally& Tally, double WidthMm)
             Counts << QString::number(Share.Count);
     if (Counts.size() > 1)
         //: N is the sum of the electrons each setup gave, as "498 + 502".
-        return TProfileWindow::tr("N = %1 electrons, W = %2 mm")
+        return TProfileWindow::tr("N = %1 electrons, W = %2 mm", "several setups")
             .arg(Counts.join(QStringLiteral(" + ")), Width);
     const std::int64_t Electrons = Tally.Count();
     if (Electrons == 1)
@@ -215,6 +215,7 @@ void TProfileWindow::CreateReferenceCommand(QHBoxLayout& Row)
 void TProfileWindow::ShowReferenceCommand()
 {
     const bool Kept = !Reference.empty();
+    //: The reference is a histogram kept as an outline, to compare a later run against.
     const QString Text = Kept ? tr("Remove &reference") : tr("Keep as &reference");
     const QString Tip = Kept
         ? tr("Removes the outline of the kept histogram")

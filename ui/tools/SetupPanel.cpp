@@ -33,15 +33,20 @@ struct TBeamChoice {
 
 // The radio buttons' texts, translated where they are shown.
 constexpr TBeamChoice kBeamChoices[] = {
+    //: The biprism's two beams, left and right of its wire, both reaching the screen.
     { TBeams::Both, "BothBeamsRadio", QT_TRANSLATE_NOOP("SetupPanel", "&Both beams (standard)"),
         QT_TRANSLATE_NOOP("SetupPanel", "The two beams overlap on the screen and interfere") },
     { TBeams::LeftOnly, "LeftOnlyRadio",
+        //: A blocker stops the beam right of the wire; the left one alone reaches the screen.
         QT_TRANSLATE_NOOP("SetupPanel", "&Left beam only (right beam blocked)"),
         QT_TRANSLATE_NOOP("SetupPanel", "A blocker stops the right beam: half the electrons") },
     { TBeams::RightOnly, "RightOnlyRadio",
+        //: A blocker stops the beam left of the wire; the right one alone reaches the screen.
         QT_TRANSLATE_NOOP("SetupPanel", "&Right beam only (left beam blocked)"),
         QT_TRANSLATE_NOOP("SetupPanel", "A blocker stops the left beam: half the electrons") },
     { TBeams::BothMarked, "MarkedRadio",
+        //: Both beams reach the screen, but a which-way detector marks which side of the
+        //: wire each electron passed, so the beams no longer interfere.
         QT_TRANSLATE_NOOP("SetupPanel", "Both beams, &marked by a which-way detector"),
         QT_TRANSLATE_NOOP("SetupPanel",
             "Each electron is marked with the side it passed: all of them arrive, no "
@@ -77,6 +82,7 @@ QString VoltageItem(std::int32_t FringeCount)
                        .arg(QString::number(Relative, 'g', 3))
                        .arg(SpacingMm, 0, 'f', 2);
     if (FringeCount == TExperimentSetup::kDefaultFringeCount)
+        //: Marks the choice of the standard experiment.
         Item += QCoreApplication::translate("SetupPanel", " (standard)");
     return Item;
 }
@@ -172,11 +178,13 @@ void TSetupPanel::CreateControls()
 
     Timing = new QComboBox(this);
     Timing->setObjectName(QStringLiteral("TimingCombo"));
+    //: Arrivals at a steady beat: each timer tick brings the count the flux gives.
     Timing->addItem(tr("regular: the flux's count every tick (standard)"),
         static_cast<int>(TArrivalTiming::Regular));
     //: Arrivals at random times, a Poisson process at the set flux.
     Timing->addItem(
         tr("random: a Poisson process at the flux"), static_cast<int>(TArrivalTiming::Random));
+    //: When the electrons arrive at the screen: at a steady beat or at random.
     Timing->setAccessibleName(tr("Arrival times"));
     Timing->setAccessibleDescription(tr("Random times show the electrons' arrivals as chance"));
     Form->addRow(tr("&Arrival times:"), Timing);
@@ -184,6 +192,7 @@ void TSetupPanel::CreateControls()
     Right->addStretch();
 
     auto* Row = new QHBoxLayout;
+    //: Puts every choice back to the standard experiment.
     auto* Standard = new QPushButton(tr("&Standard setup"), this);
     Standard->setObjectName(QStringLiteral("StandardSetupButton"));
     Standard->setAutoDefault(false);
