@@ -241,10 +241,29 @@ std::vector<TExperimentSetup> BenchedSetups()
     return Setups;
 }
 
+// The setups' plain loop, which the fast paths replace: why they are needed.
+void PlainLoopUnderSetup(benchmark::State& State, TExperimentSetup Setup)
+{
+    TUniformSource Source(1);
+    for (auto _ : State) {
+        std::int64_t Sum = 0;
+        TArrivalSampler::SampleEmittedOneByOne(kElectrons, kWidth, kHeight, Setup, Source,
+            [&Sum](const TArrival& Hit) { Sum += Hit.X + Hit.Y; });
+        benchmark::DoNotOptimize(Sum);
+    }
+    CountElectrons(State);
+}
+
 const bool kSetupBenchmarks = [] {
     for (const TExperimentSetup& Setup : BenchedSetups()) {
         benchmark::RegisterBenchmark(("StepAtFlux10000UnderSetup/" + SetupName(Setup)).c_str(),
             StepAtFlux10000UnderSetup, Setup);
+    }
+    for (const TExperimentSetup& Setup :
+        { TExperimentSetup { TBeams::Both, 6, 0.5 }, TExperimentSetup { TBeams::Both, 4, 0.0 },
+            TExperimentSetup { TBeams::LeftOnly }, TExperimentSetup { TBeams::BothMarked } }) {
+        benchmark::RegisterBenchmark(
+            ("PlainLoopUnderSetup/" + SetupName(Setup)).c_str(), PlainLoopUnderSetup, Setup);
     }
     return true;
 }();

@@ -41,8 +41,7 @@ public:
         if (Setup.DecidesPath())
             return SamplePaths(Emitted, Width, Height, Setup, Uniform, Deliver);
         if (Setup.DetectedModulation() == 0) {
-            SampleAttempts(Emitted, Width, Height, Uniform, Deliver,
-                [](std::uint32_t, std::uint32_t A) { return A < kHalfWord; });
+            SampleAttempts(Emitted, Width, Height, Uniform, Deliver, AcceptsFlat);
         } else {
             const TFringeSqueeze& Squeeze
                 = *TFringeSqueeze::For(Setup.FringeCount, Setup.DetectedModulation());
@@ -68,6 +67,9 @@ public:
         }
         return static_cast<std::int32_t>(Next - Out);
     }
+
+    // The decision at modulation 0: a < 1.
+    static bool AcceptsFlat(std::uint32_t, std::uint32_t DrawA) { return DrawA < kHalfWord; }
 
     static TBeamPath PathOf(std::uint32_t DrawS)
     {

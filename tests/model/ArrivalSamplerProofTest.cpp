@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,11 @@ TEST(ArrivalSamplerProofTest, SqueezeBoundsHoldForEveryDrawR)
 struct TSqueezePair {
     std::int32_t FringeCount;
     double Modulation;
+
+    friend void PrintTo(const TSqueezePair& Pair, std::ostream* Out)
+    {
+        *Out << Pair.FringeCount << " fringes at modulation " << Pair.Modulation;
+    }
 };
 
 class FringeSqueezeProofTest : public testing::TestWithParam<TSqueezePair> { };

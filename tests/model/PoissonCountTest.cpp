@@ -78,7 +78,7 @@ TEST(PoissonCountTest, ADrawJustBelowOneEndsTheInversion)
     }
 }
 
-// The distribution at each mean, from 200000 counts of a fixed seed: the mean's z
+// The distribution at each mean, from a million counts of a fixed seed: the mean's z
 // (x̄ − μ)/√(μ/n), the sample variance's (s² − μ)/√((μ + 2μ²)/n), both bounds 10⁻⁶
 // two-sided; and Pearson's χ² over cells of consecutive counts (the tails pooled), each expected
 // to hold at least 100, against its 10⁻⁶ upper quantile.
@@ -86,7 +86,7 @@ class PoissonDistributionTest : public testing::TestWithParam<double> { };
 
 namespace {
 
-constexpr int kCounts = 200000;
+constexpr int kCounts = 1000000;
 
 double PoissonProbability(double Mean, std::int64_t K)
 {

@@ -236,6 +236,21 @@ std::vector<TAttemptCase> AttemptCases()
 INSTANTIATE_TEST_SUITE_P(Edges, SetupBlockSamplerAttemptTest, testing::ValuesIn(AttemptCases()),
     [](const auto& Info) { return Info.param.Name; });
 
+// At modulation 0 an attempt is accepted below a = 1, that is DrawA = 2^31, whatever r and F.
+TEST(SetupBlockSamplerTest, FlatAcceptanceEdgeIsOne)
+{
+    for (const std::int32_t Fringes : { 4, 12, 5 }) {
+        for (const std::uint32_t R : { 0u, kHalf / Fringes, 0xffffffffu }) {
+            for (const std::uint32_t A : { kHalf - 1, kHalf }) {
+                TWordScript Script({ R, A, kHalf, 0, 0, 0 });
+                PlainHits(1, kWidth, kHeight, SetupOf(TBeams::Both, Fringes, 0.0), Script);
+                EXPECT_EQ(TSetupBlockSampler::AcceptsFlat(R, A), Script.DrawsTaken() == 3)
+                    << "F " << Fringes << ", r " << R << ", a " << A;
+            }
+        }
+    }
+}
+
 // The path draw's edge: 2^31 − 1 is below ½, the left beam; 2^31 is ½, the right one.
 TEST(SetupBlockSamplerTest, PathDrawEdgeIsHalf)
 {
