@@ -267,6 +267,9 @@ TEST_P(ExperimentRandomTimingTest, CountsHaveThePoissonMeanAndVariance)
     const double N = Case.Counts;
     const double SampleMean = Sum / N;
     const double SampleVariance = (Squares - N * SampleMean * SampleMean) / (N - 1);
+    RecordProperty("MeanZ", std::to_string((SampleMean - Mean) / std::sqrt(Mean / N)));
+    RecordProperty("VarianceZ",
+        std::to_string((SampleVariance - Mean) / std::sqrt((Mean + 2 * Mean * Mean) / N)));
     EXPECT_LT(std::fabs(SampleMean - Mean) / std::sqrt(Mean / N), kNormalTwoSided1e6)
         << "mean " << SampleMean << " for " << Mean;
     EXPECT_LT(std::fabs(SampleVariance - Mean) / std::sqrt((Mean + 2 * Mean * Mean) / N),

@@ -356,6 +356,8 @@ TEST(HitTallySharesTest, AMixedScreensVisibilityIsTheSharesTheory)
     }
     const TVisibility Measured = Tally.Visibility(kFringes);
     EXPECT_NEAR(Measured.Theory, 0.8 * 1e6 / static_cast<double>(Tally.Count()), 1e-12);
+    RecordProperty("Visibility", ValueWithErrorText(Measured.Value, Measured.StandardError));
+    RecordProperty("Theory", std::to_string(Measured.Theory));
     EXPECT_NEAR(Measured.Value, Measured.Theory, 4.89 * Measured.StandardError);
     EXPECT_GT(std::fabs(Measured.Value - 0.8), 20 * Measured.StandardError);
 }

@@ -115,6 +115,9 @@ TEST_P(PoissonDistributionTest, MeanVarianceAndShapeArePoisson)
     const double N = kCounts;
     const double SampleMean = Sum / N;
     const double SampleVariance = (Squares - N * SampleMean * SampleMean) / (N - 1);
+    RecordProperty("MeanZ", std::to_string((SampleMean - Mean) / std::sqrt(Mean / N)));
+    RecordProperty("VarianceZ",
+        std::to_string((SampleVariance - Mean) / std::sqrt((Mean + 2 * Mean * Mean) / N)));
     EXPECT_LT(std::fabs(SampleMean - Mean) / std::sqrt(Mean / N), kNormalTwoSided1e6)
         << "mean " << SampleMean;
     EXPECT_LT(std::fabs(SampleVariance - Mean) / std::sqrt((Mean + 2 * Mean * Mean) / N),
@@ -148,6 +151,8 @@ TEST_P(PoissonDistributionTest, MeanVarianceAndShapeArePoisson)
     Probabilities.back() += Cell + (1 - Covered);
     ASSERT_GE(Observed.size(), 2u);
     const int Df = static_cast<int>(Observed.size()) - 1;
+    RecordProperty("ChiSquared", std::to_string(ChiSquared(Observed, Probabilities)));
+    RecordProperty("Df", Df);
     EXPECT_LT(ChiSquared(Observed, Probabilities), ChiSquaredUpperBound(Df, kNormalOneSided1e6))
         << Df << " degrees of freedom";
 }

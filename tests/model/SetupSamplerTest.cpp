@@ -273,9 +273,13 @@ TEST_P(SetupDensityTest, PositionsFollowOnePlusVCosAndYIsUniform)
     }
     const auto Expected
         = PixelBinProbabilities(kWidth, [&Setup](double X) { return DensityCdf(Setup, X); });
-    EXPECT_LT(ChiSquared(ByX, Expected), kChiSquaredBound);
-    EXPECT_LT(ChiSquared(ByY, PixelBinProbabilities(kHeight, [](double Y) { return Y; })),
-        kChiSquaredBound);
+    const double ChiSquaredX = ChiSquared(ByX, Expected);
+    const double ChiSquaredY
+        = ChiSquared(ByY, PixelBinProbabilities(kHeight, [](double Y) { return Y; }));
+    RecordProperty("ChiSquaredX", std::to_string(ChiSquaredX));
+    RecordProperty("ChiSquaredY", std::to_string(ChiSquaredY));
+    EXPECT_LT(ChiSquaredX, kChiSquaredBound);
+    EXPECT_LT(ChiSquaredY, kChiSquaredBound);
 
     // The test tells the setup's pattern from the standard experiment's.
     if (Setup.DetectedModulation() != 0.8 || Setup.FringeCount != 4) {
@@ -310,6 +314,8 @@ TEST_P(SetupDetectionTest, DetectedShareAndPathsAreBinomial)
         Detected += TArrivalSampler::SampleEmitted(10000, kWidth, kHeight, SetupOf(Case.Beams),
             Source, [&Left](const TArrival&, TBeamPath Path) { Left += Path == TBeamPath::Left; });
     }
+    RecordProperty("Detected", std::to_string(Detected));
+    RecordProperty("Left", std::to_string(Left));
     if (Case.Detected == 1) {
         EXPECT_EQ(Detected, kEmitted);
     } else {
@@ -349,6 +355,8 @@ TEST(SetupSamplerEdgeTest, ModulationZeroAcceptsHalfTheAttempts)
         SetupOf(TBeams::Both, 4, 0.0), Source, [](const TArrival&) {});
     ASSERT_EQ(Source.Draws % 3, 0);
     const double Attempts = static_cast<double>(Source.Draws / 3);
+    RecordProperty(
+        "Z", std::to_string((Attempts - 2.0 * kElectrons) / std::sqrt(2.0 * kElectrons)));
     EXPECT_LT(
         std::fabs(Attempts - 2.0 * kElectrons) / std::sqrt(2.0 * kElectrons), kNormalTwoSided1e6);
 }
@@ -373,6 +381,7 @@ TEST_P(OnePixelScreenTest, HalfTheElectronsOnEitherColumn)
                });
     }
     EXPECT_TRUE(Inside);
+    RecordProperty("Z", std::to_string(BinomialZ(OnZero, Detected, 0.5)));
     EXPECT_LT(std::fabs(BinomialZ(OnZero, Detected, 0.5)), kNormalTwoSided1e6);
 }
 
