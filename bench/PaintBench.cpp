@@ -56,7 +56,9 @@ BENCHMARK(WindowStepAtFlux10000)->Arg(0)->Arg(1);
 // The same Step with the repaint while the intensity profile is open. Range(0): 0 runs the
 // Steps back to back, so the profile's redraws, at most ten a second, fall into the repaints of
 // whichever Steps they follow; 1 spaces the Steps out as clicks are, untimed in between, so
-// every Step brings its own redraw of the profile.
+// every Step brings its own redraw of the profile. Range(1): 1 makes the screen one of two
+// setups (the left beam only, then the right beam only, whose curve adds the two) with a
+// histogram kept as reference, 0 leaves the standard setup alone.
 void WindowStepAtFlux10000WithProfile(benchmark::State& State)
 {
     TForm1 Form(1);
@@ -66,7 +68,15 @@ void WindowStepAtFlux10000WithProfile(benchmark::State& State)
     for (int I = 0; I < kFluxUpClicksTo10000; ++I)
         Form.SpinButton1UpClick();
     QCoreApplication::processEvents();
-    const auto* Profile = Form.findChild<TProfileWindow*>();
+    auto* Profile = Form.findChild<TProfileWindow*>();
+    if (State.range(1) == 1) {
+        Form.StepBtnClick();
+        Profile->ReferenceClick();
+        Form.ExperimentSetupChosen({ .Beams = TBeams::LeftOnly });
+        Form.StepBtnClick();
+        Form.ExperimentSetupChosen({ .Beams = TBeams::RightOnly });
+        QCoreApplication::processEvents();
+    }
     const bool Spaced = State.range(0) == 1;
     for (auto _ : State) {
         if (Spaced) {
@@ -79,8 +89,8 @@ void WindowStepAtFlux10000WithProfile(benchmark::State& State)
     }
     State.counters["redraws"] = Profile->RedrawCount();
 }
-BENCHMARK(WindowStepAtFlux10000WithProfile)->Arg(0);
-BENCHMARK(WindowStepAtFlux10000WithProfile)->Arg(1)->Iterations(40);
+BENCHMARK(WindowStepAtFlux10000WithProfile)->Args({ 0, 0 })->Args({ 0, 1 });
+BENCHMARK(WindowStepAtFlux10000WithProfile)->Args({ 1, 0 })->Args({ 1, 1 })->Iterations(40);
 
 } // namespace
 

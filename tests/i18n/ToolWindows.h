@@ -39,6 +39,6 @@ inline QStringList ToolWindowsClipped(TForm1& Form)
     const QString Time = QString::fromStdString(Form.Experiment().TimeReadout());
     const QString Flux = QString::fromStdString(Form.Experiment().FluxReadout());
     Problems += ClippedWhenShown(
-        ShowBuildUpWindow(Form, { { Screen, 10, Time, Flux }, { Screen, 100000, Time, Flux } }));
+        ShowBuildUpWindow(Form, { { Screen, 10, Time, Flux, {} }, { Screen, 100000, Time, Flux, {} } }));
     return Problems;
 }

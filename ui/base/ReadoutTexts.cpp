@@ -60,7 +60,7 @@ QString VisibilitySummary(const TVisibility& Measured)
     return Readouts::tr("visibility %1 (theory %2)")
         .arg(WithLocalDecimals(QString::fromStdString(
                  ValueWithErrorText(Measured.Value, Measured.StandardError))),
-            LanguageLocale().toString(THitTally::kTheoryVisibility, 'f', 2));
+            LanguageLocale().toString(Measured.Theory, 'f', 2));
 }
 
 QString SpokenTime(double ElapsedMs)

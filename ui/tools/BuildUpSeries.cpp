@@ -67,7 +67,7 @@ QImage WithSeriesTexts(QImage Strip, const std::vector<TPicture>& Panels)
 {
     QStringList Captions;
     for (const TPicture& Panel : Panels)
-        Captions.append(PrintCaption(Panel.Count, Panel.TimeText, Panel.FluxText));
+        Captions.append(PrintCaption(Panel.Count, Panel.TimeText, Panel.FluxText, Panel.Setup));
     Strip.setText(QStringLiteral("Software"), QLatin1String(kProgramTitle));
     Strip.setText(QStringLiteral("Electrons"), BuildUpCountsText(CountsOf(Panels)));
     Strip.setText(QStringLiteral("Description"), Captions.join(QLatin1Char('\n')));
@@ -153,7 +153,7 @@ QImage PrintableBuildUpStrip(const std::vector<TPicture>& Panels)
     std::vector<QImage> Cells;
     for (const TPicture& Panel : Panels)
         Cells.push_back(PrintablePicture(
-            Panel.Image, PrintCaption(Panel.Count, Panel.TimeText, Panel.FluxText)));
+            Panel.Image, PrintCaption(Panel.Count, Panel.TimeText, Panel.FluxText, Panel.Setup)));
     return SideBySide(Cells);
 }
 

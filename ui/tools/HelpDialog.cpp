@@ -6,6 +6,7 @@
 #include "FluxLadder.h"
 #include "HitTally.h"
 #include "ScreenGeometry.h"
+#include "SetupHelp.h"
 #include "base/Translations.h"
 
 #include <QAction>
@@ -47,7 +48,8 @@ QString Decimal(double Value, int Decimals)
 
 } // namespace
 
-QString HelpText(const QWidget& Window)
+// The screen, its pattern, the controls, the keys and the tools.
+static QString ExperimentHelpText(const QWidget& Window)
 {
     const int Fringes = TExperiment::kFringeCount;
     const double Modulation = TArrivalSampler::kModulation;
@@ -152,6 +154,11 @@ QString HelpText(const QWidget& Window)
         .arg(Decimal(1 - Modulation, 1))
         .arg(static_cast<int>(std::lround((1 + Modulation) / (1 - Modulation))))
         .arg(SpacingUs, 0, 'f', 0);
+}
+
+QString HelpText(const QWidget& Window)
+{
+    return ExperimentHelpText(Window) + SetupHelpText();
 }
 
 void ShowHelp(QWidget* Window)

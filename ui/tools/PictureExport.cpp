@@ -20,7 +20,9 @@ QImage WithTexts(QImage Image, const TPicture& Picture)
     Image.setText(QStringLiteral("Time"), Picture.TimeText);
     Image.setText(QStringLiteral("Electron flux"), Picture.FluxText);
     Image.setText(QStringLiteral("Description"),
-        PrintCaption(Picture.Count, Picture.TimeText, Picture.FluxText));
+        PrintCaption(Picture.Count, Picture.TimeText, Picture.FluxText, Picture.Setup));
+    if (!Picture.Setup.isEmpty())
+        Image.setText(QStringLiteral("Experiment setup"), Picture.Setup);
     return Image;
 }
 
@@ -59,8 +61,8 @@ void SavePicture(QWidget* Parent, const TPicture& Picture)
 
 void SavePrintablePicture(QWidget* Parent, const TPicture& Picture)
 {
-    const QImage Page = PrintablePicture(
-        Picture.Image, PrintCaption(Picture.Count, Picture.TimeText, Picture.FluxText));
+    const QImage Page = PrintablePicture(Picture.Image,
+        PrintCaption(Picture.Count, Picture.TimeText, Picture.FluxText, Picture.Setup));
     SaveImage(Parent, QCoreApplication::translate("PictureExport", "Save picture for printing"),
         WithTexts(Page, Picture), PictureFileName(Picture.Count, true));
 }

@@ -17,6 +17,7 @@ struct TPicture {
     std::int64_t Count = 0; // electrons on it
     QString TimeText; // the time and flux readouts as their labels show them
     QString FluxText;
+    QString Setup; // the setups behind its electrons, empty for the standard one alone
 };
 
 void CopyPicture(const TPicture& Picture);

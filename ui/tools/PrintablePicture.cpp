@@ -26,12 +26,18 @@ QString CollapseBlanks(const QString& Text)
 
 } // namespace
 
-QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText)
+QString PrintCaption(
+    std::int64_t Count, const QString& TimeText, const QString& FluxText, const QString& Setup)
 {
     //: The caption under a picture for printing: %1 the electron count ("5000 electrons"),
     //: %2 the time readout, %3 the flux readout; the screen stands for 1 cm².
-    return QCoreApplication::translate("PrintablePicture", "%1 · %2 · %3 · screen 1 cm²")
-        .arg(ElectronCount(Count), CollapseBlanks(TimeText), CollapseBlanks(FluxText));
+    QString Caption
+        = QCoreApplication::translate("PrintablePicture", "%1 · %2 · %3 · screen 1 cm²")
+              .arg(ElectronCount(Count), CollapseBlanks(TimeText), CollapseBlanks(FluxText));
+    // A setup other than the standard one, in words, after the rest.
+    if (!Setup.isEmpty())
+        Caption += QStringLiteral(" · ") + Setup;
+    return Caption;
 }
 
 QImage CaptionedPicture(const QImage& Picture, const QString& Caption)

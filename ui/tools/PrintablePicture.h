@@ -9,8 +9,10 @@
 #include <cstdint>
 
 // "5000 electrons · Time = 5 s · Electron flux = 1000 el./s/cm^2 · screen 1 cm²", from the
-// readouts as the window shows them; the blanks that pad their number fields become one.
-QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText);
+// readouts as the window shows them; the blanks that pad their number fields become one. A
+// setup other than the standard one follows: "… · screen 1 cm² · which-way marked".
+QString PrintCaption(std::int64_t Count, const QString& TimeText, const QString& FluxText,
+    const QString& Setup = QString());
 
 // Picture's pixels as they are, then a white strip with Caption in black, centred; the strip holds
 // nothing but white without a caption.

@@ -36,6 +36,8 @@ void SaveProfilePlot(QWidget* Parent, const TProfileSnapshot& Profile)
     Image.setText(QStringLiteral("Time"), Profile.TimeText);
     Image.setText(QStringLiteral("Electron flux"), Profile.FluxText);
     Image.setText(QStringLiteral("Description"), Profile.Summary);
+    if (!Profile.Setup.isEmpty())
+        Image.setText(QStringLiteral("Experiment setup"), Profile.Setup);
     SaveWithDialog(Parent,
         { Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save plot")),
             ProfileFileName(Profile.Count, QStringLiteral("png")),
@@ -61,6 +63,10 @@ QString ProfileCsv(const TProfileSnapshot& Profile)
     Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "Velmora intensity profile")));
     Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "electrons: %1")).arg(Profile.Count));
     Comment(Profile.Visibility);
+    if (!Profile.Setup.isEmpty()) {
+        //: A comment line of the saved table naming the experiment setup behind its counts.
+        Comment(Translated("setup: %1").arg(QString(Profile.Setup).replace(',', ';')));
+    }
     Comment(Profile.TimeText);
     Comment(Profile.FluxText);
     Comment(

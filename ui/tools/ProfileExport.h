@@ -19,7 +19,8 @@ struct TProfileSnapshot {
     std::vector<TProfileBar> Bars;
     double WidthMm = 0; // the screen's
     std::int64_t Count = 0; // electrons on the screen
-    QString Summary; // the plot's summary line
+    QString Summary; // the plot's summary line, with the setups behind the hits
+    QString Setup; // those setups alone, empty for the standard one alone
     QString Visibility; // its visibility part, "visibility 0.79 ± 0.02 (theory 0.80)"
     QString TimeText; // the time and flux readouts as the main window shows them
     QString FluxText;

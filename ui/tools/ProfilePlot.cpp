@@ -17,12 +17,18 @@ constexpr int kSummaryFontPx = 16;
 constexpr int kLabelFontPx = 14;
 constexpr int kMarginPx = 10;
 constexpr int kSummaryPaddingPx = 6;
+constexpr int kSmallestSetupFontPx = 10;
 constexpr int kTickPx = 5;
 constexpr int kAxisPx = 2;
 constexpr int kLabelGapPx = 3;
 constexpr int kTitleGapPx = 6;
 constexpr int kBarGapPx = 1;
 constexpr int kTheoryLineWidthPx = 3;
+constexpr int kReferenceLineWidthPx = 2;
+// The reference outline's dashes: this many pixels drawn, then a gap, shorter than a bin is
+// wide, so every bin's top shows.
+constexpr int kReferenceDashPx = 3;
+constexpr int kReferenceGapPx = 2;
 constexpr int kLegendSwatchPx = 14;
 constexpr int kLegendLinePx = 26;
 constexpr int kLegendGapPx = 24;
@@ -118,6 +124,8 @@ void TProfilePlot::changeEvent(QEvent* Event)
 
 void TProfilePlot::SetTheoryName(const QString& Name)
 {
+    if (Name == TheoryName)
+        return;
     TheoryName = Name;
     update();
 }
@@ -129,13 +137,15 @@ void TProfilePlot::SetData(TProfileData Data)
         Tallest = std::max({ Tallest, Bar.HitsPerMm(), Bar.TheoryPerMm() });
     for (const QPointF& Point : Data.Theory)
         Tallest = std::max(Tallest, Point.y());
+    for (const TProfileBar& Bar : Data.Reference)
+        Tallest = std::max(Tallest, Bar.HitsPerMm());
     if (!(Data.WidthMm > 0))
         Data.WidthMm = 1;
-    const bool NewSummary = Data.Summary != Shown.Summary;
+    const bool NewSummary = Data.Summary != Shown.Summary || Data.Setup != Shown.Setup;
     const bool NewValues = Data.TheoryValues != Shown.TheoryValues;
     Shown = std::move(Data);
     if (NewSummary) {
-        SetSpokenDescription(this, Shown.Summary);
+        SetSpokenDescription(this, SpokenSummary());
         Announcer->DescriptionChanged();
     }
     CanvasStale = true;
@@ -163,7 +173,20 @@ void TProfilePlot::FitScale(double Tallest)
 
 TProfilePlot::TStaticKey TProfilePlot::CurrentKey() const
 {
-    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName };
+    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName, ReferenceLegend(),
+        !Shown.Setup.isEmpty() };
+}
+
+QString TProfilePlot::SpokenSummary() const
+{
+    if (Shown.Setup.isEmpty())
+        return Shown.Summary;
+    return Shown.Summary + QStringLiteral(" · ") + Shown.Setup;
+}
+
+QString TProfilePlot::ReferenceLegend() const
+{
+    return Shown.Reference.empty() ? QString() : Shown.ReferenceName;
 }
 
 double TProfilePlot::ToPlotX(double Mm) const
@@ -177,13 +200,14 @@ double TProfilePlot::ToPlotY(double PerMm) const
 }
 
 // From the top: the summary line, the plot with the density scale on its left, the X labels and
-// title under it, the legend's two lines at the bottom.
+// title under it, the legend's two lines at the bottom, and a third for a reference.
 void TProfilePlot::LayOut()
 {
     const QFontMetrics Summary(SummaryFont);
     const QFontMetrics Label(LabelFont);
     const QFontMetrics Title(TitleFont);
-    SummaryArea = QRect(0, 0, width(), Summary.height() + 2 * kSummaryPaddingPx);
+    const int SummaryLines = Shown.Setup.isEmpty() ? 1 : 2;
+    SummaryArea = QRect(0, 0, width(), SummaryLines * Summary.height() + 2 * kSummaryPaddingPx);
 
     int LabelWidth = 0;
     for (double Value = 0; Value <= YTop; Value += YStep)
@@ -193,7 +217,8 @@ void TProfilePlot::LayOut()
     const int Top = SummaryArea.bottom() + 1 + Label.height() / 2 + kLabelGapPx;
     const int Right
         = width() - kMarginPx - Label.horizontalAdvance(QString::number(Shown.WidthMm, 'f', 2)) / 2;
-    const int LegendTop = height() - kMarginPx - 2 * Label.height();
+    const int LegendLines = ReferenceLegend().isEmpty() ? 2 : 3;
+    const int LegendTop = height() - kMarginPx - LegendLines * Label.height();
     ValuesArea = QRect(0, LegendTop + Label.height(), width(), Label.height());
     const int Bottom = LegendTop - kTitleGapPx - Title.height() - Label.height() - kLabelGapPx
         - kTickPx - kAxisPx;
@@ -282,6 +307,22 @@ void TProfilePlot::RenderStatic()
     Painter.setPen(Axis);
     X += kLegendLinePx + kLabelGapPx * 2;
     Painter.drawText(X, LegendTop + Label.ascent(), TheoryName);
+
+    // The reference's dashed stretch and its name on the line under the curve's values.
+    const QString Reference = ReferenceLegend();
+    if (Reference.isEmpty())
+        return;
+    const int ReferenceTop = ValuesArea.bottom() + 1;
+    const int ReferenceMiddle = ReferenceTop + Label.height() / 2;
+    X = std::max(kMarginPx,
+        (width() - kLegendLinePx - kLabelGapPx * 2 - Label.horizontalAdvance(Reference)) / 2);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int Dash = 0; Dash < kLegendLinePx; Dash += kReferenceDashPx + kReferenceGapPx)
+        Painter.fillRect(X + Dash, ReferenceMiddle - kReferenceLineWidthPx / 2,
+            std::min(kReferenceDashPx, kLegendLinePx - Dash), kReferenceLineWidthPx,
+            QColor::fromRgb(kReferenceColour));
+    X += kLegendLinePx + kLabelGapPx * 2;
+    Painter.drawText(X, ReferenceTop + Label.ascent(), Reference);
 }
 
 void TProfilePlot::paintEvent(QPaintEvent* Event)
@@ -308,7 +349,24 @@ void TProfilePlot::PaintSummary(QPainter& Painter) const
     Painter.fillRect(SummaryArea, QColor::fromRgb(kBackgroundColour));
     Painter.setPen(QColor::fromRgb(kAxisColour));
     Painter.setFont(SummaryFont);
-    Painter.drawText(SummaryArea, Qt::AlignCenter, Shown.Summary);
+    if (Shown.Setup.isEmpty()) {
+        Painter.drawText(SummaryArea, Qt::AlignCenter, Shown.Summary);
+        return;
+    }
+    const QRect Inner = SummaryArea.adjusted(0, kSummaryPaddingPx, 0, -kSummaryPaddingPx);
+    const int LineHeight = Inner.height() / 2;
+    Painter.drawText(QRect(Inner.left(), Inner.top(), Inner.width(), LineHeight), Qt::AlignCenter,
+        Shown.Summary);
+    // A screen of several setups names them all: smaller where they would not fit.
+    QFont Font = SummaryFont;
+    Font.setBold(false);
+    const int Room = Inner.width() - 2 * kMarginPx;
+    while (Font.pixelSize() > kSmallestSetupFontPx
+        && QFontMetrics(Font).horizontalAdvance(Shown.Setup) > Room)
+        Font.setPixelSize(Font.pixelSize() - 1);
+    Painter.setFont(Font);
+    Painter.drawText(QRect(Inner.left(), Inner.top() + LineHeight, Inner.width(), LineHeight),
+        Qt::AlignCenter, Shown.Setup);
 }
 
 void TProfilePlot::PaintTheoryValues(QPainter& Painter) const
@@ -370,6 +428,37 @@ void TProfilePlot::RenderCanvas()
         const auto Top = static_cast<int>(std::lround(ToY(Bar.HitsPerMm())));
         for (int Y = std::max(Top, 0); Y < Height; ++Y)
             Span(Y, Left, Right, kHitsColour);
+    }
+
+    // The reference as a dashed outline over the bars: each bin's top, and steps between the
+    // bins that join them, down to the axis at the screen's two edges.
+    if (!Shown.Reference.empty()) {
+        const int Thick = std::max(1, static_cast<int>(std::lround(kReferenceLineWidthPx * Ratio)));
+        const int Dash = std::max(1, static_cast<int>(std::lround(kReferenceDashPx * Ratio)));
+        const int DashGap = std::max(1, static_cast<int>(std::lround(kReferenceGapPx * Ratio)));
+        const auto Drawn = [Dash, DashGap](int Along) { return Along % (Dash + DashGap) < Dash; };
+        const auto Across = [&](int Y, int Left, int Right) {
+            for (int Line = Y - Thick / 2; Line < Y - Thick / 2 + Thick; ++Line)
+                for (int X = std::max(Left, 0); X < std::min(Right, Width); ++X)
+                    if (Line >= 0 && Line < Height && Drawn(X))
+                        Row(Line)[X] = kReferenceColour;
+        };
+        const auto Upright = [&](int X, int From, int To) {
+            for (int Y = std::max(std::min(From, To), 0);
+                 Y <= std::min(std::max(From, To), Height - 1); ++Y)
+                if (Drawn(Y))
+                    Span(Y, X - Thick / 2, X - Thick / 2 + Thick, kReferenceColour);
+        };
+        int Previous = Height;
+        for (const TProfileBar& Bar : Shown.Reference) {
+            const auto Left = static_cast<int>(std::lround(ToX(Bar.Left)));
+            const auto Right = static_cast<int>(std::lround(ToX(Bar.Right)));
+            const auto Top = static_cast<int>(std::lround(ToY(Bar.HitsPerMm())));
+            Upright(Left, Previous, Top);
+            Across(Top, Left, Right);
+            Previous = Top;
+        }
+        Upright(static_cast<int>(std::lround(ToX(Shown.Reference.back().Right))), Previous, Height);
     }
 
     // The curve through its points, as a band kTheoryLineWidthPx thick: in each column the rows

@@ -38,7 +38,13 @@ struct TProfileData {
     std::vector<QPointF> Theory;
     double WidthMm = 1; // the screen's width: the X axis runs 0 … WidthMm
     QString Summary; // the line above the plot
+    // The line under it: the setups behind the hits where not the standard one alone.
+    QString Setup;
     QString TheoryValues; // under the legend: what the curve's letters stand for now
+    // A histogram kept from an earlier picture, drawn as an outline over the bars and named in
+    // the legend; none where empty.
+    std::vector<TProfileBar> Reference;
+    QString ReferenceName;
 };
 
 // A tick on the X axis: its value in millimetres and its label.
@@ -59,6 +65,9 @@ public:
     static constexpr QRgb kHitsColour = 0xff4f7cc4;
     static constexpr QRgb kTheoryColour = 0xffc81e1e;
     static constexpr QRgb kBackgroundColour = 0xffffffff;
+    // Dark enough to stand out on the bars as on the white, drawn thin and dashed so the bars
+    // and the curve stay in front.
+    static constexpr QRgb kReferenceColour = 0xff3c3c3c;
 
     explicit TProfilePlot(QWidget* Parent);
 
@@ -69,7 +78,14 @@ public:
     const std::vector<TProfileBar>& Bars() const { return Shown.Bars; }
     const std::vector<QPointF>& TheoryCurve() const { return Shown.Theory; }
     const QString& Summary() const { return Shown.Summary; }
+    const QString& SetupLine() const { return Shown.Setup; }
+    // The summary and the setup's line as one, as a screen reader hears them.
+    QString SpokenSummary() const;
     const QString& TheoryValues() const { return Shown.TheoryValues; }
+    const QString& TheoryLegend() const { return TheoryName; }
+    const std::vector<TProfileBar>& Reference() const { return Shown.Reference; }
+    // The reference's name in the legend, empty without one.
+    QString ReferenceLegend() const;
     // The area the bars and the curve are drawn in, in this widget's pixels.
     QRect PlotArea() const { return Plot; }
     double ScaleTop() const { return YTop; }
@@ -89,6 +105,8 @@ private:
         double YStep = 0;
         double WidthMm = 0;
         QString TheoryName;
+        QString ReferenceName;
+        bool SetupLine = false;
         bool operator==(const TStaticKey&) const = default;
     };
 

@@ -3,6 +3,7 @@
 #include "Profile.h"
 #include "ProfileExport.h"
 #include "ScreenGeometry.h"
+#include "SetupDescription.h"
 #include "base/HandlerErrors.h"
 #include "base/ReadoutTexts.h"
 #include "base/Translations.h"
@@ -39,13 +40,47 @@ QString Title()
     return TProfileWindow::tr("Velmora — intensity profile");
 }
 
-QString TheoryName(std::int32_t FringeCount)
+// The setups whose patterns the theory adds up: those behind the hits, or on an empty screen
+// the one its next electrons come from.
+std::vector<TExperimentSetup> TheorySetups(const THitTally& Tally)
 {
+    std::vector<TExperimentSetup> Setups;
+    for (const TSetupShare& Share : Tally.Shares())
+        if (Share.Count > 0)
+            Setups.push_back(Share.Setup);
+    if (Setups.empty())
+        Setups.push_back(Tally.CurrentSetup());
+    return Setups;
+}
+
+QString TheoryName(const std::vector<TExperimentSetup>& Setups)
+{
+    if (Setups.size() > 1)
+        //: The legend of the expected curve of a screen whose electrons came from several
+        //: setups: each setup's own pattern for the electrons it gave, added up.
+        return TProfileWindow::tr("theory: each setup's pattern for its electrons, added");
+    const TExperimentSetup& Setup = Setups.front();
+    if (Setup.DetectedModulation() == 0)
+        //: The legend of the expected curve where the electrons spread evenly, without fringes.
+        return TProfileWindow::tr("theory N/W: no fringes");
     //: The legend's name for the curve: N electrons on a screen W wide, x across it; %1 is the
     //: modulation 0.8, %2 the number of fringes. Translate "theory" only.
     return TProfileWindow::tr("theory (N/W)·(1 + %1·cos(2π·%2·x/W))")
-        .arg(LanguageLocale().toString(THitTally::kTheoryVisibility, 'f', 1))
-        .arg(FringeCount);
+        .arg(LanguageLocale().toString(Setup.DetectedModulation(), 'f', 1))
+        .arg(Setup.FringeCount);
+}
+
+// The model's words, but a screen whose setups make no fringes is not told to wait for them.
+QString VisibilityLine(const TVisibility& Measured)
+{
+    if (!Measured.Detectable() && Measured.Theory == 0) {
+        //: Said where the setup (a blocked beam, a which-way marker, a very large source)
+        //: makes no fringes at all, so more electrons will not bring them. %1 is the electron
+        //: count, "5000 electrons".
+        return TProfileWindow::tr("no fringes (%1; none expected)")
+            .arg(ElectronCount(Measured.Count));
+    }
+    return VisibilitySummary(Measured);
 }
 
 // The detection screen keeps the layout's size whatever the window's.
@@ -63,9 +98,19 @@ QString ReadoutOf(const QWidget& Owner, const char* Name, const std::string& Fal
     return Label ? Label->text() : FromModel(Fallback);
 }
 
-QString TheoryValues(std::int64_t Electrons, double WidthMm)
+QString TheoryValues(const THitTally& Tally, double WidthMm)
 {
     const QString Width = LanguageLocale().toString(WidthMm, 'f', 1);
+    QStringList Counts;
+    for (const TSetupShare& Share : Tally.Shares())
+        if (Share.Count > 0)
+            Counts << QString::number(Share.Count);
+    if (Counts.size() > 1)
+        //: Under the legend: N is the sum of the electrons each setup gave, as "498 + 502"; %2
+        //: the screen's width W in mm.
+        return TProfileWindow::tr("N = %1 electrons, W = %2 mm", "several setups")
+            .arg(Counts.join(QStringLiteral(" + ")), Width);
+    const std::int64_t Electrons = Tally.Count();
     //: Under the legend: what N and W in the curve's formula stand for now.
     if (Electrons == 1)
         return TProfileWindow::tr("N = 1 electron, W = %1 mm").arg(Width);
@@ -101,7 +146,7 @@ TProfileWindow::TProfileWindow(
     setWindowTitle(Title());
     resize(kStartSize);
     Plot = new TProfilePlot(this);
-    Plot->SetTheoryName(TheoryName(Experiment.CurrentState().FringeCount));
+    Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
@@ -134,6 +179,7 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
     };
     auto* Row = new QHBoxLayout;
     Row->setContentsMargins(kButtonMarginPx, kButtonMarginPx, kButtonMarginPx, kButtonMarginPx);
+    CreateReferenceCommand(*Row);
     Row->addStretch();
     for (const TCommand& Command : Commands) {
         auto* Action = new QAction(this);
@@ -181,6 +227,61 @@ void TProfileWindow::RetranslateExportCommands()
     }
 }
 
+// An action and a button as the export commands are, whose text says what pressing it does.
+void TProfileWindow::CreateReferenceCommand(QHBoxLayout& Row)
+{
+    ReferenceAction = new QAction(this);
+    ReferenceAction->setObjectName(QStringLiteral("ReferenceAction"));
+    ReferenceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ReferenceAction->setShortcutContext(Qt::WindowShortcut);
+    connect(ReferenceAction, &QAction::triggered, this, &TProfileWindow::ReferenceClick);
+    addAction(ReferenceAction);
+    Plot->addAction(ReferenceAction);
+
+    ReferenceButton = new QPushButton(this);
+    ReferenceButton->setObjectName(QStringLiteral("ReferenceButton"));
+    ReferenceButton->setAutoDefault(false);
+    connect(ReferenceButton, &QPushButton::clicked, ReferenceAction, &QAction::trigger);
+    Row.addWidget(ReferenceButton);
+    ShowReferenceCommand();
+}
+
+void TProfileWindow::ShowReferenceCommand()
+{
+    const bool Kept = !Reference.empty();
+    //: The reference is a histogram kept as an outline, to compare a later run against.
+    const QString Text = Kept ? tr("Remove &reference") : tr("Keep as &reference");
+    const QString Tip = Kept
+        ? tr("Removes the outline of the kept histogram")
+        : tr("Keeps the histogram as it stands as an outline, through Clear and changes of the "
+             "setup, to compare the next run against");
+    ReferenceAction->setText(Text);
+    ReferenceButton->setText(Text);
+    ReferenceButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+        Tip, ReferenceAction->shortcut().toString(QKeySequence::NativeText)));
+    ReferenceButton->setAccessibleDescription(Tip);
+}
+
+void TProfileWindow::ReferenceClick()
+{
+    RunGuarded(this, [this] {
+        if (Reference.empty()) {
+            // The histogram as the screen stands now, not as last drawn.
+            Redraw();
+            Reference = Plot->Bars();
+            //: The legend's name for the outline of a histogram kept from an earlier run.
+            ReferenceName = tr("reference: %1").arg(ElectronCount(Tally.Count()));
+            if (const QString Setup = ScreenSetupText(Tally); !Setup.isEmpty())
+                ReferenceName += QStringLiteral(", ") + Setup;
+        } else {
+            Reference.clear();
+            ReferenceName.clear();
+        }
+        ShowReferenceCommand();
+        Redraw();
+    });
+}
+
 void TProfileWindow::CopyPlotClick()
 {
     RunGuarded(this, [this] { CopyProfilePlot(Snapshot(true)); });
@@ -207,8 +308,9 @@ TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
     Profile.Bars = Plot->Bars();
     Profile.WidthMm = ScreenWidthMm();
     Profile.Count = Tally.Count();
-    Profile.Summary = Plot->Summary();
-    Profile.Visibility = VisibilitySummary(Tally.Visibility(Experiment.CurrentState().FringeCount));
+    Profile.Summary = SummaryText();
+    Profile.Setup = Plot->SetupLine();
+    Profile.Visibility = VisibilityLine(Tally.Visibility(Experiment.CurrentState().FringeCount));
     Profile.TimeText = ReadoutOf(Owner, "Label2", Experiment.TimeReadout());
     Profile.FluxText = ReadoutOf(Owner, "Label3", Experiment.FluxReadout());
     return Profile;
@@ -228,7 +330,7 @@ void TProfileWindow::changeEvent(QEvent* Event)
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::LanguageChange) {
         RetranslateExportCommands();
-        Plot->SetTheoryName(TheoryName(Experiment.CurrentState().FringeCount));
+        ShowReferenceCommand();
         Redraw();
         return;
     }
@@ -271,26 +373,31 @@ TProfileData TProfileWindow::CurrentData() const
     const double MmPerPixel = WidthMm / std::max(Tally.Width(), 1);
     TProfileData Data;
     Data.WidthMm = WidthMm;
-    for (const TProfileBin& Bin : MakeProfile(Tally, FringeCount))
+    for (const TProfileBin& Bin : MakeSetupProfile(Tally))
         Data.Bars.push_back(
             { Bin.Left * MmPerPixel, Bin.Right * MmPerPixel, Bin.Hits, Bin.Expected });
-    const auto Electrons = static_cast<double>(Tally.Count());
-    if (Electrons > 0) {
+    if (Tally.Count() > 0) {
         for (int I = 0; I <= kCurveIntervals; ++I) {
             const double X = WidthMm * I / kCurveIntervals;
-            Data.Theory.emplace_back(X, TheoryDensity(X, WidthMm, FringeCount, Electrons));
+            Data.Theory.emplace_back(X, TheoryDensity(X, WidthMm, Tally.Shares()));
         }
     }
     Data.Summary = ElectronCount(Tally.Count()) + QStringLiteral(" · ")
-        + VisibilitySummary(Tally.Visibility(FringeCount));
-    Data.TheoryValues = TheoryValues(Tally.Count(), WidthMm);
+        + VisibilityLine(Tally.Visibility(FringeCount));
+    Data.Setup = ScreenSetupText(Tally);
+    Data.TheoryValues = TheoryValues(Tally, WidthMm);
+    Data.Reference = Reference;
+    Data.ReferenceName = ReferenceName;
     return Data;
 }
 
 void TProfileWindow::Redraw()
 {
+    Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
     Plot->SetData(CurrentData());
-    const QString Shown = Title() + QStringLiteral(" — ") + ElectronCount(Tally.Count());
+    QString Shown = Title() + QStringLiteral(" — ") + ElectronCount(Tally.Count());
+    if (!Plot->SetupLine().isEmpty())
+        Shown += QStringLiteral(" — ") + Plot->SetupLine();
     if (Shown != windowTitle())
         setWindowTitle(Shown);
     ++Redraws;

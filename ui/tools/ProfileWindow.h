@@ -15,6 +15,9 @@
 
 #include <vector>
 
+class QAction;
+class QHBoxLayout;
+class QPushButton;
 class QTimer;
 class QVBoxLayout;
 struct TProfileSnapshot;
@@ -42,14 +45,22 @@ public:
     const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
     // The theory curve as the plot draws it: millimetres, electrons per millimetre.
     const std::vector<QPointF>& PlottedTheory() const { return Plot->TheoryCurve(); }
+    // The curve's name in the legend: its formula for the setup behind the hits.
+    const QString& TheoryLegend() const { return Plot->TheoryLegend(); }
     // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80)".
-    QString SummaryText() const { return Plot->Summary(); }
+    // With the setups behind the hits where not the standard one alone.
+    QString SummaryText() const { return Plot->SpokenSummary(); }
+    // The histogram kept as a reference, as the plot draws it; empty without one.
+    const std::vector<TProfileBar>& PlottedReference() const { return Plot->Reference(); }
 
 public slots:
     // The export commands (Ctrl+C, Ctrl+S, Ctrl+Shift+S), on the profile as it stands now.
     void CopyPlotClick();
     void SavePlotClick();
     void SaveDataClick();
+    // Keep as reference (Ctrl+R): the histogram as it stands stays as an outline through Clear
+    // and changes of the setup; pressed again, the outline goes.
+    void ReferenceClick();
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -59,6 +70,8 @@ protected:
 private:
     void CreateExportCommands(QVBoxLayout& Layout);
     void RetranslateExportCommands();
+    void CreateReferenceCommand(QHBoxLayout& Row);
+    void ShowReferenceCommand();
     TProfileSnapshot Snapshot(bool WithPlot);
     void RedrawWhenDue();
     void Redraw();
@@ -69,6 +82,10 @@ private:
     const TExperiment& Experiment;
     TProfilePlot* Plot = nullptr;
     QTimer* Pending = nullptr;
+    QAction* ReferenceAction = nullptr;
+    QPushButton* ReferenceButton = nullptr;
+    std::vector<TProfileBar> Reference;
+    QString ReferenceName;
     QElapsedTimer SinceRedraw;
     int Redraws = 0;
 };

@@ -21,7 +21,9 @@ class TDetectionScreen;
 
 // What the view writes beside the picture, taken as the main window shows it.
 struct TProjectorReadouts {
-    QString Count; // "20100 electrons"
+    // "20100 electrons", and the setups behind them where not the standard one alone:
+    // "20100 electrons · which-way marked".
+    QString Count;
     QString Time; // the time label's text
     QString Flux; // the flux label's text
     bool Running = false;

@@ -32,6 +32,8 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
     Actions.SavePicture = CreateAction(Window, "SavePictureAction", QString(), QKeySequence::Save);
     Actions.SavePrintablePicture
         = CreateAction(Window, "SavePrintablePictureAction", QString(), QKeySequence());
+    Actions.ExperimentSetup = CreateAction(
+        Window, "ExperimentSetupAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_E));
     Actions.IntensityProfile = CreateAction(
         Window, "IntensityProfileAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_I));
     Actions.BuildUpSeries = CreateAction(
@@ -53,6 +55,9 @@ void RetranslateTeacherActions(const TTeacherActions& Actions)
     Actions.SavePicture->setText(TeacherActions::tr("&Save picture…"));
     //: Menu item: saves the picture inverted (black dots on white) with a caption.
     Actions.SavePrintablePicture->setText(TeacherActions::tr("Save picture for &printing…"));
+    //: Menu item: opens the panel that chooses the beams, the biprism voltage, the source's
+    //: coherence and the arrival times.
+    Actions.ExperimentSetup->setText(TeacherActions::tr("&Experiment setup…"));
     //: Menu item: opens the window with the histogram of the hits across the screen.
     Actions.IntensityProfile->setText(TeacherActions::tr("&Intensity profile"));
     //: Menu item: pictures of one screen at growing electron counts.
@@ -71,6 +76,7 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addAction(Actions.SavePicture);
     Menu->addAction(Actions.SavePrintablePicture);
     Menu->addSeparator();
+    Menu->addAction(Actions.ExperimentSetup);
     Menu->addAction(Actions.IntensityProfile);
     Menu->addAction(Actions.BuildUpSeries);
     Menu->addAction(Actions.ProjectorView);

@@ -10,6 +10,7 @@ struct TTeacherActions {
     QAction* CopyPicture = nullptr; // Ctrl+C
     QAction* SavePicture = nullptr; // Ctrl+S
     QAction* SavePrintablePicture = nullptr;
+    QAction* ExperimentSetup = nullptr; // Ctrl+E
     QAction* IntensityProfile = nullptr; // Ctrl+I
     QAction* BuildUpSeries = nullptr; // Ctrl+B
     QAction* ProjectorView = nullptr; // F11

@@ -18,6 +18,8 @@
 #include "tools/PictureExport.h"
 #include "tools/ProfileWindow.h"
 #include "tools/ProjectorView.h"
+#include "tools/SetupDescription.h"
+#include "tools/SetupPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -201,6 +203,7 @@ void TForm1::CreateTeacherTools()
     connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
     connect(
         Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
+    connect(Tools.ExperimentSetup, &QAction::triggered, this, &TForm1::ExperimentSetupClick);
     connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
     connect(Tools.BuildUpSeries, &QAction::triggered, this, &TForm1::BuildUpSeriesClick);
     connect(Tools.ProjectorView, &QAction::triggered, this, &TForm1::ProjectorViewClick);
@@ -419,7 +422,8 @@ void TForm1::Timer1Timer()
 // The picture as it stands when the command is chosen; the stream goes on meanwhile.
 TPicture TForm1::Picture() const
 {
-    return { PaintBox1->Image(), Hits.Count(), Label2->text(), Label3->text() };
+    return { PaintBox1->Image(), Hits.Count(), Label2->text(), Label3->text(),
+        ScreenSetupText(Hits) };
 }
 
 void TForm1::CopyPictureClick()
@@ -437,6 +441,24 @@ void TForm1::SavePrintablePictureClick()
     RunGuarded(this, [this] { SavePrintablePicture(this, Picture()); });
 }
 
+void TForm1::ExperimentSetupClick()
+{
+    RunGuarded(this, [this] {
+        ShowSetupPanel(*this, Model.Setup(),
+            [this](const TExperimentSetup& Setup) { ExperimentSetupChosen(Setup); });
+    });
+}
+
+// The tally counts the next hits as the setup's the experiment took, so the two never differ.
+void TForm1::ExperimentSetupChosen(const TExperimentSetup& Setup)
+{
+    RunGuarded(this, [this, &Setup] {
+        Model.SetSetup(Setup);
+        Hits.UseSetup(Model.Setup());
+        emit SetupChanged();
+    });
+}
+
 void TForm1::IntensityProfileClick()
 {
     RunGuarded(this, [this] { ShowIntensityProfile(*this); });
@@ -446,6 +468,9 @@ TProfileWindow* ShowIntensityProfile(TForm1& Form)
 {
     TProfileWindow* Window = ShowProfileWindow(Form, Form.Tally(), Form.Experiment());
     QObject::connect(&Form, &TForm1::ScreenChanged, Window, &TProfileWindow::ScheduleRedraw,
+        Qt::UniqueConnection);
+    // An empty screen's title names the setup its next electrons come from.
+    QObject::connect(&Form, &TForm1::SetupChanged, Window, &TProfileWindow::ScheduleRedraw,
         Qt::UniqueConnection);
     return Window;
 }
@@ -475,7 +500,7 @@ void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
 void TForm1::TakeSeriesPanel()
 {
     Series->Take({ PaintBox1->Image(), Hits.Count(), FromModel(Model.TimeReadout()),
-        FromModel(Model.FluxReadout()) });
+        FromModel(Model.FluxReadout()), ScreenSetupText(Hits) });
     if (Series->Complete())
         Stop_BTNClick();
 }
@@ -507,14 +532,18 @@ void TForm1::ProjectorViewClick()
 TProjectorView* ShowProjectorView(TForm1& Form)
 {
     TProjectorView* View = ShowProjectorWindow(Form, *Form.PaintBox1, [&Form] {
-        return TProjectorReadouts { ElectronCount(Form.Hits.Count()), Form.Label2->text(),
-            Form.Label3->text(), Form.Model.CurrentState().Running };
+        QString Count = ElectronCount(Form.Hits.Count());
+        if (const QString Setup = ScreenSetupText(Form.Hits); !Setup.isEmpty())
+            Count += QStringLiteral(" · ") + Setup;
+        return TProjectorReadouts { Count, Form.Label2->text(), Form.Label3->text(),
+            Form.Model.CurrentState().Running };
     });
     const auto Follow = [View](const auto* Sender, auto Signal) {
         QObject::connect(
             Sender, Signal, View, &TProjectorView::ScheduleRedraw, Qt::UniqueConnection);
     };
     Follow(&Form, &TForm1::ScreenChanged);
+    Follow(&Form, &TForm1::SetupChanged);
     Follow(Form.Label2, &TFitLabel::CaptionChanged);
     Follow(Form.Label3, &TFitLabel::CaptionChanged);
     // Only Run and Stop change the running state, which no picture or readout shows.

@@ -47,6 +47,8 @@ public:
 signals:
     // Once per handler that changed the picture: dots painted or the screen blanked.
     void ScreenChanged();
+    // The experiment setup changed: the electrons from now on come from the new one.
+    void SetupChanged();
 
 public slots:
     void Run_BTNClick();
@@ -62,6 +64,9 @@ public slots:
     void CopyPictureClick();
     void SavePictureClick();
     void SavePrintablePictureClick();
+    void ExperimentSetupClick();
+    // The setup panel's choice, from the next arrival on; the screen stays as it is.
+    void ExperimentSetupChosen(const TExperimentSetup& Setup);
     void IntensityProfileClick();
     void BuildUpSeriesClick();
     void ProjectorViewClick();

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SetupDescription.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+
+QStringList SetupPhrases(const TExperimentSetup& Setup)
+{
+    QStringList Phrases;
+    switch (Setup.Beams) {
+    case TBeams::Both:
+        break;
+    case TBeams::LeftOnly:
+        //: The right beam is stopped, so only the left one reaches the screen.
+        Phrases << QCoreApplication::translate("SetupDescription", "right beam blocked");
+        break;
+    case TBeams::RightOnly:
+        //: The left beam is stopped, so only the right one reaches the screen.
+        Phrases << QCoreApplication::translate("SetupDescription", "left beam blocked");
+        break;
+    case TBeams::BothMarked:
+        //: A which-way detector marks which side of the biprism each electron passed.
+        Phrases << QCoreApplication::translate("SetupDescription", "which-way marked");
+        break;
+    }
+    if (Setup.FringeCount != TExperimentSetup::kDefaultFringeCount) {
+        //: The number of fringe periods across the screen, set by the biprism voltage.
+        Phrases << QCoreApplication::translate(
+            "SetupDescription", "%n fringes", nullptr, Setup.FringeCount);
+    }
+    if (Setup.Modulation != TExperimentSetup::kDefaultModulation) {
+        //: The fringes' modulation V set by the source's size: 1 fully coherent, 0 no fringes.
+        Phrases << QCoreApplication::translate("SetupDescription", "coherence %1")
+                       .arg(Setup.Modulation, 0, 'f', 1);
+    }
+    if (Setup.Timing == TArrivalTiming::Random) {
+        //: The electrons arrive at random times (a Poisson process), not a fixed count a tick.
+        Phrases << QCoreApplication::translate("SetupDescription", "random arrivals");
+    }
+    return Phrases;
+}
+
+QString SetupText(const TExperimentSetup& Setup)
+{
+    return SetupPhrases(Setup).join(QStringLiteral(", "));
+}
+
+QString ScreenSetupText(const std::vector<TSetupShare>& Shares, const TExperimentSetup& Current)
+{
+    std::vector<TSetupShare> Shown;
+    std::copy_if(Shares.begin(), Shares.end(), std::back_inserter(Shown),
+        [](const TSetupShare& Share) { return Share.Count > 0; });
+    if (Shown.empty())
+        return SetupText(Current);
+    if (Shown.size() == 1)
+        return SetupText(Shown.front().Setup);
+    QStringList Parts;
+    for (const TSetupShare& Share : Shown) {
+        QString Name = SetupText(Share.Setup);
+        if (Name.isEmpty())
+            Name = QCoreApplication::translate("SetupDescription", "standard setup");
+        //: One of the setups behind the electrons on the screen and how many it gave.
+        Parts
+            << QCoreApplication::translate("SetupDescription", "%1: %2").arg(Name).arg(Share.Count);
+    }
+    return Parts.join(QStringLiteral(" + "));
+}
+
+QString ScreenSetupText(const THitTally& Tally)
+{
+    return ScreenSetupText(Tally.Shares(), Tally.CurrentSetup());
+}
