@@ -7,13 +7,16 @@
 #include "base/Translations.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -49,6 +52,27 @@ QStringList WindowTexts(const TForm1& Form)
         Texts << Action->objectName() + QStringLiteral(": ") + Action->text();
     for (const QMenu* Menu : Form.findChildren<QMenu*>())
         Texts << Menu->objectName() + QStringLiteral(": ") + Menu->title();
+    return Texts;
+}
+
+// The texts of a tool window: its title, its controls' texts and names, its combo boxes' items.
+QStringList ToolWindowTexts(const QWidget& Window)
+{
+    QStringList Texts { Window.windowTitle() };
+    for (const QWidget* Widget : Window.findChildren<QWidget*>()) {
+        Texts << Widget->accessibleName() + " | " + Widget->accessibleDescription();
+        if (const auto* Label = qobject_cast<const QLabel*>(Widget))
+            Texts << Label->text();
+        if (const auto* Button = qobject_cast<const QAbstractButton*>(Widget))
+            Texts << Button->text();
+        if (const auto* Box = qobject_cast<const QGroupBox*>(Widget))
+            Texts << Box->title();
+        if (const auto* Choices = qobject_cast<const QComboBox*>(Widget))
+            for (int Index = 0; Index < Choices->count(); ++Index)
+                Texts << Choices->itemText(Index);
+        if (const auto* Text = qobject_cast<const QTextBrowser*>(Widget))
+            Texts << Text->toPlainText();
+    }
     return Texts;
 }
 
@@ -180,6 +204,44 @@ private slots:
         Quiet.Click("StepBtn");
         QCOMPARE(Quiet.Text("Label2"), QString("Zeit =     2 s"));
         QCOMPARE(Find<QWidget>(Form, "Label2")->accessibleName(), QString("Zeit: 2 Sekunden"));
+    }
+
+    // The teacher's windows that are open follow a new language at once, keeping what they show.
+    void OpenToolWindowsFollow()
+    {
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        TQuietForm Quiet;
+        TForm1& Form = Quiet.Form;
+        Form.ExperimentSetupClick();
+        Form.IntensityProfileClick();
+        Form.HelpClick();
+        const QStringList Names { "SetupPanel", "ProfileWindow", "HelpDialog" };
+        QList<QWidget*> Windows;
+        for (const QString& Name : Names)
+            Windows << Find<QWidget>(Form, qPrintable(Name));
+        auto* Voltage = Find<QComboBox>(*Windows[0], "VoltageCombo");
+        Voltage->setCurrentIndex(Voltage->count() - 1);
+        const auto Setup = Form.Experiment().Setup();
+        QList<QStringList> English;
+        for (const QWidget* Window : Windows)
+            English << ToolWindowTexts(*Window);
+
+        LanguageItem(Form, "de")->trigger();
+        QTRY_VERIFY(Windows[0]->windowTitle() != English[0].front());
+        for (int Index = 0; Index < Windows.size(); ++Index) {
+            const QStringList German = ToolWindowTexts(*Windows[Index]);
+            for (int Line = 0; Line < German.size(); ++Line)
+                if (!English[Index][Line].trimmed().isEmpty())
+                    QVERIFY2(German[Line] != English[Index][Line],
+                        qPrintable(Names[Index] + ": still English: " + German[Line]));
+        }
+        QVERIFY(Form.Experiment().Setup() == Setup);
+        QCOMPARE(Voltage->currentIndex(), Voltage->count() - 1);
+
+        LanguageItem(Form, "en")->trigger();
+        QTRY_COMPARE(Windows[0]->windowTitle(), English[0].front());
+        for (int Index = 0; Index < Windows.size(); ++Index)
+            QCOMPARE(ToolWindowTexts(*Windows[Index]), English[Index]);
     }
 
     void TheChoiceIsKeptForTheNextStart()

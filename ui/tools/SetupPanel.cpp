@@ -2,11 +2,13 @@
 #include "SetupPanel.h"
 
 #include "ScreenGeometry.h"
+#include "base/Translations.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,8 +81,8 @@ QString VoltageItem(std::int32_t FringeCount)
     //: screen it gives, and their spacing on the screen.
     QString Item = QCoreApplication::translate(
         "SetupPanel", "×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
-                       .arg(QString::number(Relative, 'g', 3))
-                       .arg(SpacingMm, 0, 'f', 2);
+                       .arg(LanguageLocale().toString(Relative, 'g', 3))
+                       .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
     if (FringeCount == TExperimentSetup::kDefaultFringeCount)
         //: Marks the choice of the standard experiment.
         Item += QCoreApplication::translate("SetupPanel", " (standard)");
@@ -94,7 +96,7 @@ QString CoherenceItem(std::size_t Rung)
     //: fringes at all).
     QString Item = QCoreApplication::translate("SetupPanel", "%1 — modulation %2")
                        .arg(Translated(kSourceSizes[Rung]))
-                       .arg(Modulation, 0, 'f', 1);
+                       .arg(LanguageLocale().toString(Modulation, 'f', 1));
     if (Modulation == TExperimentSetup::kDefaultModulation)
         Item += QCoreApplication::translate("SetupPanel", " (standard)");
     return Item;
@@ -129,27 +131,26 @@ TSetupPanel::TSetupPanel(QWidget& Owner, TChosen Chosen)
     : QDialog(&Owner), Chosen(std::move(Chosen))
 {
     setObjectName(QLatin1String(kPanelName));
-    setWindowTitle(tr("Velmora — experiment setup"));
     setModal(false);
     CreateControls();
+    Retranslate();
     ShowSetup({});
 }
 
 // The beams on the left; the voltage, the source and the timing on the right, over the buttons.
-// Small enough to stand under the main window on a screen of 1600 x 900.
+// Small enough to stand under the main window on a screen of 1600 x 900. The texts come from
+// Retranslate.
 void TSetupPanel::CreateControls()
 {
     auto* Columns = new QHBoxLayout(this);
 
-    //: Which of the biprism's two beams reach the detection screen.
-    auto* BeamBox = new QGroupBox(tr("Beams"), this);
+    BeamBox = new QGroupBox(this);
     BeamBox->setObjectName(QStringLiteral("BeamsGroup"));
     auto* BeamLayout = new QVBoxLayout(BeamBox);
     Beams = new QButtonGroup(this);
     for (const TBeamChoice& Choice : kBeamChoices) {
-        auto* Radio = new QRadioButton(Translated(Choice.Text), BeamBox);
+        auto* Radio = new QRadioButton(BeamBox);
         Radio->setObjectName(QLatin1String(Choice.Name));
-        Radio->setAccessibleDescription(Translated(Choice.Description));
         Beams->addButton(Radio, static_cast<int>(Choice.Beams));
         BeamLayout->addWidget(Radio);
     }
@@ -157,47 +158,36 @@ void TSetupPanel::CreateControls()
 
     auto* Right = new QVBoxLayout;
     auto* Form = new QFormLayout;
+    const auto AddRow = [this, Form](QWidget* Field) {
+        auto* Label = new QLabel(this);
+        Label->setBuddy(Field);
+        Form->addRow(Label, Field);
+        return Label;
+    };
     Voltage = new QComboBox(this);
     Voltage->setObjectName(QStringLiteral("VoltageCombo"));
     for (const std::int32_t FringeCount : TExperimentSetup::kFringeLadder)
-        Voltage->addItem(VoltageItem(FringeCount), FringeCount);
-    //: The voltage on the biprism's wire; a higher one bends the beams more.
-    Voltage->setAccessibleName(tr("Biprism voltage"));
-    Voltage->setAccessibleDescription(tr("A higher voltage gives more fringes, closer together"));
-    //: The form's label before the voltage's choices.
-    Form->addRow(tr("Biprism &voltage:"), Voltage);
+        Voltage->addItem(QString(), FringeCount);
+    VoltageLabel = AddRow(Voltage);
 
     Coherence = new QComboBox(this);
     Coherence->setObjectName(QStringLiteral("CoherenceCombo"));
-    for (std::size_t Rung = 0; Rung < TExperimentSetup::kModulationLadder.size(); ++Rung)
-        Coherence->addItem(CoherenceItem(Rung), TExperimentSetup::kModulationLadder[Rung]);
-    //: How coherent the electrons are, set by the source's size.
-    Coherence->setAccessibleName(tr("Coherence, by the source's size"));
-    Coherence->setAccessibleDescription(tr("A larger source washes the fringes out"));
-    Form->addRow(tr("&Coherence:"), Coherence);
+    for (const double Modulation : TExperimentSetup::kModulationLadder)
+        Coherence->addItem(QString(), Modulation);
+    CoherenceLabel = AddRow(Coherence);
 
     Timing = new QComboBox(this);
     Timing->setObjectName(QStringLiteral("TimingCombo"));
-    //: Arrivals at a steady beat: each timer tick brings the count the flux gives.
-    Timing->addItem(tr("regular: the flux's count every tick (standard)"),
-        static_cast<int>(TArrivalTiming::Regular));
-    //: Arrivals at random times, a Poisson process at the set flux.
-    Timing->addItem(
-        tr("random: a Poisson process at the flux"), static_cast<int>(TArrivalTiming::Random));
-    //: When the electrons arrive at the screen: at a steady beat or at random.
-    Timing->setAccessibleName(tr("Arrival times"));
-    Timing->setAccessibleDescription(tr("Random times show the electrons' arrivals as chance"));
-    Form->addRow(tr("&Arrival times:"), Timing);
+    Timing->addItem(QString(), static_cast<int>(TArrivalTiming::Regular));
+    Timing->addItem(QString(), static_cast<int>(TArrivalTiming::Random));
+    TimingLabel = AddRow(Timing);
     Right->addLayout(Form);
     Right->addStretch();
 
     auto* Row = new QHBoxLayout;
-    //: Puts every choice back to the standard experiment.
-    auto* Standard = new QPushButton(tr("&Standard setup"), this);
+    Standard = new QPushButton(this);
     Standard->setObjectName(QStringLiteral("StandardSetupButton"));
     Standard->setAutoDefault(false);
-    Standard->setAccessibleDescription(
-        tr("Both beams, the standard voltage and source, regular arrivals"));
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     Buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     Row->addWidget(Standard);
@@ -217,6 +207,60 @@ void TSetupPanel::CreateControls()
         ControlChanged();
     });
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+}
+
+// Every text of the panel in the language in effect; the choices stay as they are.
+void TSetupPanel::Retranslate()
+{
+    setWindowTitle(tr("Velmora — experiment setup"));
+    //: Which of the biprism's two beams reach the detection screen.
+    BeamBox->setTitle(tr("Beams"));
+    for (const TBeamChoice& Choice : kBeamChoices) {
+        QAbstractButton* Radio = Beams->button(static_cast<int>(Choice.Beams));
+        Radio->setText(Translated(Choice.Text));
+        Radio->setAccessibleDescription(Translated(Choice.Description));
+    }
+
+    for (int Index = 0; Index < Voltage->count(); ++Index)
+        Voltage->setItemText(Index, VoltageItem(Voltage->itemData(Index).toInt()));
+    //: The voltage on the biprism's wire; a higher one bends the beams more.
+    Voltage->setAccessibleName(tr("Biprism voltage"));
+    Voltage->setAccessibleDescription(tr("A higher voltage gives more fringes, closer together"));
+    //: The form's label before the voltage's choices.
+    VoltageLabel->setText(tr("Biprism &voltage:"));
+
+    for (int Index = 0; Index < Coherence->count(); ++Index)
+        Coherence->setItemText(Index, CoherenceItem(static_cast<std::size_t>(Index)));
+    //: How coherent the electrons are, set by the source's size.
+    Coherence->setAccessibleName(tr("Coherence, by the source's size"));
+    Coherence->setAccessibleDescription(tr("A larger source washes the fringes out"));
+    CoherenceLabel->setText(tr("&Coherence:"));
+
+    //: Arrivals at a steady beat: each timer tick brings the count the flux gives.
+    Timing->setItemText(0, tr("regular: the flux's count every tick (standard)"));
+    //: Arrivals at random times, a Poisson process at the set flux.
+    Timing->setItemText(1, tr("random: a Poisson process at the flux"));
+    //: When the electrons arrive at the screen: at a steady beat or at random.
+    Timing->setAccessibleName(tr("Arrival times"));
+    Timing->setAccessibleDescription(tr("Random times show the electrons' arrivals as chance"));
+    TimingLabel->setText(tr("&Arrival times:"));
+
+    //: Puts every choice back to the standard experiment.
+    Standard->setText(tr("&Standard setup"));
+    Standard->setAccessibleDescription(
+        tr("Both beams, the standard voltage and source, regular arrivals"));
+}
+
+void TSetupPanel::changeEvent(QEvent* Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        // Setting the items' texts is no choice of the user's.
+        Showing = true;
+        Retranslate();
+        Showing = false;
+        adjustSize();
+    }
 }
 
 void TSetupPanel::ShowSetup(const TExperimentSetup& Setup)

@@ -12,6 +12,9 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 class TSetupPanel : public QDialog {
     Q_OBJECT
@@ -27,12 +30,21 @@ public:
     // The setup the controls show.
     TExperimentSetup Shown() const;
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     void CreateControls();
+    void Retranslate();
     void ControlChanged();
 
     TChosen Chosen;
+    QGroupBox* BeamBox = nullptr;
     QButtonGroup* Beams = nullptr;
+    QLabel* VoltageLabel = nullptr;
+    QLabel* CoherenceLabel = nullptr;
+    QLabel* TimingLabel = nullptr;
+    QPushButton* Standard = nullptr;
     QComboBox* Voltage = nullptr;
     QComboBox* Coherence = nullptr;
     QComboBox* Timing = nullptr;
