@@ -3,21 +3,23 @@
 # Runs the test suite again and again under three loads and reports, per test, how many runs
 # it failed: K runs at -j$(nproc); K runs held to two cores (taskset -c 0,1); K runs with a
 # CPU burner on every core beside them. A test that fails by chance is a failing test.
-# Usage: stress-test.sh [-k K] [-L LABEL] [-E REGEX] [--only plain|two-cores|burner] [BUILD_DIR]
+# Usage: stress-test.sh [-k K] [-L LABEL] [-R REGEX] [-E REGEX] [--only plain|two-cores|burner] [BUILD_DIR]
 #   -k K       runs per load (default 3)
 #   -L LABEL   only the tests with this CTest label (e.g. xvfb), as ctest -L
+#   -R REGEX   only the tests matching REGEX, as ctest -R
 #   -E REGEX   leave out the tests matching REGEX, as ctest -E
 #   --only M   one load only
 # Exits 1 when any run failed; the logs stay in BUILD_DIR/stress/DATE-TIME/.
 set -euo pipefail
-runs=3 label="" exclude="" only=""
+runs=3 label="" include="" exclude="" only=""
 while [ $# -gt 0 ]; do
   case $1 in
     -k) runs=$2; shift 2 ;;
     -L) label=$2; shift 2 ;;
+    -R) include=$2; shift 2 ;;
     -E) exclude=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
-    -*) echo "usage: $0 [-k K] [-L LABEL] [-E REGEX] [--only plain|two-cores|burner] [BUILD_DIR]" >&2; exit 2 ;;
+    -*) echo "usage: $0 [-k K] [-L LABEL] [-R REGEX] [-E REGEX] [--only plain|two-cores|burner] [BUILD_DIR]" >&2; exit 2 ;;
     *) break ;;
   esac
 done
@@ -28,6 +30,7 @@ mkdir -p "$logs"
 cores=$(nproc)
 selection=(--exclude-regex "${exclude:-^$}")
 [ -n "$label" ] && selection+=(--label-regex "$label")
+[ -n "$include" ] && selection+=(--tests-regex "$include")
 # The exhaustive proof takes minutes and has no window: it is not what stress finds out about.
 selection+=(--label-exclude exhaustive)
 

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real-window checks' library on weston (check-lib.sh has the rest and the waits): where a
-# Wayland client's window is, as the compositor says.
-# Source it from bash. Needs weston 10 started with --debug, weston-debug, xwininfo, timeout;
-# WAYLAND_DISPLAY and XDG_RUNTIME_DIR name that weston, DISPLAY the X server that its x11
-# backend shows its output in.
+# Wayland client's window is, as the compositor says, and the pointer put where a click goes.
+# Source it from bash. Needs weston 10 started with --debug, weston-debug, xwininfo, xdotool,
+# timeout; WAYLAND_DISPLAY and XDG_RUNTIME_DIR name that weston, DISPLAY the X server that its
+# x11 backend shows its output in.
 #
 # `weston-debug scene-graph` prints one dump and exits (about 10 ms). A toplevel's view there
 # reads, on weston 10.0.1:
@@ -30,6 +30,9 @@
 #   weston_views_over PID [TITLE]    "role pid label" of each view above the client area that
 #                                    overlaps it (the pointer's cursor too)
 #   weston_settled                   0: nothing fades and every output has repainted; 1: not
+#   weston_pointer_to X Y            puts weston's pointer at X Y on the X root (see below)
+#   weston_pointer_at X Y            0: weston's cursor covers X Y on the root; 1: not
+#   weston_panel_middle              "X Y": the middle of the (first) panel on the root
 #   weston_views, weston_outputs     the parsed dump, one line a view or output (see below)
 # With TITLE the window's title must be TITLE; without it, PID must have just one toplevel.
 # PID "-" stands for any client (for a program started under a wrapper that forks, such as
@@ -255,4 +258,97 @@ weston_settled() {
   d=$(weston_scene_graph) || return 2
   parsed=$(_wg_parse <<<"$d")
   awk -F'\t' '$1 == "output" {if ($5 != "no repaint") bad = 1; next} $4 == 0 || $7 != 1 {bad = 1} END {exit bad ? 1 : 0}' <<<"$parsed"
+}
+
+# --- the pointer -------------------------------------------------------------------------------
+# weston's x11 backend takes the pointer's place from X only when the pointer enters one of its
+# windows (EnterNotify); after that each X motion moves weston's pointer by the change since
+# the last one, clamped to the outputs. At the start the pointer is already inside: weston's
+# window maps under it, and weston 10 does not always take that first crossing. Its pointer
+# then stays at the output's corner while X's is at the screen's centre, the first motion is
+# lost, and every later click lands that far off, on whatever weston shows there.
+# weston_pointer_to moves X's pointer off weston's windows and back in at the place wanted, so
+# weston takes that place from the crossing, whatever it thought before. It needs a root
+# larger than weston's windows (start Xvfb with a strip to spare).
+
+_wg_pointer_box=none
+
+# The X windows of weston's outputs, one "X Y W H" a line.
+_wg_output_windows() {
+  local id
+  for id in $(xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor"\)/ {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | awk '/Map State:/ {v = ($3 == "IsViewable")}
+      /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+      /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {if (v) print x, y, w, h}'
+  done
+}
+
+# A root pixel outside every window of weston's: "X Y".
+_wg_off_outputs() {
+  local windows rw rh
+  windows=$(_wg_output_windows)
+  [ -n "$windows" ] || { _wg_err "no viewable weston window on $DISPLAY"; return 1; }
+  read -r rw rh < <(xwininfo -root | awk '/^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print w, h}')
+  awk -v rw="$rw" -v rh="$rh" '{x[NR] = $1; y[NR] = $2; w[NR] = $3; h[NR] = $4}
+    END {
+      split((rw - 1) " " (rh - 1) " 0 " (rh - 1) " " (rw - 1) " 0 0 0", c, " ")
+      for (k = 1; k <= 8; k += 2) {
+        inside = 0
+        for (i = 1; i <= NR; i++)
+          if (c[k] >= x[i] && c[k] < x[i] + w[i] && c[k + 1] >= y[i] && c[k + 1] < y[i] + h[i]) inside = 1
+        if (!inside) {print c[k], c[k + 1]; exit}
+      }
+      exit 1
+    }' <<<"$windows" && return 0
+  _wg_err "weston's windows cover the whole ${rw}x$rh root: the pointer cannot leave them"
+  return 1
+}
+
+# _wg_root_box PARSED OUTPUT "x1 y1 x2 y2": a box in weston's global coordinates moved to the
+# X root by where OUTPUT's window is; sets _wg_root.
+_wg_root_box() {
+  local oline ob ox1 oy1 rx ry
+  oline=$(awk -F'\t' -v n="$2" '$1 == "output" && $2 == n' <<<"$1")
+  [ -n "$oline" ] || { _wg_err "output '$2' is not in the dump"; return 1; }
+  IFS=$'\t' read -r _ _ ob _ <<<"$oline"
+  read -r ox1 oy1 _ <<<"$ob"
+  read -r rx ry _ < <(weston_output_window "$2") || return 1
+  _wg_dx=$((rx - ox1)) _wg_dy=$((ry - oy1))
+  _wg_root=$(_wg_shift "$3") || { _wg_err "cannot read the box '$3'"; return 1; }
+}
+
+weston_pointer_to() {
+  local off
+  off=$(_wg_off_outputs) || return 1
+  # shellcheck disable=SC2086 # "X Y"
+  xdotool mousemove $off mousemove "$1" "$2"
+}
+
+# The pointer is where the cursor's view (whoever's cursor it is) lies: the dump does not give
+# the hotspot, but it is within the cursor's picture. Sets _wg_pointer_box, that view on the
+# root ("x1 y1 x2 y2", or "none").
+weston_pointer_at() {
+  local dump parsed line box out x1 y1 x2 y2
+  _wg_pointer_box=none
+  dump=$(weston_scene_graph) || return 1
+  parsed=$(_wg_parse <<<"$dump")
+  line=$(awk -F'\t' '$1 != "output" && $3 == "wl_pointer-cursor"' <<<"$parsed" | head -n 1)
+  [ -n "$line" ] || { _wg_err "weston shows no cursor"; return 1; }
+  IFS=$'\t' read -r _ _ _ _ box _ _ out _ <<<"$line"
+  _wg_root_box "$parsed" "$out" "$box" || return 1
+  _wg_pointer_box=$_wg_root
+  read -r x1 y1 x2 y2 <<<"$_wg_pointer_box"
+  ((x1 <= $1 && $1 < x2 && y1 <= $2 && $2 < y2))
+}
+
+weston_panel_middle() {
+  local dump parsed line box out x1 y1 x2 y2
+  dump=$(weston_scene_graph) || return 1
+  parsed=$(_wg_parse <<<"$dump")
+  line=$(awk -F'\t' '$1 != "output" && $9 ~ /^panel for output /' <<<"$parsed" | head -n 1)
+  [ -n "$line" ] || { _wg_err "weston shows no panel"; return 1; }
+  IFS=$'\t' read -r _ _ _ _ box _ _ out _ <<<"$line"
+  _wg_root_box "$parsed" "$out" "$box" || return 1
+  read -r x1 y1 x2 y2 <<<"$_wg_root"
+  echo "$(((x1 + x2) / 2)) $(((y1 + y2) / 2))"
 }

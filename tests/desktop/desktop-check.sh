@@ -143,10 +143,22 @@ wayland_check() {
   client_box() { weston_client_box "$program_pid" Velmora 2>>"$work/geometry.log"; }
   client_size() { local w h x y; read -r w h x y < <(client_box) || true; echo "${w:-none}x${h:-none}"; }
   client_origin() { local w h x y; read -r w h x y < <(client_box) || true; echo "$x $y"; }
-  click_client() { local x y; read -r x y < <(client_origin); xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
+  # point_at X Y: weston's pointer at X Y on the root, as its cursor shows (see weston_pointer_to).
+  # Without it no click means anything: the check ends there.
+  point_at() {
+    weston_pointer_to "$1" "$2" 2>>"$work/geometry.log" &&
+      wait_until 5 weston_pointer_at "$1" "$2" 2>>"$work/geometry.log" ||
+      abort "(weston) weston's pointer is not at $1 $2 5 s after the move (its cursor at $_wg_pointer_box)"
+  }
+  click_client() { local x y; read -r x y < <(client_origin); point_at $((x + $1)) $((y + $2)); xdotool click 1; }
   click_step() { click_client 509 480; pointer_away; }
   # weston draws the pointer into the screen: move it onto the panel, where no window goes.
-  pointer_away() { xdotool mousemove 640 8; }
+  pointer_away() {
+    local x y
+    read -r x y < <(weston_panel_middle 2>>"$work/geometry.log") ||
+      abort "(weston) no panel to move the pointer onto: $(tail -n 1 "$work/geometry.log")"
+    point_at "$x" "$y"
+  }
   nothing_over() { [ -z "$(weston_views_over "$program_pid" Velmora 2>/dev/null)" ]; }
   take_shot() {
     local w h x y
@@ -159,7 +171,8 @@ wayland_check() {
   click_box() {
     local w h x y
     read -r w h x y < <(weston_frame_box "$program_pid" Velmora)
-    xdotool mousemove $((x + w - $1)) $((y + 15)) click 1
+    point_at $((x + w - $1)) $((y + 15))
+    xdotool click 1
     pointer_away
   }
   minimised() { weston_is_minimised "$program_pid" Velmora 2>/dev/null; }
@@ -179,7 +192,8 @@ wayland_check() {
 
   local w h x y
   read -r w h x y < <(weston_frame_box "$program_pid" Velmora)
-  xdotool mousemove $((x + w - 1)) $((y + h - 1)) mousedown 1 mousemove $((x + w + 40)) $((y + h + 30)) \
+  point_at $((x + w - 1)) $((y + h - 1))
+  xdotool mousedown 1 mousemove $((x + w + 40)) $((y + h + 30)) \
     sleep 0.2 mousemove $((x + w + 100)) $((y + h + 80)) sleep 0.5 mouseup 1
   pointer_away
   size=$(await_size 792x508)
@@ -226,7 +240,8 @@ wayland_check() {
 
 # --- the desktop -----------------------------------------------------------------------------
 if [ "$desktop" = weston ]; then
-  start_xvfb
+  # 40 rows below weston's window, where the pointer goes to leave it (weston_pointer_to).
+  start_xvfb 1280x840x24
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   start_weston
