@@ -182,6 +182,40 @@ private slots:
         QCOMPARE(Out.text(QStringLiteral("Description")), Profiled.Window->SummaryText());
     }
 
+    void CommentLinesStayOneCell_data()
+    {
+        QTest::addColumn<QString>("Visibility");
+        QTest::addColumn<QString>("Setup");
+        QTest::addColumn<QString>("VisibilityLine");
+        QTest::addColumn<QString>("SetupLine");
+        QTest::newRow("English") << "visibility 0.79 ± 0.02 (theory 0.80)"
+                                 << "right beam blocked: 10 + coherence 0.5: 20"
+                                 << "# visibility 0.79 ± 0.02 (theory 0.80)"
+                                 << "# setup: right beam blocked: 10 + coherence 0.5: 20";
+        QTest::newRow("a decimal comma") << "Sichtbarkeit 0,79 ± 0,02 (Theorie 0,80)"
+                                         << "Kohärenz 0,5, zufällige Ankunft"
+                                         << "# Sichtbarkeit 0.79 ± 0.02 (Theorie 0.80)"
+                                         << "# setup: Kohärenz 0.5; zufällige Ankunft";
+    }
+
+    // A comma in a comment line would split it into cells: a language's decimal comma becomes
+    // the table's point, any other comma a semicolon.
+    void CommentLinesStayOneCell()
+    {
+        QFETCH(QString, Visibility);
+        QFETCH(QString, Setup);
+        QFETCH(QString, VisibilityLine);
+        QFETCH(QString, SetupLine);
+        TProfileSnapshot Profile;
+        Profile.Visibility = Visibility;
+        Profile.Setup = Setup;
+        const TCsv Csv = ParseCsv(ProfileCsv(Profile));
+        QVERIFY(Csv.Comments.contains(VisibilityLine));
+        QVERIFY2(Csv.Comments.contains(SetupLine), qPrintable(Csv.Comments.join('\n')));
+        for (const QString& Line : Csv.Comments)
+            QVERIFY2(!Line.contains(','), qPrintable(Line));
+    }
+
     void DataIsTheTallyInNumbers_data()
     {
         QTest::addColumn<int>("Steps");

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -55,17 +56,22 @@ void SaveProfileData(QWidget* Parent, const TProfileSnapshot& Profile)
         [&Csv](const QString& Path) { return WriteWholeFile(Path, Csv); });
 }
 
-// Its own comment lines hold no commas, so a spreadsheet keeps each in one cell.
+// Its comment lines hold no commas, so a spreadsheet keeps each in one cell: a language's
+// decimal comma becomes the point the table's numbers have, any other comma a semicolon.
 QString ProfileCsv(const TProfileSnapshot& Profile)
 {
     QString Csv;
-    const auto Comment = [&Csv](const QString& Line) { Csv += QStringLiteral("# ") + Line + '\n'; };
+    const auto Comment = [&Csv](QString Line) {
+        static const QRegularExpression DecimalComma(QStringLiteral("(\\d),(\\d)"));
+        Line.replace(DecimalComma, QStringLiteral("\\1.\\2")).replace(',', ';');
+        Csv += QStringLiteral("# ") + Line + '\n';
+    };
     Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "Velmora intensity profile")));
     Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "electrons: %1")).arg(Profile.Count));
     Comment(Profile.Visibility);
     if (!Profile.Setup.isEmpty()) {
         //: A comment line of the saved table naming the experiment setup behind its counts.
-        Comment(Translated("setup: %1").arg(QString(Profile.Setup).replace(',', ';')));
+        Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "setup: %1")).arg(Profile.Setup));
     }
     Comment(Profile.TimeText);
     Comment(Profile.FluxText);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetupDescription.h"
 
+#include "base/Translations.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ QStringList SetupPhrases(const TExperimentSetup& Setup)
     if (Setup.Modulation != TExperimentSetup::kDefaultModulation) {
         //: The fringes' modulation V set by the source's size: 1 fully coherent, 0 no fringes.
         Phrases << QCoreApplication::translate("SetupDescription", "coherence %1")
-                       .arg(Setup.Modulation, 0, 'f', 1);
+                       .arg(LanguageLocale().toString(Setup.Modulation, 'f', 1));
     }
     if (Setup.Timing == TArrivalTiming::Random) {
         //: The electrons arrive at random times (a Poisson process), not a fixed count a tick.
