@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>&amp;Copy plot</source>
-        <translation>&amp;Копировать график</translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Copies the plot to the clipboard as a picture</source>
