@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Προσομοίωση του διπρίσματος ηλεκτρονίων: κροσσοί συμβολής από μεμονωμένες προσκρούσεις ηλεκτρονίων.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Οι προγραμματιστές του Velmora&lt;/p&gt;&lt;p&gt;Άδεια: GPL-3.0-or-later. Το %1 είναι ελεύθερο λογισμικό: μπορείτε να το αναδιανείμετε ή/και να το τροποποιήσετε σύμφωνα με τους όρους της GNU General Public License, όπως τη δημοσίευσε το Free Software Foundation, είτε της έκδοσης 3 της άδειας είτε (κατ’ επιλογή σας) οποιασδήποτε νεότερης έκδοσης. Διατίθεται ΧΩΡΙΣ ΑΠΟΛΥΤΩΣ ΚΑΜΙΑ ΕΓΓΥΗΣΗ. Δείτε &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;τη GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (μεταγλωττίστηκε με Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Σχετικά με το %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Αύξηση ροής</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Μείωση ροής</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Αυξάνει τη ροή ηλεκτρονίων κατά ένα βήμα</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Μειώνει τη ροή ηλεκτρονίων κατά ένα βήμα</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Εισαγάγετε τους αριθμούς ηλεκτρονίων, για παράδειγμα 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Μια σειρά έχει το πολύ %1 αριθμούς· εδώ είναι %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>Το «%1» δεν είναι ακέραιος αριθμός ηλεκτρονίων.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Κάθε αριθμός πρέπει να είναι από %1 έως %2· το %3 δεν είναι.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Οι αριθμοί πρέπει να αυξάνονται από αριστερά προς τα δεξιά, αλλά μετά το %2 ακολουθεί το %1.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Αποθήκευση σειράς στιγμιοτύπων</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Αποθήκευση σειράς στιγμιοτύπων για εκτύπωση</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Άγνωστο σφάλμα</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Τι βλέπετε&lt;/h3&gt;&lt;p&gt;Η μαύρη περιοχή είναι η οθόνη ανίχνευσης του πειράματος. Αντιστοιχεί σε 1 cm² μιας πραγματικής οθόνης πίσω από ένα διπρίσμα ηλεκτρονίων: πλάτος %6 mm και ύψος %7 mm. Κάθε λευκή κουκκίδα είναι ένα ηλεκτρόνιο που χτύπησε την οθόνη.&lt;/p&gt;&lt;h3&gt;Το διπρίσμα&lt;/h3&gt;&lt;p&gt;Το διπρίσμα είναι ένα λεπτό φορτισμένο σύρμα ανάμεσα σε δύο γειωμένες πλάκες. Το κύμα του ηλεκτρονίου περνά και από τις δύο πλευρές του σύρματος, και το ηλεκτρικό πεδίο του σύρματος εκτρέπει τα δύο μέρη του το ένα προς το άλλο, ώστε να επικαλύπτονται πάνω στην οθόνη.&lt;/p&gt;&lt;h3&gt;Η εικόνα συμβολής&lt;/h3&gt;&lt;p&gt;Κάθε ηλεκτρόνιο περνά από το διπρίσμα ως κύμα, ακολουθώντας ταυτόχρονα δύο διαδρομές. Πίσω από αυτό τα δύο κύματα επικαλύπτονται: όπου ενισχύονται, τα ηλεκτρόνια φτάνουν συχνά· όπου αλληλοαναιρούνται, σπάνια. Αυτή η συμβολή δύο δεσμών δημιουργεί %1 περιόδους φωτεινών και σκοτεινών κροσσών κατά πλάτος της οθόνης, μία κάθε %8 mm. Αν μετρήσουμε και τους μισούς κροσσούς στις δύο άκρες, υπάρχουν %9 φωτεινοί και %1 σκοτεινοί κροσσοί.&lt;/p&gt;&lt;p&gt;Η ορατότητα των κροσσών είναι %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Ένας φωτεινός κροσσός δέχεται %11 φορές και ένας σκοτεινός %12 φορές τον μέσο αριθμό ηλεκτρονίων, άρα οι φωτεινοί κροσσοί είναι %13 φορές φωτεινότεροι από τους σκοτεινούς. Οι σκοτεινοί κροσσοί δεν είναι μαύροι, επειδή η πηγή των ηλεκτρονίων δεν είναι σημειακή: κύματα από διαφορετικά σημεία της δίνουν εικόνες λίγο μετατοπισμένες μεταξύ τους, που όλες μαζί γεμίζουν εν μέρει τους σκοτεινούς κροσσούς (μερική συμφωνία).&lt;/p&gt;&lt;p&gt;Το πού θα πέσει ένα μεμονωμένο ηλεκτρόνιο είναι τυχαίο: μία κουκκίδα δεν λέει τίποτα για την εικόνα συμβολής. Μόνο πολλές τυχαίες προσκρούσεις, καθεμία πιθανότερη εκεί όπου το κύμα είναι ισχυρό, σχηματίζουν τους κροσσούς. Με δέκα ηλεκτρόνια δεν φαίνεται καμία εικόνα, με μερικές χιλιάδες οι κροσσοί είναι καθαροί.&lt;/p&gt;&lt;p&gt;Μέσα στη συσκευή δεν υπάρχει ποτέ περισσότερο από ένα ηλεκτρόνιο τη φορά. Ακόμη και με %4 ηλεκτρόνια ανά δευτερόλεπτο απέχουν κατά μέσο όρο %14 µs μεταξύ τους, και καθένα χρειάζεται μόνο λίγα νανοδευτερόλεπτα για να διασχίσει το μικροσκόπιο. Άρα κάθε κουκκίδα είναι ένα ηλεκτρόνιο μόνο του, που φτάνει τυχαία σε ένα σημείο, και παρ’ όλα αυτά η εικόνα συμβολής σχηματίζεται.&lt;/p&gt;&lt;h3&gt;Τα χειριστήρια&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Το &lt;b&gt;Ξεκίνα&lt;/b&gt; ξεκινά μια σταθερή ροή ηλεκτρονίων· το &lt;b&gt;Στοπ&lt;/b&gt; τη σταματά.&lt;/li&gt;&lt;li&gt;Το &lt;b&gt;+1 ηλεκτρ.&lt;/b&gt; στέλνει ένα μόνο ηλεκτρόνιο.&lt;/li&gt;&lt;li&gt;Το &lt;b&gt;Βήμα&lt;/b&gt; στέλνει μονομιάς τα ηλεκτρόνια ενός δευτερολέπτου· ο χρόνος προχωρά κατά ένα δευτερόλεπτο.&lt;/li&gt;&lt;li&gt;Το &lt;b&gt;Σβήσε&lt;/b&gt; καθαρίζει την οθόνη και μηδενίζει τον χρόνο· μια ροή σε εξέλιξη συνεχίζεται.&lt;/li&gt;&lt;li&gt;Το μικρό &lt;b&gt;κουμπί με τα βέλη&lt;/b&gt; δίπλα στην ένδειξη &lt;i&gt;Ροή&lt;/i&gt; αυξάνει (πάνω μισό) ή μειώνει (κάτω μισό) τη ροή: πόσα ηλεκτρόνια φτάνουν σε 1 cm² κάθε δευτερόλεπτο, από %3 έως %4. Κρατήστε το πατημένο για να αλλάξει γρήγορα η ροή.&lt;/li&gt;&lt;li&gt;Ο &lt;i&gt;Χρόνος&lt;/i&gt; δείχνει τα προσομοιωμένα δευτερόλεπτα από το τελευταίο Σβήσε.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Πλήκτρα&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Τα &lt;b&gt;Tab&lt;/b&gt; και &lt;b&gt;Shift+Tab&lt;/b&gt; μετακινούν την εστίαση ανάμεσα στα κουμπιά Ξεκίνα, Σβήσε, Στοπ, +1 ηλεκτρ. και Βήμα.&lt;/li&gt;&lt;li&gt;Το &lt;b&gt;Enter&lt;/b&gt; ή το &lt;b&gt;πλήκτρο διαστήματος&lt;/b&gt; πατά το κουμπί που έχει την εστίαση.&lt;/li&gt;&lt;li&gt;Τα &lt;b&gt;πλήκτρα βέλους&lt;/b&gt; μετακινούν την εστίαση σε όλα τα χειριστήρια, μαζί και στο κουμπί με τα βέλη, το οποίο το Tab παρακάμπτει. Πάνω στο κουμπί με τα βέλη, το &lt;b&gt;πάνω βέλος&lt;/b&gt; ή το &lt;b&gt;πλήκτρο διαστήματος&lt;/b&gt; αυξάνει τη ροή και το &lt;b&gt;κάτω βέλος&lt;/b&gt; τη μειώνει.&lt;/li&gt;%5&lt;li&gt;Το &lt;b&gt;πλήκτρο μενού&lt;/b&gt;, το &lt;b&gt;Shift+F10&lt;/b&gt; ή ένα δεξί κλικ στην οθόνη ανοίγει το μενού με όλες αυτές τις εντολές, καθώς και την «Αποθήκευση εικόνας για εκτύπωση» και το «Σχετικά με το Velmora».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Η κατανομή έντασης&lt;/h3&gt;&lt;p&gt;Το παράθυρο της κατανομής μετρά τα ηλεκτρόνια σε στενές λωρίδες κατά πλάτος της οθόνης και σχεδιάζει τα πλήθη ως ράβδους: όπου οι ράβδοι είναι ψηλές, έφτασαν πολλά ηλεκτρόνια. Το ύψος μιας ράβδου είναι το πλήθος της ανά χιλιοστό της οθόνης, έτσι ώστε οι στενότερες λωρίδες στις δύο άκρες να φτάνουν στο ίδιο ύψος με τις άλλες· κάτω από τις ράβδους φαίνεται η θέση πάνω στην οθόνη σε mm. Η καμπύλη είναι αυτό που προβλέπει η θεωρία για τον ίδιο αριθμό ηλεκτρονίων. Όσο περισσότερα τα ηλεκτρόνια, τόσο πιο κοντά έρχονται οι ράβδοι στην καμπύλη. Τα κουμπιά του παραθύρου αντιγράφουν το διάγραμμα, το αποθηκεύουν ως εικόνα και αποθηκεύουν τα πλήθη ως πίνακα για υπολογιστικό φύλλο.&lt;/p&gt;&lt;p&gt;Η ορατότητα που μετριέται από τις προσκρούσεις δίνεται μαζί με την αβεβαιότητά της, για παράδειγμα 0,79 ± 0,02: το ± είναι ένα τυπικό σφάλμα, άρα η πραγματική τιμή βρίσκεται μέσα σε αυτό περίπου 68 φορές στις 100. Με λίγα μόνο ηλεκτρόνια, η τύχη και μόνο μπορεί να δημιουργήσει κροσσούς που δεν υπάρχουν: ώσπου οι προσκρούσεις να δείξουν κροσσούς που η τύχη μόνη της θα έδινε λιγότερο από μία φορά στις εκατό, το παράθυρο δεν δίνει αριθμό αλλά αναφέρει ότι δεν ανιχνεύονται ακόμη κροσσοί.&lt;/p&gt;&lt;h3&gt;Η σειρά στιγμιοτύπων&lt;/h3&gt;&lt;p&gt;Η «Σειρά στιγμιοτύπων» στο μενού της οθόνης τραβά στιγμιότυπα της ίδιας οθόνης καθώς γεμίζει, σε αύξοντες αριθμούς ηλεκτρονίων της επιλογής σας: ως προεπιλογή 10, 100, 3000, 20000 και 70000, όπως στις διάσημες φωτογραφίες αυτού του πειράματος. Η «Έναρξη» καθαρίζει την οθόνη και ξεκινά τη ροή με την τιμή που έχετε ορίσει· κάθε στιγμιότυπο λαμβάνεται τη στιγμή που η οθόνη έχει ακριβώς τόσα ηλεκτρόνια, και μετά το τελευταίο η ροή σταματά. Έπειτα τα στιγμιότυπα εμφανίζονται το ένα δίπλα στο άλλο σε ένα παράθυρο, από όπου μπορείτε να τα αποθηκεύσετε ως μία εικόνα ή για εκτύπωση. Το Στοπ, το Σβήσε ή μια μεγιστοποίηση κατά τη διάρκεια μιας σειράς τη διακόπτει: τα στιγμιότυπα που έχουν ληφθεί ως τότε ανοίγουν κανονικά το ένα δίπλα στο άλλο.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Βοήθεια του Velmora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας ως %1: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Αποθήκευση εικόνας</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Αποθήκευση εικόνας για εκτύπωση</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · οθόνη 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Αποθήκευση διαγράμματος</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του διαγράμματος ως %1: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Αποθήκευση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των δεδομένων ως %1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Velmora: κατανομή έντασης</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>ηλεκτρόνια: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>η οθόνη έχει πλάτος %1 mm· το X μετριέται από την αριστερή άκρη· τα διαστήματα είναι ολόκληρες στήλες εικονοστοιχείων</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>θεωρία: το μέσο πλήθος στο διάστημα κατά την εικόνα συμβολής για τόσα ηλεκτρόνια</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Χρόνος = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Ροή = %1 ηλεκτρόνια/(s·cm²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 ηλεκτρόνιο</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n ηλεκτρόνιο</numerusform>
+            <numerusform>%n ηλεκτρόνια</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>δεν ανιχνεύονται ακόμη κροσσοί (1 ηλεκτρόνιο)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>δεν ανιχνεύονται ακόμη κροσσοί (%n ηλεκτρόνιο)</numerusform>
+            <numerusform>δεν ανιχνεύονται ακόμη κροσσοί (%n ηλεκτρόνια)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>ορατότητα %1 (θεωρία %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Χρόνος: 1 δευτερόλεπτο</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Χρόνος: %n δευτερόλεπτο</numerusform>
+            <numerusform>Χρόνος: %n δευτερόλεπτα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Ροή ηλεκτρονίων: 1 ηλεκτρόνιο ανά δευτερόλεπτο ανά τετραγωνικό εκατοστό</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Ροή ηλεκτρονίων: %n ηλεκτρόνιο ανά δευτερόλεπτο ανά τετραγωνικό εκατοστό</numerusform>
+            <numerusform>Ροή ηλεκτρονίων: %n ηλεκτρόνια ανά δευτερόλεπτο ανά τετραγωνικό εκατοστό</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>Το εμβαδόν της εικόνας είναι 1 τετραγωνικό εκατοστό</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>1 ηλεκτρόνιο στην οθόνη</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>%n ηλεκτρόνιο στην οθόνη</numerusform>
+            <numerusform>%n ηλεκτρόνια στην οθόνη</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Πίνακες CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Εικόνες PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>δεξιά δέσμη φραγμένη</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>αριστερή δέσμη φραγμένη</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>σήμανση διαδρομής</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n κροσσός</numerusform>
+            <numerusform>%n κροσσοί</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>συμφωνία %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>τυχαίες αφίξεις</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>τυπική διάταξη</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Πειράματα&lt;/h3&gt;&lt;p&gt;Η &lt;b&gt;Πειραματική διάταξη…&lt;/b&gt; στο μενού της οθόνης ανοίγει ένα μικρό πάνελ όπου μπορείτε να φράξετε μια δέσμη, να σημαδέψετε τις διαδρομές των ηλεκτρονίων, να αλλάξετε την τάση του διπρίσματος ή το μέγεθος της πηγής, ή να αφήσετε τα ηλεκτρόνια να φτάνουν σε τυχαίες στιγμές. Μια αλλαγή ισχύει από το επόμενο ηλεκτρόνιο: οι κουκκίδες που υπάρχουν ήδη μένουν ως το Σβήσε, οπότε μία οθόνη μπορεί να περιέχει δύο διατάξεις, τη μία μετά την άλλη. Το παράθυρο της κατανομής ονομάζει τότε τις διατάξεις από τις οποίες προήλθαν τα ηλεκτρόνιά του, και με το κουμπί του &lt;b&gt;Διατήρηση ως αναφορά&lt;/b&gt; κρατάτε το ιστόγραμμα όπως είναι ως περίγραμμα, που μένει και μετά το Σβήσε και τις αλλαγές της διάταξης, για να συγκρίνετε μαζί του την επόμενη μέτρηση. Η &lt;b&gt;Τυπική διάταξη&lt;/b&gt; τα επαναφέρει όλα.&lt;/p&gt;&lt;h4&gt;Μία δέσμη φραγμένη&lt;/h4&gt;&lt;p&gt;Επιλέξτε &lt;i&gt;Μόνο η αριστερή δέσμη&lt;/i&gt; ή &lt;i&gt;Μόνο η δεξιά δέσμη&lt;/i&gt; και πατήστε Ξεκίνα. Φτάνουν περίπου τα μισά ηλεκτρόνια απ’ ό,τι με τις δύο δέσμες, και δεν υπάρχουν κροσσοί: τα ηλεκτρόνια απλώνονται ομοιόμορφα στην οθόνη. Το φράγμα σταματά κάθε ηλεκτρόνιο που πιάνει, δηλαδή τα μισά· όσα περνούν ήρθαν από μία μόνο διαδρομή, και ένα μόνο κύμα δεν έχει με τι να συμβάλει. (Το πρόγραμμα θεωρεί, ιδανικά, τη μία δέσμη ομοιόμορφη σε όλη την οθόνη.) Σε έναν σκοτεινό κροσσό οι δύο δέσμες μαζί φέρνουν %1 φορές τον μέσο αριθμό ηλεκτρονίων, η μία δέσμη μόνη της %2 φορές.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ερώτηση για την τάξη:&lt;/i&gt; Εκεί όπου βρίσκονται οι σκοτεινοί κροσσοί, αν ανοίξουμε και τη δεύτερη διαδρομή, θα έρθουν περισσότερα ή λιγότερα ηλεκτρόνια;&lt;/p&gt;&lt;h4&gt;Ποια διαδρομή;&lt;/h4&gt;&lt;p&gt;Επιλέξτε &lt;i&gt;Και οι δύο δέσμες με ανιχνευτή διαδρομής&lt;/i&gt;. Φτάνουν όλα τα ηλεκτρόνια, όσα και με τις δύο δέσμες ανοιχτές, αλλά οι κροσσοί έχουν χαθεί. Κάθε ηλεκτρόνιο φέρει τώρα ένα σημάδι της πλευράς από την οποία πέρασε, άρα οι δύο διαδρομές μπορούν να διακριθούν, και διαδρομές που διακρίνονται δεν συμβάλλουν: τα ηλεκτρόνια των δύο δεσμών απλώς προστίθενται.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ερώτηση για την τάξη:&lt;/i&gt; Τίποτα δεν σταματά τα ηλεκτρόνια, κι όμως οι κροσσοί εξαφανίζονται. Τι άλλαξε;&lt;/p&gt;&lt;h4&gt;Η τάση του διπρίσματος&lt;/h4&gt;&lt;p&gt;Επιλέξτε μια τάση: όσο μεγαλύτερη είναι, τόσο περισσότεροι και πυκνότεροι οι κροσσοί. Το πεδίο του σύρματος εκτρέπει κάθε δέσμη κατά μια γωνία που μεγαλώνει με την τάση, οπότε οι δύο νοητές πηγές από τις οποίες φαίνεται να προέρχονται οι δέσμες απέχουν περισσότερο: η απόστασή τους d αυξάνεται ανάλογα με την τάση. Η απόσταση των κροσσών είναι λ·L/d, άρα μικραίνει όσο αυξάνεται η τάση: στην τυπική τάση υπάρχουν %3 κροσσοί σε απόσταση %4 mm, στη διπλάσια τάση %5 κροσσοί σε απόσταση %6 mm. Η οθόνη μένει πάντα μέσα στην περιοχή όπου επικαλύπτονται οι δύο δέσμες.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ερώτηση για την τάξη:&lt;/i&gt; Αν διπλασιάσουμε την τάση, πόσο θα απέχουν οι κροσσοί;&lt;/p&gt;&lt;h4&gt;Συμφωνία: το μέγεθος της πηγής&lt;/h4&gt;&lt;p&gt;Επιλέξτε ένα μέγεθος πηγής. Με σημειακή πηγή οι σκοτεινοί κροσσοί είναι μαύροι (διαμόρφωση 1,0)· όσο μεγαλύτερη η πηγή, τόσο πιο αχνοί οι κροσσοί, ώσπου μια πολύ μεγάλη πηγή τούς σβήνει εντελώς (0). Κάθε σημείο της πηγής δίνει τη δική του εικόνα, λίγο μετατοπισμένη από τις εικόνες των γειτονικών σημείων· όσο πιο απλωμένες είναι αυτές, τόσο περισσότερο οι φωτεινοί κροσσοί κάποιων γεμίζουν τους σκοτεινούς κροσσούς άλλων. Αυτό μετρά η ορατότητα στο παράθυρο της κατανομής. (Σε ένα πραγματικό μικροσκόπιο το σβήσιμο των κροσσών αυξάνεται και με την τάση· εδώ τα δύο είναι ξεχωριστά, ώστε να αλλάζετε ένα κάθε φορά.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ερώτηση για την τάξη:&lt;/i&gt; Με μια πηγή τόσο μεγάλη που οι κροσσοί έχουν χαθεί, θα επέστρεφαν αν περιμέναμε περισσότερα ηλεκτρόνια;&lt;/p&gt;&lt;h4&gt;Τυχαίοι χρόνοι άφιξης&lt;/h4&gt;&lt;p&gt;Επιλέξτε &lt;i&gt;τυχαίοι&lt;/i&gt; στους Χρόνους άφιξης, ορίστε μικρή ροή και πατήστε Ξεκίνα. Τα ηλεκτρόνια δεν έρχονται πια με σταθερό ρυθμό: άλλοτε δύο πολύ κοντά, άλλοτε μια μεγάλη παύση. Καθένα φεύγει από την πηγή μόνο του, σε μια στιγμή που τίποτα δεν την καθορίζει εκ των προτέρων: μια διαδικασία Poisson. Ο αριθμός σε κάθε κύκλο του χρονομετρητή είναι τυχαίος, κατά μέσο όρο η ροή επί τη διάρκεια του κύκλου. Το +1 ηλεκτρ. εξακολουθεί να στέλνει ακριβώς ένα.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Ερώτηση για την τάξη:&lt;/i&gt; Αν τα ηλεκτρόνια έρχονται ένα ένα σε τυχαίες στιγμές, πώς γίνεται να σχηματίζονται παρ’ όλα αυτά οι κροσσοί;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Και οι δύο δέσμες (τυπική διάταξη)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>Οι δύο δέσμες επικαλύπτονται στην οθόνη και συμβάλλουν</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Μόνο η &amp;αριστερή δέσμη (η δεξιά φραγμένη)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Ένα φράγμα σταματά τη δεξιά δέσμη: τα μισά ηλεκτρόνια</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Μόνο η &amp;δεξιά δέσμη (η αριστερή φραγμένη)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Ένα φράγμα σταματά την αριστερή δέσμη: τα μισά ηλεκτρόνια</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Και οι δύο δέσμες με α&amp;νιχνευτή διαδρομής</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Κάθε ηλεκτρόνιο σημαδεύεται με την πλευρά από την οποία πέρασε: φτάνουν όλα, χωρίς συμβολή</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>σημειακή πηγή</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>μικρή πηγή</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>μεσαία πηγή</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>μεγάλη πηγή</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>πολύ μεγάλη πηγή</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n κροσσός, απόσταση %2 mm</numerusform>
+            <numerusform>×%1 — %n κροσσοί σε απόσταση %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (τυπική)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — διαμόρφωση %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Σειρά στιγμιοτύπων</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Ένα στιγμιότυπο της οθόνης σε καθέναν από αυτούς τους &amp;αριθμούς ηλεκτρονίων:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Αριθμοί ηλεκτρονίων</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>Σε αύξουσα σειρά από αριστερά προς τα δεξιά, από %1 έως %2, χωρισμένοι με κόμματα. Η «Έναρξη» καθαρίζει την οθόνη όπως το κουμπί Σβήσε και ξεκινά τη ροή με την τρέχουσα τιμή· η ροή σταματά στον τελευταίο αριθμό.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>Έ&amp;ναρξη</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>Η οθόνη δείχνει %1. Μια σειρά στιγμιοτύπων ξεκινά με άδεια οθόνη: να καθαριστεί τώρα;</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>&amp;Καθαρισμός και έναρξη</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Σειρά στιγμιοτύπων</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Στιγμιότυπα της οθόνης σε %1 ηλεκτρόνια</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — σειρά στιγμιοτύπων</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>Απο&amp;θήκευση…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Αποθήκευση για &amp;εκτύπωση…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Οθόνη ανίχνευσης</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>Το εμβαδόν της εικόνας είναι 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Ροή ηλεκτρονίων</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>+1 ηλεκτρ.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Βήμα</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Ξεκίνα</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Στοπ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Σβήσε</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Προσθήκη ενός ηλεκτρονίου</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Στέλνει ένα μόνο ηλεκτρόνιο στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Βήμα ενός δευτερολέπτου</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Προσθέτει μονομιάς τα ηλεκτρόνια ενός προσομοιωμένου δευτερολέπτου</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Ξεκινά τη ροή ηλεκτρονίων</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Σταματά τη ροή ηλεκτρονίων</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Καθαρίζει την οθόνη και μηδενίζει τον χρόνο</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Δεν υπάρχουν αρκετοί διαθέσιμοι χρονομετρητές</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>&amp;Γλώσσα</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>Γλώσσα του &amp;συστήματος</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Κατανομή έντασης</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X στην οθόνη ανίχνευσης (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>ηλεκτρόνια ανά mm</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>προσκρούσεις</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — κατανομή έντασης</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>θεωρία: άθροισμα των εικόνων κάθε διάταξης για τα ηλεκτρόνιά της</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>θεωρία N/W: χωρίς κροσσούς</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>θεωρία (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>χωρίς κροσσούς (%1· δεν αναμένονται)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 ηλεκτρόνια, W = %2 mm</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 ηλεκτρόνιο, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n ηλεκτρόνιο, W = %1 mm</numerusform>
+            <numerusform>N = %n ηλεκτρόνια, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Αντιγράφει το διάγραμμα στο πρόχειρο ως εικόνα</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>Απο&amp;θήκευση εικόνας…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Αποθηκεύει το διάγραμμα ως εικόνα PNG</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Αποθήκευση &amp;δεδομένων…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Αποθηκεύει τα πλήθη των διαστημάτων και τη θεωρία ως πίνακα CSV για υπολογιστικό φύλλο</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>Αφαίρεση ανα&amp;φοράς</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Διατήρηση ως ανα&amp;φορά</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Αφαιρεί το περίγραμμα του ιστογράμματος που κρατήθηκε</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Κρατά το ιστόγραμμα όπως είναι ως περίγραμμα, που μένει και μετά το Σβήσε και τις αλλαγές της διάταξης, για σύγκριση με την επόμενη μέτρηση</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>αναφορά: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Σε λειτουργία</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Σταματημένο</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — λειτουργία προβολέα</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Λειτουργία προβολέα</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — πειραματική διάταξη</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Δέσμες</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Τάση διπρίσματος</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Μεγαλύτερη τάση δίνει περισσότερους και πυκνότερους κροσσούς</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>&amp;Τάση διπρίσματος:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Συμφωνία (μέγεθος της πηγής)</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Μεγαλύτερη πηγή σβήνει τους κροσσούς</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Συμφωνία:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>κανονικοί: σε κάθε κύκλο όσα δίνει η ροή (τυπική ρύθμιση)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>τυχαίοι: διαδικασία Poisson με τη ρυθμισμένη ροή</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Χρόνοι άφιξης</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Οι τυχαίοι χρόνοι δείχνουν ότι οι αφίξεις των ηλεκτρονίων είναι θέμα τύχης</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Χρόνοι άφιξης:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>Τυ&amp;πική διάταξη</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Και οι δύο δέσμες, τυπική τάση και πηγή, κανονικές αφίξεις</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>&amp;Αντιγραφή εικόνας</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Απο&amp;θήκευση εικόνας…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Αποθήκευση εικόνας για &amp;εκτύπωση…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Πειραματική διάταξη…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>&amp;Κατανομή έντασης</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>&amp;Σειρά στιγμιοτύπων…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>&amp;Λειτουργία προβολέα</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Σ&amp;χετικά με το Velmora</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Моделирование опыта с электронной бипризмой: интерференционные полосы из попаданий отдельных электронов.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Разработчики Velmora&lt;/p&gt;&lt;p&gt;Лицензия: GPL-3.0-or-later. %1 — свободная программа: вы можете распространять и/или изменять её на условиях GNU General Public License в том виде, в каком она опубликована Free Software Foundation, — версии 3 лицензии либо (по вашему выбору) любой более поздней версии. Программа распространяется БЕЗ КАКИХ-ЛИБО ГАРАНТИЙ. Подробнее см. &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (собрано с Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>О программе %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Увеличить поток</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Уменьшить поток</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Увеличивает поток электронов на одну ступень</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Уменьшает поток электронов на одну ступень</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Введите числа электронов, например 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Чисел в серии может быть не больше %1, а здесь их %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>«%1» — не целое число электронов.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Каждое число должно быть от %1 до %2, а %3 в эти пределы не входит.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Числа должны возрастать слева направо, но после %2 идёт %1.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Сохранить серию снимков</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Сохранить серию снимков для печати</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Что вы видите&lt;/h3&gt;&lt;p&gt;Чёрное поле — это экран детектора в опыте. Он изображает 1 см² настоящего экрана за электронной бипризмой: %6 мм в ширину и %7 мм в высоту. Каждая белая точка — один электрон, попавший на экран.&lt;/p&gt;&lt;h3&gt;Бипризма&lt;/h3&gt;&lt;p&gt;Бипризма — это тонкая заряженная нить между двумя заземлёнными пластинами. Волна электрона проходит по обе стороны нити, а электрическое поле нити отклоняет обе части волны навстречу друг другу, так что на экране они перекрываются.&lt;/p&gt;&lt;h3&gt;Картина&lt;/h3&gt;&lt;p&gt;Каждый электрон проходит через бипризму как волна — сразу по двум путям. За бипризмой две волны накладываются: там, где они усиливают друг друга, электроны попадают часто, где гасят — редко. Эта двухлучевая интерференция даёт на экране чередование светлых и тёмных полос; число периодов полос (светлая плюс тёмная) — %1, один период на каждые %8 мм. Если считать и половинки полос у двух краёв, светлых полос — %9, тёмных — %1.&lt;/p&gt;&lt;p&gt;Видность (контраст) полос равна %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. На светлую полосу приходится в %11 раза больше электронов, чем в среднем, на тёмную — лишь %12 от среднего, так что отношение яркостей светлой и тёмной полос равно %13. Тёмные полосы не чёрные, потому что источник электронов — не точка: волны от разных его точек дают немного сдвинутые друг относительно друга картины, и вместе они частично заполняют тёмные полосы (частичная когерентность).&lt;/p&gt;&lt;p&gt;Куда попадёт отдельный электрон — дело случая: по одной точке ничего нельзя сказать о картине. Только множество случайных попаданий, каждое из которых вероятнее там, где волна сильнее, складывается в полосы. При десяти электронах картины не видно, при нескольких тысячах полосы отчётливы.&lt;/p&gt;&lt;p&gt;В приборе никогда не бывает больше одного электрона одновременно. Даже при %4 электронов в секунду между ними в среднем %14 мкс, а через микроскоп каждый электрон летит всего несколько наносекунд. Значит, каждая точка — это один электрон сам по себе, попавший в случайное место, и всё же картина складывается.&lt;/p&gt;&lt;h3&gt;Элементы управления&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Пуск&lt;/b&gt; запускает равномерный поток электронов; &lt;b&gt;Стоп&lt;/b&gt; останавливает его.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ещё 1 эл.&lt;/b&gt; посылает один электрон.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Шаг&lt;/b&gt; сразу посылает все электроны одной секунды; время увеличивается на одну секунду.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Сброс&lt;/b&gt; очищает экран и возвращает время к 0; идущий поток при этом продолжается.&lt;/li&gt;&lt;li&gt;Маленькая &lt;b&gt;кнопка со стрелками&lt;/b&gt; рядом с надписью &lt;i&gt;Поток&lt;/i&gt; увеличивает (верхняя половина) или уменьшает (нижняя половина) поток — число электронов, попадающих на 1 см² за секунду, от %3 до %4. Если удерживать её нажатой, поток меняется быстро.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Время&lt;/i&gt; показывает модельные секунды с последнего сброса.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Клавиши&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; и &lt;b&gt;Shift+Tab&lt;/b&gt; переводят фокус между кнопками «Пуск», «Сброс», «Стоп», «Ещё 1 эл.» и «Шаг».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; или &lt;b&gt;Пробел&lt;/b&gt; нажимает кнопку, на которой стоит фокус.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Клавиши со стрелками&lt;/b&gt; переводят фокус по всем элементам управления, включая кнопку со стрелками, которую Tab пропускает. На кнопке со стрелками &lt;b&gt;стрелка вверх&lt;/b&gt; или &lt;b&gt;Пробел&lt;/b&gt; увеличивает поток, а &lt;b&gt;стрелка вниз&lt;/b&gt; уменьшает его.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Клавиша контекстного меню&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; или щелчок правой кнопкой мыши по экрану открывает меню со всеми этими командами, а также «Сохранить изображение для печати» и «О программе».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Профиль интенсивности&lt;/h3&gt;&lt;p&gt;Окно профиля подсчитывает электроны в узких вертикальных полосках экрана и изображает эти числа столбиками: где столбики высокие, электронов пришло много. Высота столбика — это число электронов в его полоске на миллиметр ширины экрана, поэтому более узкие полоски у двух краёв не оказываются ниже остальных; под столбиками указано положение на экране в мм. Кривая показывает, чего ожидает теория для того же числа электронов. Чем больше электронов, тем ближе столбики к кривой. Кнопки окна копируют график, сохраняют его как изображение и сохраняют числа в виде таблицы для электронных таблиц.&lt;/p&gt;&lt;p&gt;Видность, измеренная по попаданиям, показывается со своей погрешностью, например 0,79 ± 0,02: ± — это одна стандартная ошибка, так что истинное значение лежит в этих пределах примерно в 68 случаях из 100. При малом числе электронов одна лишь случайность может изобразить полосы, которых нет: пока попадания не покажут полосы, какие случайность дала бы реже чем в одном случае из ста, окно не называет числа, а сообщает, что полосы пока не обнаружены.&lt;/p&gt;&lt;h3&gt;Серия снимков&lt;/h3&gt;&lt;p&gt;Пункт «Серия снимков» в меню экрана делает снимки одного и того же экрана по мере его заполнения — при выбранных вами возрастающих числах электронов: по умолчанию 10, 100, 3000, 20000 и 70000, как на знаменитых снимках этого опыта. «Начать» очищает экран и запускает поток с заданной вами величиной; каждый снимок делается в тот момент, когда на экране ровно столько электронов, а после последнего поток останавливается. Затем снимки выстраиваются рядом в отдельном окне, откуда их можно сохранить одним изображением или для печати. «Стоп», «Сброс» или разворачивание окна во время серии завершают её: уже сделанные снимки всё равно открываются рядом.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Справка Velmora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удалось сохранить изображение в файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Сохранить изображение для печати</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · экран 1 см²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Сохранить график</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Не удалось сохранить график в файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Сохранить данные</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Не удалось сохранить данные в файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Velmora: профиль интенсивности</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>число электронов: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>ширина экрана %1 мм; X отсчитывается от левого края; интервалы — целые столбцы пикселей</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>теория: среднее число попаданий в интервал по интерференционной картине при таком числе электронов</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Время = %1 с</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Поток = %1 эл./(с·см²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 электрон</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n электрон</numerusform>
+            <numerusform>%n электрона</numerusform>
+            <numerusform>%n электронов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>полосы пока не обнаружены (1 электрон)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>полосы пока не обнаружены (%n электрон)</numerusform>
+            <numerusform>полосы пока не обнаружены (%n электрона)</numerusform>
+            <numerusform>полосы пока не обнаружены (%n электронов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>видность %1 (теория %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Время: 1 секунда</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Время: %n секунда</numerusform>
+            <numerusform>Время: %n секунды</numerusform>
+            <numerusform>Время: %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Поток электронов: 1 электрон в секунду на квадратный сантиметр</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Поток электронов: %n электрон в секунду на квадратный сантиметр</numerusform>
+            <numerusform>Поток электронов: %n электрона в секунду на квадратный сантиметр</numerusform>
+            <numerusform>Поток электронов: %n электронов в секунду на квадратный сантиметр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>Площадь изображения — 1 квадратный сантиметр</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>На экране 1 электрон</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>На экране %n электрон</numerusform>
+            <numerusform>На экране %n электрона</numerusform>
+            <numerusform>На экране %n электронов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Таблицы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>правый пучок перекрыт</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>левый пучок перекрыт</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>путь отмечен</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n полоса</numerusform>
+            <numerusform>%n полосы</numerusform>
+            <numerusform>%n полос</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>когерентность %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>случайный приход</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>стандартная схема</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Опыты&lt;/h3&gt;&lt;p&gt;Пункт &lt;b&gt;Настройка опыта…&lt;/b&gt; в меню экрана открывает небольшую панель, где можно перекрыть пучок, пометить пути электронов, изменить напряжение на бипризме или размер источника либо сделать моменты прихода электронов случайными. Изменение действует начиная со следующего электрона: уже попавшие точки остаются до сброса, так что на одном экране могут оказаться две схемы, одна за другой. Окно профиля тогда называет схемы, от которых пришли его электроны, а его кнопка &lt;b&gt;Запомнить как эталон&lt;/b&gt; сохраняет гистограмму в нынешнем виде как контур — и после сброса, и при смене схемы, — чтобы сравнить с ним следующий опыт. &lt;b&gt;Стандартная схема&lt;/b&gt; возвращает всё как было.&lt;/p&gt;&lt;h4&gt;Один пучок перекрыт&lt;/h4&gt;&lt;p&gt;Выберите &lt;i&gt;Только левый пучок&lt;/i&gt; или &lt;i&gt;Только правый пучок&lt;/i&gt; и нажмите «Пуск». Электронов приходит примерно вдвое меньше, чем при двух пучках, и полос нет: электроны равномерно распределяются по экрану. Заслонка задерживает все электроны, которые в неё попадают, — половину всех; прошедшие шли только по одному пути, а одной волне не с чем интерферировать. (Программа считает одиночный пучок равномерным по всему экрану.) В тёмной полосе оба пучка вместе дают %1 от среднего числа электронов, а один пучок — %2.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Вопрос классу:&lt;/i&gt; Если открыть второй путь, электронов в местах тёмных полос станет больше или меньше?&lt;/p&gt;&lt;h4&gt;Какой путь?&lt;/h4&gt;&lt;p&gt;Выберите &lt;i&gt;Оба пучка, путь отмечает детектор&lt;/i&gt;. Приходят все электроны — столько же, сколько при двух открытых пучках, — но полосы исчезли. Теперь каждый электрон несёт метку той стороны, с которой он прошёл, поэтому два пути можно различить, а различимые пути не интерферируют: электроны двух пучков просто складываются.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Вопрос классу:&lt;/i&gt; Электроны ничто не задерживает, и всё же полосы исчезают. Что изменилось?&lt;/p&gt;&lt;h4&gt;Напряжение на бипризме&lt;/h4&gt;&lt;p&gt;Выберите напряжение: чем оно выше, тем больше полос и тем ближе они друг к другу. Поле нити отклоняет каждый пучок на угол, растущий с напряжением, поэтому два мнимых источника, из которых как будто выходят пучки, оказываются дальше друг от друга: расстояние d между ними растёт пропорционально напряжению. Ширина полосы равна λ·L/d, поэтому с ростом напряжения она уменьшается: при стандартном напряжении число полос — %3, расстояние между ними %4 мм, при удвоенном напряжении число полос — %5, расстояние между ними %6 мм. Экран всегда остаётся внутри области, где два пучка перекрываются.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Вопрос классу:&lt;/i&gt; Если удвоить напряжение, каким станет расстояние между полосами?&lt;/p&gt;&lt;h4&gt;Когерентность: размер источника&lt;/h4&gt;&lt;p&gt;Выберите размер источника. У точечного источника тёмные полосы чёрные (модуляция 1,0); чем больше источник, тем бледнее полосы, пока очень большой источник не размоет их совсем (0). Каждая точка источника даёт свою картину, немного сдвинутую относительно картин соседних точек; чем больше разброс этих картин, тем сильнее светлые полосы одних заполняют тёмные полосы других. Это и измеряет видность в окне профиля. (В настоящем микроскопе размытие растёт и с напряжением; здесь они разделены, чтобы можно было менять что-то одно.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Вопрос классу:&lt;/i&gt; Если источник так велик, что полос нет, вернутся ли они, если подождать, пока придёт больше электронов?&lt;/p&gt;&lt;h4&gt;Случайные моменты прихода&lt;/h4&gt;&lt;p&gt;Выберите &lt;i&gt;случайно&lt;/i&gt; в списке «Моменты прихода», установите малый поток и нажмите «Пуск». Электроны приходят уже не в ровном ритме: то два почти подряд, то долгая пауза. Каждый покидает источник сам по себе, в момент, который ничем не предопределён заранее: это пуассоновский процесс. Число электронов в каждом такте случайно, в среднем оно равно потоку, умноженному на длительность такта. «Ещё 1 эл.» по-прежнему посылает ровно один электрон.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Вопрос классу:&lt;/i&gt; Если электроны приходят по одному в случайные моменты, как же всё-таки складываются полосы?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Оба пучка (стандарт)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>Два пучка перекрываются на экране и интерферируют</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Только &amp;левый пучок (правый перекрыт)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Заслонка задерживает правый пучок: электронов вдвое меньше</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Только &amp;правый пучок (левый перекрыт)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Заслонка задерживает левый пучок: электронов вдвое меньше</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Оба пучка, путь отмечает &amp;детектор</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Каждый электрон помечен стороной, с которой он прошёл: доходят все, интерференции нет</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>точечный источник</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>малый источник</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>средний источник</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>большой источник</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>очень большой источник</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n полоса с шагом %2 мм</numerusform>
+            <numerusform>×%1 — %n полосы с шагом %2 мм</numerusform>
+            <numerusform>×%1 — %n полос с шагом %2 мм</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (стандарт)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — модуляция %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Серия снимков</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Снимок экрана при каждом из этих &amp;чисел электронов:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Числа электронов</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>По возрастанию слева направо, от %1 до %2, через запятую. «Начать» очищает экран, как кнопка «Сброс», и запускает поток с текущей величиной; поток останавливается на последнем числе.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>На экране %1. Серия снимков начинается с пустого экрана: очистить его сейчас?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Очистить и на&amp;чать</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Серия снимков</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Снимки экрана при числе электронов %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — серия снимков</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Сохранить для &amp;печати…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Экран детектора</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>Площадь изображения — 1 см²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Поток электронов</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>Ещё 1 эл.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Добавить один электрон</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Посылает на экран один электрон</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Шаг на одну секунду</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Сразу добавляет все электроны одной секунды модельного времени</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Запускает поток электронов</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Останавливает поток электронов</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Очищает экран и обнуляет время</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Недостаточно системных таймеров</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>Язык &amp;системы</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Профиль интенсивности</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X на экране детектора (мм)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>электронов на мм</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>попадания</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — профиль интенсивности</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>теория: сумма картин всех схем, каждая для своих электронов</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>теория N/W: полос нет</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>теория (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>полос нет (%1; и не ожидается)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 (число электронов), W = %2 мм</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 электрон, W = %1 мм</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n электрон, W = %1 мм</numerusform>
+            <numerusform>N = %n электрона, W = %1 мм</numerusform>
+            <numerusform>N = %n электронов, W = %1 мм</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Копирует график в буфер обмена как изображение</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>&amp;Сохранить график…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Сохраняет график как изображение PNG</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Сохранить &amp;данные…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Сохраняет числа попаданий по интервалам и теорию в таблицу CSV для электронных таблиц</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>Убрать &amp;эталон</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Запомнить как &amp;эталон</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Убирает контур запомненной гистограммы</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Запоминает гистограмму в нынешнем виде как контур, который остаётся и после сброса, и при смене схемы, чтобы сравнить с ним следующий опыт</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>эталон: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Поток идёт</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Поток остановлен</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — режим проектора</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Режим проектора</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — настройка опыта</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Пучки</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Напряжение на бипризме</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Чем выше напряжение, тем больше полос и тем ближе они друг к другу</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>&amp;Напряжение на бипризме:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Когерентность (размер источника)</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Чем больше источник, тем сильнее размыты полосы</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Когерентность:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>равномерно: каждый такт столько, сколько даёт поток (стандарт)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>случайно: пуассоновский процесс с заданным потоком</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Моменты прихода</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Случайные моменты показывают, что приход электронов — дело случая</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Моменты прихода:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>&amp;Стандартная схема</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Оба пучка, стандартные напряжение и источник, равномерный приход</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>&amp;Копировать изображение</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Сохранить изображение для &amp;печати…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Настройка опыта…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>Профиль &amp;интенсивности</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>Се&amp;рия снимков…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>Р&amp;ежим проектора</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спра&amp;вка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+</context>
+</TS>

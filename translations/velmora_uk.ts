@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Моделювання досліду з електронною біпризмою: інтерференційні смуги з влучань окремих електронів.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Розробники Velmora&lt;/p&gt;&lt;p&gt;Ліцензія: GPL-3.0-or-later. %1 — вільна програма: ви можете поширювати та/або змінювати її на умовах GNU General Public License у тому вигляді, в якому її оприлюднила Free Software Foundation, — версії 3 ліцензії або (на ваш вибір) будь-якої пізнішої версії. Програма поширюється БЕЗ БУДЬ-ЯКИХ ГАРАНТІЙ. Докладніше див. &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (зібрано з Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Про програму %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Збільшити потік</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Зменшити потік</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Збільшує потік електронів на один крок</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Зменшує потік електронів на один крок</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Введіть кількості електронів, наприклад 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Чисел у серії може бути не більше %1, а тут їх %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>«%1» — не ціле число електронів.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Кожне число має бути від %1 до %2, а %3 у ці межі не входить.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Числа мають зростати зліва направо, але після %2 іде %1.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Зберегти серію знімків</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Зберегти серію знімків для друку</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Невідома помилка</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Що ви бачите&lt;/h3&gt;&lt;p&gt;Чорне поле — це екран детектора в досліді. Воно зображає 1 см² справжнього екрана за електронною біпризмою: %6 мм завширшки і %7 мм заввишки. Кожна біла точка — один електрон, що влучив у екран.&lt;/p&gt;&lt;h3&gt;Біпризма&lt;/h3&gt;&lt;p&gt;Біпризма — це тонка заряджена нитка між двома заземленими пластинами. Хвиля електрона проходить з обох боків нитки, а електричне поле нитки відхиляє обидві частини хвилі назустріч одна одній, тож на екрані вони перекриваються.&lt;/p&gt;&lt;h3&gt;Картина&lt;/h3&gt;&lt;p&gt;Кожен електрон проходить крізь біпризму як хвиля — одразу двома шляхами. За біпризмою дві хвилі накладаються: там, де вони підсилюють одна одну, електрони влучають часто, де гасять — рідко. Ця двопроменева інтерференція дає на екрані чергування світлих і темних смуг; кількість періодів смуг (світла плюс темна) — %1, один період на кожні %8 мм. Якщо рахувати й половинки смуг біля двох країв, світлих смуг — %9, темних — %1.&lt;/p&gt;&lt;p&gt;Видність (контраст) смуг дорівнює %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. На світлу смугу припадає в %11 раза більше електронів, ніж у середньому, на темну — лише %12 від середнього, тож відношення яскравостей світлої і темної смуг дорівнює %13. Темні смуги не чорні, бо джерело електронів — не точка: хвилі від різних його точок дають трохи зсунуті одна відносно одної картини, і разом вони частково заповнюють темні смуги (часткова когерентність).&lt;/p&gt;&lt;p&gt;Куди влучить окремий електрон — справа випадку: за однією точкою нічого не можна сказати про картину. Лише безліч випадкових влучань, кожне з яких імовірніше там, де хвиля сильніша, складається в смуги. За десяти електронів картини не видно, за кількох тисяч смуги чіткі.&lt;/p&gt;&lt;p&gt;У приладі ніколи не буває більше одного електрона водночас. Навіть за потоку %4 електронів за секунду між ними в середньому %14 мкс, а крізь мікроскоп кожен електрон летить лише кілька наносекунд. Отже, кожна точка — це один електрон сам по собі, що влучив у випадкове місце, і все ж картина складається.&lt;/p&gt;&lt;h3&gt;Елементи керування&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Пуск&lt;/b&gt; запускає рівномірний потік електронів; &lt;b&gt;Стоп&lt;/b&gt; зупиняє його.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ще 1 ел.&lt;/b&gt; надсилає один електрон.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Крок&lt;/b&gt; одразу надсилає всі електрони однієї секунди; час збільшується на одну секунду.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Стерти&lt;/b&gt; очищає екран і повертає час до 0; потік, що йде, при цьому не зупиняється.&lt;/li&gt;&lt;li&gt;Маленька &lt;b&gt;кнопка зі стрілками&lt;/b&gt; поруч із написом &lt;i&gt;Потік&lt;/i&gt; збільшує (верхня половина) або зменшує (нижня половина) потік — кількість електронів, що потрапляють на 1 см² за секунду, від %3 до %4. Якщо утримувати її натиснутою, потік змінюється швидко.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Час&lt;/i&gt; показує модельні секунди від останнього натискання «Стерти».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Клавіші&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; і &lt;b&gt;Shift+Tab&lt;/b&gt; переводять фокус між кнопками «Пуск», «Стерти», «Стоп», «Ще 1 ел.» і «Крок».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; або &lt;b&gt;Пробіл&lt;/b&gt; натискає кнопку, на якій стоїть фокус.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Клавіші зі стрілками&lt;/b&gt; переводять фокус по всіх елементах керування, зокрема й на кнопку зі стрілками, яку Tab пропускає. На кнопці зі стрілками &lt;b&gt;стрілка вгору&lt;/b&gt; або &lt;b&gt;Пробіл&lt;/b&gt; збільшує потік, а &lt;b&gt;стрілка вниз&lt;/b&gt; зменшує його.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Клавіша контекстного меню&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; або клацання правою кнопкою миші на екрані відкриває меню з усіма цими командами, а також «Зберегти зображення для друку» і «Про програму».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Профіль інтенсивності&lt;/h3&gt;&lt;p&gt;Вікно профілю підраховує електрони у вузьких вертикальних смужках екрана й зображає ці числа стовпчиками: де стовпчики високі, електронів прийшло багато. Висота стовпчика — це кількість електронів у його смужці на міліметр ширини екрана, тому вужчі смужки біля двох країв не виявляються нижчими за інші; під стовпчиками вказано положення на екрані в мм. Крива показує, чого очікує теорія для тієї самої кількості електронів. Що більше електронів, то ближче стовпчики до кривої. Кнопки вікна копіюють графік, зберігають його як зображення і зберігають числа у вигляді таблиці для електронних таблиць.&lt;/p&gt;&lt;p&gt;Видність, виміряна за влучаннями, показується зі своєю похибкою, наприклад 0,79 ± 0,02: ± — це одна стандартна похибка, тож справжнє значення лежить у цих межах приблизно в 68 випадках зі 100. Коли електронів мало, сама лише випадковість може створити смуги, яких немає: доки влучання не покажуть смуг, які випадковість дала б рідше ніж в одному випадку зі ста, вікно не називає числа, а повідомляє, що смуг поки не виявлено.&lt;/p&gt;&lt;h3&gt;Серія знімків&lt;/h3&gt;&lt;p&gt;Пункт «Серія знімків» у меню екрана робить знімки одного й того самого екрана в міру його заповнення — за вибраних вами зростаючих кількостей електронів: типово 10, 100, 3000, 20000 і 70000, як на знаменитих знімках цього досліду. «Почати» очищає екран і запускає потік із заданим вами значенням; кожен знімок робиться тієї миті, коли на екрані рівно стільки електронів, а після останнього потік зупиняється. Потім знімки стають поруч в окремому вікні, звідки їх можна зберегти одним зображенням або для друку. «Стоп», «Стерти» чи розгортання вікна під час серії завершують її: уже зроблені знімки все одно відкриваються поруч.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Довідка Velmora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Не вдалося зберегти зображення у файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Зберегти зображення для друку</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · екран 1 см²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Зберегти графік</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Не вдалося зберегти графік у файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Зберегти дані</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Не вдалося зберегти дані у файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Velmora: профіль інтенсивності</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>кількість електронів: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>ширина екрана %1 мм; X відраховується від лівого краю; інтервали — цілі стовпці пікселів</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>теорія: середня кількість влучань в інтервал за інтерференційною картиною за такої кількості електронів</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Час = %1 с</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Потік = %1 ел./(с·см²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 електрон</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n електрон</numerusform>
+            <numerusform>%n електрони</numerusform>
+            <numerusform>%n електронів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>смуг поки не виявлено (1 електрон)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>смуг поки не виявлено (%n електрон)</numerusform>
+            <numerusform>смуг поки не виявлено (%n електрони)</numerusform>
+            <numerusform>смуг поки не виявлено (%n електронів)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>видність %1 (теорія %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Час: 1 секунда</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Час: %n секунда</numerusform>
+            <numerusform>Час: %n секунди</numerusform>
+            <numerusform>Час: %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Потік електронів: 1 електрон за секунду на квадратний сантиметр</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Потік електронів: %n електрон за секунду на квадратний сантиметр</numerusform>
+            <numerusform>Потік електронів: %n електрони за секунду на квадратний сантиметр</numerusform>
+            <numerusform>Потік електронів: %n електронів за секунду на квадратний сантиметр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>Площа зображення — 1 квадратний сантиметр</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>На екрані 1 електрон</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>На екрані %n електрон</numerusform>
+            <numerusform>На екрані %n електрони</numerusform>
+            <numerusform>На екрані %n електронів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Таблиці CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>правий пучок перекрито</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>лівий пучок перекрито</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>шлях позначено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n смуга</numerusform>
+            <numerusform>%n смуги</numerusform>
+            <numerusform>%n смуг</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>когерентність %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>випадковий прихід</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>стандартна схема</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Досліди&lt;/h3&gt;&lt;p&gt;Пункт &lt;b&gt;Налаштування досліду…&lt;/b&gt; у меню екрана відкриває невелику панель, де можна перекрити пучок, позначити шляхи електронів, змінити напругу на біпризмі чи розмір джерела або зробити моменти приходу електронів випадковими. Зміна діє починаючи з наступного електрона: точки, що вже є, залишаються до натискання «Стерти», тож на одному екрані можуть опинитися дві схеми, одна за одною. Вікно профілю тоді називає схеми, від яких прийшли його електрони, а його кнопка &lt;b&gt;Запам’ятати як еталон&lt;/b&gt; зберігає гістограму в теперішньому вигляді як контур — і після «Стерти», і при зміні схеми, — щоб порівняти з ним наступний дослід. &lt;b&gt;Стандартна схема&lt;/b&gt; повертає все як було.&lt;/p&gt;&lt;h4&gt;Один пучок перекрито&lt;/h4&gt;&lt;p&gt;Виберіть &lt;i&gt;Лише лівий пучок&lt;/i&gt; або &lt;i&gt;Лише правий пучок&lt;/i&gt; і натисніть «Пуск». Електронів приходить приблизно вдвічі менше, ніж за двох пучків, і смуг немає: електрони рівномірно розподіляються по екрану. Заслінка затримує всі електрони, що в неї влучають, — половину всіх; ті, що пройшли, йшли лише одним шляхом, а одній хвилі немає з чим інтерферувати. (Програма вважає одиночний пучок рівномірним по всьому екрану.) У темній смузі обидва пучки разом дають %1 від середньої кількості електронів, а один пучок — %2.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Запитання до класу:&lt;/i&gt; Якщо відкрити другий шлях, електронів у місцях темних смуг стане більше чи менше?&lt;/p&gt;&lt;h4&gt;Яким шляхом?&lt;/h4&gt;&lt;p&gt;Виберіть &lt;i&gt;Обидва пучки, шлях позначає детектор&lt;/i&gt;. Приходять усі електрони — стільки ж, скільки за двох відкритих пучків, — але смуги зникли. Тепер кожен електрон несе позначку того боку, з якого він пройшов, тому два шляхи можна розрізнити, а шляхи, які можна розрізнити, не інтерферують: електрони двох пучків просто додаються.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Запитання до класу:&lt;/i&gt; Електрони ніщо не затримує, а проте смуги зникають. Що змінилося?&lt;/p&gt;&lt;h4&gt;Напруга на біпризмі&lt;/h4&gt;&lt;p&gt;Виберіть напругу: що вона вища, то більше смуг і то ближче вони одна до одної. Поле нитки відхиляє кожен пучок на кут, що зростає з напругою, тому два уявні джерела, з яких ніби виходять пучки, опиняються далі одне від одного: відстань d між ними зростає пропорційно до напруги. Ширина смуги дорівнює λ·L/d, тому зі зростанням напруги вона зменшується: за стандартної напруги кількість смуг — %3, відстань між ними %4 мм, за подвоєної напруги кількість смуг — %5, відстань між ними %6 мм. Екран завжди залишається в області, де два пучки перекриваються.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Запитання до класу:&lt;/i&gt; Якщо подвоїти напругу, якою стане відстань між смугами?&lt;/p&gt;&lt;h4&gt;Когерентність: розмір джерела&lt;/h4&gt;&lt;p&gt;Виберіть розмір джерела. У точкового джерела темні смуги чорні (модуляція 1,0); що більше джерело, то блідіші смуги, аж поки дуже велике джерело не розмиє їх зовсім (0). Кожна точка джерела дає свою картину, трохи зсунуту відносно картин сусідніх точок; що більший розкид цих картин, то сильніше світлі смуги одних заповнюють темні смуги інших. Саме це вимірює видність у вікні профілю. (У справжньому мікроскопі розмиття зростає й з напругою; тут їх розділено, щоб можна було змінювати щось одне.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Запитання до класу:&lt;/i&gt; Якщо джерело таке велике, що смуг немає, чи повернуться вони, якщо зачекати, поки прийде більше електронів?&lt;/p&gt;&lt;h4&gt;Випадкові моменти приходу&lt;/h4&gt;&lt;p&gt;Виберіть &lt;i&gt;випадково&lt;/i&gt; у списку «Моменти приходу», установіть малий потік і натисніть «Пуск». Електрони приходять уже не в рівному ритмі: то два майже поспіль, то довга пауза. Кожен залишає джерело сам по собі, у мить, яку ніщо не визначає наперед: це пуассонівський процес. Кількість електронів у кожному такті випадкова, у середньому вона дорівнює потоку, помноженому на тривалість такту. «Ще 1 ел.» і далі надсилає рівно один електрон.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Запитання до класу:&lt;/i&gt; Якщо електрони приходять по одному у випадкові моменти, як же все-таки складаються смуги?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Обидва пучки (стандарт)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>Два пучки перекриваються на екрані й інтерферують</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Лише &amp;лівий пучок (правий перекрито)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Заслінка затримує правий пучок: електронів удвічі менше</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Лише &amp;правий пучок (лівий перекрито)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Заслінка затримує лівий пучок: електронів удвічі менше</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Обидва пучки, шлях позначає &amp;детектор</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Кожен електрон позначено боком, з якого він пройшов: доходять усі, інтерференції немає</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>точкове джерело</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>мале джерело</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>середнє джерело</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>велике джерело</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>дуже велике джерело</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n смуга з кроком %2 мм</numerusform>
+            <numerusform>×%1 — %n смуги з кроком %2 мм</numerusform>
+            <numerusform>×%1 — %n смуг з кроком %2 мм</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (стандарт)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — модуляція %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Серія знімків</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Знімок екрана за кожної з цих &amp;кількостей електронів:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Кількості електронів</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>За зростанням зліва направо, від %1 до %2, через кому. «Почати» очищає екран, як кнопка «Стерти», і запускає потік із поточним значенням; потік зупиняється на останньому числі.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Почати</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>На екрані %1. Серія знімків починається з порожнього екрана: очистити його зараз?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Очистити й по&amp;чати</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Серія знімків</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Знімки екрана за кількостей електронів %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — серія знімків</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Зберегти…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Зберегти для &amp;друку…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Екран детектора</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>Площа зображення — 1 см²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Потік електронів</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>Ще 1 ел.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Стерти</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Додати один електрон</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Надсилає на екран один електрон</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Крок на одну секунду</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Одразу додає всі електрони однієї секунди модельного часу</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Запускає потік електронів</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Зупиняє потік електронів</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Очищає екран і обнуляє час</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Недостатньо системних таймерів</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>&amp;Мова</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>Мова &amp;системи</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Профіль інтенсивності</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X на екрані детектора (мм)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>електронів на мм</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>влучання</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — профіль інтенсивності</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>теорія: сума картин усіх схем, кожна для своїх електронів</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>теорія N/W: смуг немає</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>теорія (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>смуг немає (%1; їх і не очікується)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 (кількість електронів), W = %2 мм</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 електрон, W = %1 мм</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n електрон, W = %1 мм</numerusform>
+            <numerusform>N = %n електрони, W = %1 мм</numerusform>
+            <numerusform>N = %n електронів, W = %1 мм</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Копіювати графік</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Копіює графік у буфер обміну як зображення</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>&amp;Зберегти графік…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Зберігає графік як зображення PNG</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Зберегти &amp;дані…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Зберігає кількості влучань за інтервалами й теорію в таблицю CSV для електронних таблиць</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>Прибрати &amp;еталон</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Запам’ятати як &amp;еталон</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Прибирає контур запам’ятованої гістограми</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Запам’ятовує гістограму в теперішньому вигляді як контур, що лишається і після «Стерти», і при зміні схеми, щоб порівняти з ним наступний дослід</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>еталон: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Потік іде</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Потік зупинено</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — режим проєктора</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Режим проєктора</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — налаштування досліду</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Пучки</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Напруга на біпризмі</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Що вища напруга, то більше смуг і то ближче вони одна до одної</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>&amp;Напруга на біпризмі:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Когерентність (розмір джерела)</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Що більше джерело, то сильніше розмиті смуги</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Когерентність:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>рівномірно: щотакту стільки, скільки дає потік (стандарт)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>випадково: пуассонівський процес із заданим потоком</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Моменти приходу</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Випадкові моменти показують, що прихід електронів — справа випадку</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Моменти приходу:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>&amp;Стандартна схема</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Обидва пучки, стандартні напруга й джерело, рівномірний прихід</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>&amp;Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Зберегти зображення…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Зберегти зображення для &amp;друку…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Налаштування досліду…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>Профіль &amp;інтенсивності</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>&amp;Серія знімків…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>&amp;Режим проєктора</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>До&amp;відка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+</context>
+</TS>
