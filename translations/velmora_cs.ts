@@ -589,7 +589,7 @@
     <message>
         <source>no fringes (%1; none expected)</source>
         <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
-        <translation>bez proužků (%1; žádné se nečekají)</translation>
+        <translation>bez proužků (%1; žádné se neočekávají)</translation>
     </message>
     <message>
         <source>N = %1 electrons, W = %2 mm</source>

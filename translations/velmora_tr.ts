@@ -560,7 +560,7 @@
     <message>
         <source>theory: each setup&apos;s pattern for its electrons, added</source>
         <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
-        <translation>teori: her düzeneğin kendi elektronları için deseni, toplanmış</translation>
+        <translation>teori: düzeneklerin kendi elektronları için desenlerinin toplamı</translation>
     </message>
     <message>
         <source>theory N/W: no fringes</source>
@@ -575,7 +575,7 @@
     <message>
         <source>no fringes (%1; none expected)</source>
         <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
-        <translation>saçak yok (%1; beklenmiyor da)</translation>
+        <translation>saçak yok (%1; saçak beklenmiyor)</translation>
     </message>
     <message>
         <source>N = %1 electrons, W = %2 mm</source>
