@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Simulace elektronového biprismatu: interferenční proužky z dopadů jednotlivých elektronů.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Vývojáři programu Velmora&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 je svobodný software: můžete jej šířit a/nebo upravovat za podmínek GNU General Public License, jak ji zveřejnila Free Software Foundation, a to buď podle verze 3 této licence, nebo (podle své volby) podle kterékoli pozdější verze. Program je poskytován BEZ JAKÉKOLI ZÁRUKY. Viz &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (sestaveno s Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>O programu %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Zvýšit tok</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Snížit tok</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Zvýší tok elektronů o jeden stupeň</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Sníží tok elektronů o jeden stupeň</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Zadejte počty elektronů, například 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Série může mít nejvýše %1 snímků; zadaných počtů je %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>„%1“ není celý počet elektronů.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Každý počet musí být od %1 do %2; %3 mezi ně nepatří.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Počty musí zleva doprava stoupat, ale po %2 následuje %1.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Uložit sérii snímků</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Uložit sérii snímků pro tisk</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Co vidíte&lt;/h3&gt;&lt;p&gt;Černá plocha je detekční stínítko pokusu. Představuje 1 cm² skutečného stínítka za elektronovým biprismatem: %6 mm na šířku a %7 mm na výšku. Každá bílá tečka je jeden elektron, který dopadl na stínítko.&lt;/p&gt;&lt;h3&gt;Biprisma&lt;/h3&gt;&lt;p&gt;Biprisma je tenký nabitý drátek mezi dvěma uzemněnými deskami. Vlna elektronu prochází po obou stranách drátku a elektrické pole drátku ohýbá obě části k sobě, takže se na stínítku překrývají.&lt;/p&gt;&lt;h3&gt;Obrazec&lt;/h3&gt;&lt;p&gt;Každý elektron prochází biprismatem jako vlna, po dvou drahách současně. Za ním se obě vlny překrývají: kde se sčítají, dopadají elektrony často, kde se ruší, zřídka. Tato interference dvou svazků vytvoří napříč stínítkem světlé a tmavé proužky; počet jejich period (dvojic světlý a tmavý proužek) je %1 a jedna perioda měří %8 mm. Počítáme-li i poloviční proužky na obou okrajích, je počet světlých proužků %9 a tmavých %1.&lt;/p&gt;&lt;p&gt;Viditelnost proužků je %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Na světlý proužek připadá %11násobek, na tmavý %12násobek průměrného počtu elektronů, takže světlé proužky jsou %13krát jasnější než tmavé. Tmavé proužky nejsou černé, protože zdroj elektronů není bod: vlny z různých míst zdroje vytvářejí obrazce navzájem trochu posunuté a ty dohromady tmavé proužky částečně zaplní (částečná koherence).&lt;/p&gt;&lt;p&gt;Kam dopadne jednotlivý elektron, je náhodné: jedna tečka o obrazci nic neprozradí. Teprve mnoho náhodných dopadů, každý pravděpodobnější tam, kde je vlna silná, vytvoří proužky. Při deseti elektronech žádný obrazec neuvidíte, při několika tisících jsou proužky zřetelné.&lt;/p&gt;&lt;p&gt;V přístroji není nikdy víc než jeden elektron najednou. I při %4 elektronech za sekundu je mezi nimi v průměru %14 µs a každý stráví na cestě mikroskopem jen několik nanosekund. Každá tečka je tedy jeden samostatný elektron, který dopadne na náhodné místo – a přesto se obrazec vytvoří.&lt;/p&gt;&lt;h3&gt;Ovládací prvky&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; spustí rovnoměrný proud elektronů; &lt;b&gt;Stop&lt;/b&gt; ho zastaví.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Přidat 1 el.&lt;/b&gt; pošle jeden elektron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Krok&lt;/b&gt; pošle najednou elektrony jedné sekundy; čas se posune o sekundu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vymaž&lt;/b&gt; vymaže stínítko a vrátí čas na 0; běžící proud pokračuje.&lt;/li&gt;&lt;li&gt;Malé &lt;b&gt;tlačítko se šipkami&lt;/b&gt; vedle &lt;i&gt;Toku elektronů&lt;/i&gt; zvyšuje (horní polovina) nebo snižuje (dolní polovina) tok: kolik elektronů dopadne za sekundu na 1 cm², od %3 do %4. Když tlačítko podržíte, tok se mění rychle.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Čas&lt;/i&gt; ukazuje simulované sekundy od posledního vymazání.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Klávesy&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; a &lt;b&gt;Shift+Tab&lt;/b&gt; přecházejí mezi tlačítky Start, Vymaž, Stop, Přidat 1 el. a Krok.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; nebo &lt;b&gt;mezerník&lt;/b&gt; stiskne tlačítko, které má fokus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Šipky&lt;/b&gt; posouvají fokus po všech ovládacích prvcích včetně tlačítka se šipkami, které Tab přeskakuje. Na tlačítku se šipkami tok zvýší &lt;b&gt;šipka nahoru&lt;/b&gt; nebo &lt;b&gt;mezerník&lt;/b&gt; a sníží &lt;b&gt;šipka dolů&lt;/b&gt;.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Klávesa nabídky&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; nebo klepnutí pravým tlačítkem myši na stínítko otevře nabídku se všemi těmito příkazy a navíc s příkazy „Uložit obrázek pro tisk“ a „O programu Velmora“.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Profil intenzity&lt;/h3&gt;&lt;p&gt;Okno profilu počítá elektrony v úzkých pruzích napříč stínítkem a počty kreslí jako sloupce: kde jsou sloupce vysoké, dopadlo mnoho elektronů. Výška sloupce je jeho počet na milimetr stínítka, takže užší pruhy na obou okrajích jsou stejně vysoké jako ostatní; pod sloupci je poloha na stínítku v mm. Křivka ukazuje, co pro stejný počet elektronů předpovídá teorie. Čím víc elektronů, tím víc se sloupce křivce přibližují. Tlačítka okna zkopírují graf, uloží ho jako obrázek a uloží počty jako tabulku pro tabulkový procesor.&lt;/p&gt;&lt;p&gt;Viditelnost změřená z dopadů se zobrazuje i s nejistotou, například 0,79 ± 0,02: ± je jedna směrodatná chyba, takže skutečná hodnota leží v tomto rozmezí zhruba v 68 případech ze 100. Při malém počtu elektronů může sama náhoda vytvořit proužky, které tam nejsou: dokud dopady neukážou proužky, jaké by sama náhoda vytvořila méně než jednou za sto pokusů, okno žádné číslo neuvede a jen oznámí, že proužky zatím nejsou prokazatelné.&lt;/p&gt;&lt;h3&gt;Série snímků&lt;/h3&gt;&lt;p&gt;Příkaz „Série snímků“ v nabídce stínítka pořizuje snímky jednoho stínítka, jak se plní, při rostoucích počtech elektronů, které si zvolíte: výchozí jsou 10, 100, 3000, 20000 a 70000, jako na slavných snímcích tohoto pokusu. Spustit vymaže stínítko a pustí elektrony s nastaveným tokem; každý snímek se pořídí v okamžiku, kdy je na stínítku přesně tolik elektronů, a po posledním se proud zastaví. Snímky se pak zobrazí vedle sebe v okně, odkud je můžete uložit jako jeden obrázek nebo pro tisk. Stop, Vymaž nebo maximalizace okna během série sérii ukončí: dosud pořízené snímky se přesto otevřou vedle sebe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Nápověda k programu Velmora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Obrázek se nepodařilo uložit jako %1: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Uložit obrázek pro tisk</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · stínítko 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Uložit graf</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Graf se nepodařilo uložit jako %1: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Uložit data</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Data se nepodařilo uložit jako %1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Profil intenzity z programu Velmora</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>počet elektronů: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>stínítko je široké %1 mm; X se měří od jeho levého okraje; každý interval tvoří celé sloupce pixelů</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>teorie: střední počet v intervalu podle interferenčního obrazce pro tento počet elektronů</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Čas = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Tok elektronů = %1 el./s/cm²</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n elektron</numerusform>
+            <numerusform>%n elektrony</numerusform>
+            <numerusform>%n elektronů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>zatím žádné prokazatelné proužky (1 elektron)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>zatím žádné prokazatelné proužky (%n elektron)</numerusform>
+            <numerusform>zatím žádné prokazatelné proužky (%n elektrony)</numerusform>
+            <numerusform>zatím žádné prokazatelné proužky (%n elektronů)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>viditelnost %1 (teorie %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Čas: 1 sekunda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Čas: %n sekunda</numerusform>
+            <numerusform>Čas: %n sekundy</numerusform>
+            <numerusform>Čas: %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Tok elektronů: 1 elektron za sekundu na čtvereční centimetr</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Tok elektronů: %n elektron za sekundu na čtvereční centimetr</numerusform>
+            <numerusform>Tok elektronů: %n elektrony za sekundu na čtvereční centimetr</numerusform>
+            <numerusform>Tok elektronů: %n elektronů za sekundu na čtvereční centimetr</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>Plocha obrazu je 1 čtvereční centimetr</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>1 elektron na stínítku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>%n elektron na stínítku</numerusform>
+            <numerusform>%n elektrony na stínítku</numerusform>
+            <numerusform>%n elektronů na stínítku</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tabulky CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Obrázky PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>pravý svazek zacloněn</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>levý svazek zacloněn</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>dráha označena</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n proužek</numerusform>
+            <numerusform>%n proužky</numerusform>
+            <numerusform>%n proužků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>koherence %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>náhodné dopady</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>standardní nastavení</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Pokusy&lt;/h3&gt;&lt;p&gt;Příkaz &lt;b&gt;Nastavení experimentu…&lt;/b&gt; v nabídce stínítka otevře malý panel, kde můžete zaclonit svazek, označit dráhy elektronů, změnit napětí na biprismatu nebo velikost zdroje, případně nechat elektrony dopadat v náhodných okamžicích. Změna platí od dalšího elektronu: tečky, které už na stínítku jsou, zůstanou až do vymazání, takže jedno stínítko může zachytit dvě nastavení, jedno po druhém. Okno profilu pak uvede, ze kterých nastavení jeho elektrony pocházejí, a jeho tlačítko &lt;b&gt;Ponechat jako referenci&lt;/b&gt; uchová histogram v současném stavu jako obrys, i po vymazání a změnách nastavení, pro srovnání s dalším měřením. &lt;b&gt;Standardní nastavení&lt;/b&gt; vrátí vše do výchozího stavu.&lt;/p&gt;&lt;h4&gt;Jeden svazek zacloněný&lt;/h4&gt;&lt;p&gt;Zvolte &lt;i&gt;Jen levý svazek&lt;/i&gt; nebo &lt;i&gt;Jen pravý svazek&lt;/i&gt; a spusťte. Dopadne asi poloviční počet elektronů než s oběma svazky a žádné proužky nevzniknou: elektrony se rozprostřou rovnoměrně po stínítku. Clonka zastaví každý elektron, který zachytí, tedy polovinu z nich; ty, které projdou, přišly jen jednou drahou, a samotná vlna nemá s čím interferovat. (Program jeden svazek idealizuje jako rovnoměrný po celém stínítku.) V místě tmavého proužku přinesou oba svazky dohromady %1násobek průměrného počtu elektronů, jeden svazek sám %2násobek.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Otázka pro třídu:&lt;/i&gt; Přinese otevření druhé dráhy do míst tmavých proužků víc elektronů, nebo méně?&lt;/p&gt;&lt;h4&gt;Kudy?&lt;/h4&gt;&lt;p&gt;Zvolte &lt;i&gt;Oba svazky, označené detektorem dráhy&lt;/i&gt;. Dopadnou všechny elektrony, stejně jako při obou otevřených svazcích, ale proužky zmizí. Každý elektron teď nese značku strany, kudy prošel, takže obě dráhy lze rozlišit – a dráhy, které lze rozlišit, spolu neinterferují: elektrony obou svazků se prostě sečtou.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Otázka pro třídu:&lt;/i&gt; Nic elektrony nezastavuje, a přesto proužky mizí. Co se změnilo?&lt;/p&gt;&lt;h4&gt;Napětí na biprismatu&lt;/h4&gt;&lt;p&gt;Zvolte napětí: čím je vyšší, tím víc proužků a tím hustěji u sebe. Pole drátku odkloní každý svazek o úhel, který roste s napětím, takže dva virtuální zdroje, z nichž svazky zdánlivě vycházejí, jsou dál od sebe: jejich vzdálenost d roste úměrně napětí. Rozteč proužků je λ·L/d, a proto se s rostoucím napětím zmenšuje: při standardním napětí je počet proužků %3 a jejich rozteč %4 mm, při dvojnásobném napětí je počet proužků %5 a rozteč %6 mm. Stínítko zůstává vždy uvnitř oblasti, kde se oba svazky překrývají.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Otázka pro třídu:&lt;/i&gt; Když napětí zdvojnásobíme, jak daleko od sebe budou proužky?&lt;/p&gt;&lt;h4&gt;Koherence: velikost zdroje&lt;/h4&gt;&lt;p&gt;Zvolte velikost zdroje. U bodového zdroje jsou tmavé proužky černé (modulace 1,0); čím větší zdroj, tím bledší proužky, až je velmi velký zdroj rozmaže úplně (0). Každý bod zdroje vytváří vlastní obrazec, trochu posunutý vůči obrazcům sousedních bodů; čím víc jsou tyto obrazce rozprostřené, tím víc světlé proužky jedněch zaplňují tmavé proužky druhých. Měří to viditelnost v okně profilu. (Ve skutečném mikroskopu rozmazání roste i s napětím; zde jsou obě veličiny oddělené, abyste mohli měnit vždy jen jednu.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Otázka pro třídu:&lt;/i&gt; Když je zdroj tak velký, že proužky zmizely, vrátí je čekání na další elektrony?&lt;/p&gt;&lt;h4&gt;Náhodné časy dopadu&lt;/h4&gt;&lt;p&gt;V poli Časy dopadu zvolte &lt;i&gt;náhodné&lt;/i&gt;, nastavte malý tok a spusťte. Elektrony už nepřicházejí v pravidelném rytmu: někdy dva těsně po sobě, jindy dlouhá pauza. Každý opouští zdroj sám za sebe, v okamžiku, o kterém nic předem nerozhoduje: Poissonův proces. Počet elektronů v každém taktu je náhodný, v průměru tok krát délka taktu. Přidat 1 el. dál pošle právě jeden.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Otázka pro třídu:&lt;/i&gt; Jestliže elektrony přicházejí jeden po druhém v náhodných okamžicích, jak se z nich přesto mohou vytvořit proužky?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Oba svazky (standardní)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>Oba svazky se na stínítku překrývají a interferují</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Jen &amp;levý svazek (pravý svazek zacloněn)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Clonka zastaví pravý svazek: polovina elektronů</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Jen &amp;pravý svazek (levý svazek zacloněn)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Clonka zastaví levý svazek: polovina elektronů</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Oba svazky, označené &amp;detektorem dráhy</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Každý elektron nese značku strany, kudy prošel: dopadnou všechny, bez interference</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>bodový zdroj</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>malý zdroj</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>střední zdroj</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>velký zdroj</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>velmi velký zdroj</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n proužek, rozteč %2 mm</numerusform>
+            <numerusform>×%1 — %n proužky, rozteč %2 mm</numerusform>
+            <numerusform>×%1 — %n proužků, rozteč %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (standardní)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — modulace %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Série snímků</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Snímek stínítka při každém z těchto &amp;počtů elektronů:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Počty elektronů</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>Vzestupně zleva doprava, od %1 do %2, oddělené čárkami. Spustit vymaže stínítko jako tlačítko Vymaž a pustí elektrony s nastaveným tokem; u posledního počtu se proud zastaví.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Spustit</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>Na stínítku vidíte %1. Série snímků začíná s prázdným stínítkem: vymazat ho teď?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Vymazat a &amp;spustit</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Série snímků</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Snímky stínítka při počtech elektronů %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — série snímků</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Uložit…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Uložit pro &amp;tisk…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Detekční stínítko</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>Plocha obrazu je 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Tok elektronů</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>Přidat 1 el.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Vymaž</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Přidat jeden elektron</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Pošle na stínítko jeden elektron</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Krok o jednu sekundu</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Přidá najednou elektrony jedné simulované sekundy</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Spustí proud elektronů</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Zastaví proud elektronů</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Vymaže stínítko a vynuluje čas</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Není k dispozici dost časovačů</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>&amp;Jazyk systému</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Profil intenzity</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X na detekčním stínítku (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>počet elektronů na mm</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>dopady</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — profil intenzity</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>teorie: součet obrazců jednotlivých nastavení pro jejich elektrony</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>teorie N/W: bez proužků</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>teorie (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>bez proužků (%1; žádné se neočekávají)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 elektronů, W = %2 mm</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 elektron, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n elektron, W = %1 mm</numerusform>
+            <numerusform>N = %n elektrony, W = %1 mm</numerusform>
+            <numerusform>N = %n elektronů, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Kopírovat graf</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Zkopíruje graf jako obrázek do schránky</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>&amp;Uložit graf…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Uloží graf jako obrázek PNG</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Uložit &amp;data…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Uloží počty v intervalech a teorii jako tabulku CSV pro tabulkový procesor</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>Odebrat &amp;referenci</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Ponechat jako &amp;referenci</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Odebere obrys uloženého histogramu</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Ponechá histogram v současném stavu jako obrys, i po vymazání a změnách nastavení, pro srovnání s dalším měřením</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>reference: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Běží</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Zastaveno</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — zobrazení pro projektor</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Zobrazení pro projektor</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — nastavení experimentu</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Svazky</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Napětí na biprismatu</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Vyšší napětí dá víc proužků, hustěji u sebe</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>&amp;Napětí na biprismatu:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Koherence podle velikosti zdroje</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Větší zdroj proužky rozmazává</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Koherence:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>pravidelné: v každém taktu počet daný tokem (standardní)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>náhodné: Poissonův proces s nastaveným tokem</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Časy dopadu</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Náhodné časy ukazují, že dopady elektronů řídí náhoda</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Časy dopadu:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>&amp;Standardní nastavení</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Oba svazky, standardní napětí a zdroj, pravidelné dopady</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>&amp;Kopírovat obrázek</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Uložit obrázek…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Uložit obrázek pro &amp;tisk…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>Nastavení &amp;experimentu…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>Profil &amp;intenzity</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>&amp;Série snímků…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>Zobrazení pro &amp;projektor</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programu Velmora</translation>
+    </message>
+</context>
+</TS>

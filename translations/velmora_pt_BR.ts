@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Simulação do biprisma de elétrons: franjas de interferência formadas por impactos de elétrons individuais.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Os desenvolvedores do Velmora&lt;/p&gt;&lt;p&gt;Licença: GPL-3.0-or-later. O %1 é software livre: você pode redistribuí-lo e/ou modificá-lo sob os termos da GNU General Public License, conforme publicada pela Free Software Foundation, na versão 3 da Licença ou (a seu critério) em qualquer versão posterior. Ele é distribuído SEM NENHUMA GARANTIA. Consulte &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;a GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (compilado com Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Sobre o %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Aumentar o fluxo</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Diminuir o fluxo</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Aumenta o fluxo de elétrons em um nível</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Diminui o fluxo de elétrons em um nível</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Digite as quantidades de elétrons, por exemplo 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Uma série tem no máximo %1 quantidades; aqui há %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>“%1” não é um número inteiro de elétrons.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Cada quantidade deve estar entre %1 e %2; %3 não está.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>As quantidades devem crescer da esquerda para a direita, mas %1 vem depois de %2.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Salvar série de formação</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Salvar série de formação para impressão</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;O que você vê&lt;/h3&gt;&lt;p&gt;A área preta é o anteparo de detecção do experimento. Ela representa 1 cm² de um anteparo real atrás de um biprisma de elétrons: %6 mm de largura e %7 mm de altura. Cada ponto branco é um elétron que atingiu o anteparo.&lt;/p&gt;&lt;h3&gt;O biprisma&lt;/h3&gt;&lt;p&gt;O biprisma é um fio fino e carregado entre duas placas aterradas. A onda do elétron passa pelos dois lados do fio, e o campo elétrico do fio desvia as duas partes uma em direção à outra, de modo que elas se sobrepõem no anteparo.&lt;/p&gt;&lt;h3&gt;O padrão&lt;/h3&gt;&lt;p&gt;Cada elétron atravessa o biprisma como uma onda, por dois caminhos ao mesmo tempo. Depois dele, as duas ondas se sobrepõem: onde elas se reforçam, os elétrons chegam com frequência; onde se cancelam, raramente. Essa interferência de dois feixes produz ao longo do anteparo %1 pares de franjas claras e escuras (períodos de franja), um a cada %8 mm. Contando as meias franjas nas duas bordas, são %9 franjas claras e %1 escuras.&lt;/p&gt;&lt;p&gt;A visibilidade das franjas é %10 (%2%): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Uma franja clara recebe %11 vezes e uma franja escura %12 vezes o número médio de elétrons; assim, as franjas claras têm um brilho %13 vezes maior que o das escuras. As franjas escuras não são pretas porque a fonte dos elétrons não é um ponto: ondas vindas de pontos diferentes da fonte formam padrões um pouco deslocados, que juntos preenchem parcialmente as franjas escuras (coerência parcial).&lt;/p&gt;&lt;p&gt;O lugar onde cada elétron chega é aleatório: um ponto sozinho não diz nada sobre o padrão. Só muitos impactos aleatórios, cada um mais provável onde a onda é intensa, formam as franjas. Com dez elétrons não se vê padrão nenhum; com alguns milhares, as franjas ficam nítidas.&lt;/p&gt;&lt;p&gt;Nunca há mais de um elétron no aparelho ao mesmo tempo. Mesmo com %4 elétrons por segundo, eles chegam em média a %14 µs um do outro, e cada um leva só alguns nanossegundos para atravessar o microscópio. Cada ponto é, portanto, um elétron sozinho, que chega a um lugar ao acaso — e mesmo assim o padrão se forma.&lt;/p&gt;&lt;h3&gt;Os controles&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Iniciar&lt;/b&gt; dispara um fluxo contínuo de elétrons; &lt;b&gt;Parar&lt;/b&gt; o interrompe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;+1 elétron&lt;/b&gt; envia um único elétron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Passo&lt;/b&gt; envia de uma vez os elétrons de um segundo; o tempo avança um segundo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Limpar&lt;/b&gt; apaga o anteparo e volta o tempo a 0; um fluxo em andamento continua.&lt;/li&gt;&lt;li&gt;O pequeno &lt;b&gt;botão de setas&lt;/b&gt; ao lado de &lt;i&gt;Fluxo&lt;/i&gt; aumenta (metade de cima) ou diminui (metade de baixo) o fluxo: quantos elétrons atingem 1 cm² a cada segundo, de %3 a %4. Mantenha-o pressionado para mudar o fluxo rapidamente.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Tempo&lt;/i&gt; mostra os segundos simulados desde o último Limpar.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Teclas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; e &lt;b&gt;Shift+Tab&lt;/b&gt; passam de um botão a outro: Iniciar, Limpar, Parar, +1 elétron e Passo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; ou &lt;b&gt;Espaço&lt;/b&gt; aciona o botão que está com o foco.&lt;/li&gt;&lt;li&gt;As &lt;b&gt;teclas de seta&lt;/b&gt; movem o foco por todos os controles, inclusive pelo botão de setas, que o Tab pula. No botão de setas, &lt;b&gt;Seta para cima&lt;/b&gt; ou &lt;b&gt;Espaço&lt;/b&gt; aumenta o fluxo e &lt;b&gt;Seta para baixo&lt;/b&gt; o diminui.&lt;/li&gt;%5&lt;li&gt;A &lt;b&gt;tecla de menu&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; ou um clique com o botão direito no anteparo abre o menu com todos esses comandos, além de “Salvar imagem para impressão” e “Sobre o Velmora”.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;O perfil de intensidade&lt;/h3&gt;&lt;p&gt;A janela do perfil conta os elétrons em faixas estreitas ao longo do anteparo e desenha as contagens como barras: onde as barras são altas, chegaram muitos elétrons. A altura de uma barra é a sua contagem por milímetro do anteparo, de modo que as faixas mais estreitas das duas bordas ficam tão altas quanto as outras; abaixo das barras está a posição no anteparo, em mm. A curva é o que a teoria prevê para o mesmo número de elétrons. Quanto mais elétrons, mais as barras se aproximam da curva. Os botões da janela copiam o gráfico, salvam-no como imagem e salvam as contagens como tabela para uma planilha.&lt;/p&gt;&lt;p&gt;A visibilidade medida a partir dos impactos aparece com a sua incerteza, por exemplo 0,79 ± 0,02: o ± é um erro padrão, de modo que o valor verdadeiro está dentro dessa margem em cerca de 68 de cada 100 vezes. Com poucos elétrons, o acaso sozinho pode criar franjas que não existem: enquanto os impactos não mostrarem franjas que o acaso sozinho produziria menos de uma vez em cem, a janela não dá número nenhum e informa que ainda não há franjas detectáveis.&lt;/p&gt;&lt;h3&gt;A série de formação&lt;/h3&gt;&lt;p&gt;“Série de formação”, no menu do anteparo, registra imagens de um mesmo anteparo enquanto ele se enche, em quantidades crescentes de elétrons que você escolhe: por padrão 10, 100, 3000, 20000 e 70000, como nas famosas fotografias deste experimento. Iniciar limpa o anteparo e dispara os elétrons com o fluxo ajustado; cada imagem é registrada no instante em que o anteparo tem exatamente essa quantidade de elétrons, e o fluxo para depois da última. As imagens aparecem então lado a lado numa janela, de onde você pode salvá-las como uma só imagem ou para impressão. Parar, Limpar ou maximizar a janela durante uma série encerra a série: as imagens registradas até ali se abrem lado a lado mesmo assim.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Ajuda do Velmora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Não foi possível salvar a imagem como %1: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Salvar imagem para impressão</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · anteparo de 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Salvar gráfico</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Não foi possível salvar o gráfico como %1: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Salvar dados</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Não foi possível salvar os dados como %1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Perfil de intensidade do Velmora</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>elétrons: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>o anteparo tem %1 mm de largura; X a partir da borda esquerda; cada intervalo abrange colunas inteiras de pixels</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>teoria: contagem média no intervalo prevista pelo padrão de interferência para esse número de elétrons</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Tempo = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Fluxo = %1 elétrons/(s·cm²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 elétron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n elétrons</numerusform>
+            <numerusform>%n elétrons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>ainda não há franjas detectáveis (1 elétron)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>ainda não há franjas detectáveis (%n elétrons)</numerusform>
+            <numerusform>ainda não há franjas detectáveis (%n elétrons)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>visibilidade %1 (teoria %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Tempo: 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Tempo: %n segundos</numerusform>
+            <numerusform>Tempo: %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Fluxo de elétrons: 1 elétron por segundo por centímetro quadrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Fluxo de elétrons: %n elétrons por segundo por centímetro quadrado</numerusform>
+            <numerusform>Fluxo de elétrons: %n elétrons por segundo por centímetro quadrado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>A área da imagem é de 1 centímetro quadrado</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>1 elétron no anteparo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>%n elétrons no anteparo</numerusform>
+            <numerusform>%n elétrons no anteparo</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tabelas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>feixe direito bloqueado</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>feixe esquerdo bloqueado</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>caminho marcado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n franja</numerusform>
+            <numerusform>%n franjas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>coerência %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>chegadas aleatórias</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>montagem padrão</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Experimentos&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Montagem do experimento…&lt;/b&gt;, no menu do anteparo, abre um pequeno painel onde você bloqueia um feixe, marca os caminhos dos elétrons, muda a tensão no biprisma ou o tamanho da fonte, ou faz os elétrons chegarem em instantes aleatórios. Uma mudança vale a partir do próximo elétron: os pontos que já estão lá ficam até Limpar, de modo que um mesmo anteparo pode conter duas montagens, uma depois da outra. A janela do perfil então indica de quais montagens vieram os seus elétrons, e o botão &lt;b&gt;Manter como referência&lt;/b&gt; dessa janela guarda o histograma atual como contorno, mesmo depois de Limpar e de mudanças na montagem, para comparar com a próxima medição. &lt;b&gt;Montagem padrão&lt;/b&gt; volta tudo ao início.&lt;/p&gt;&lt;h4&gt;Um feixe bloqueado&lt;/h4&gt;&lt;p&gt;Escolha &lt;i&gt;Só o feixe esquerdo&lt;/i&gt; ou &lt;i&gt;Só o feixe direito&lt;/i&gt; e inicie. Chega mais ou menos a metade dos elétrons que chegam com os dois feixes, e não há franjas: eles se espalham uniformemente pelo anteparo. O bloqueador detém todos os elétrons que apanha, a metade deles; os que passam vieram por um só caminho, e uma onda sozinha não tem com o que interferir. (O programa idealiza o feixe único como uniforme em todo o anteparo.) Numa franja escura, os dois feixes juntos trazem %1 vezes o número médio de elétrons; um feixe sozinho, %2 vezes.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para a turma:&lt;/i&gt; Onde estão as franjas escuras, abrir o segundo caminho traz mais elétrons ou menos?&lt;/p&gt;&lt;h4&gt;Por qual caminho?&lt;/h4&gt;&lt;p&gt;Escolha &lt;i&gt;Ambos os feixes, marcados por um detector de caminho&lt;/i&gt;. Todos os elétrons chegam, tantos quanto com os dois feixes abertos, mas as franjas desaparecem. Agora cada elétron leva uma marca do lado por onde passou, então os dois caminhos podem ser distinguidos — e caminhos distinguíveis não interferem: os elétrons dos dois feixes simplesmente se somam.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para a turma:&lt;/i&gt; Nada detém os elétrons, e mesmo assim as franjas somem. O que mudou?&lt;/p&gt;&lt;h4&gt;A tensão no biprisma&lt;/h4&gt;&lt;p&gt;Escolha uma tensão: quanto maior ela for, mais franjas, e mais próximas umas das outras. O campo do fio desvia cada feixe de um ângulo que cresce com a tensão, de modo que as duas fontes virtuais de onde os feixes parecem vir ficam mais afastadas: a separação d entre elas cresce na proporção da tensão. O espaçamento das franjas é λ·L/d, portanto diminui quando a tensão aumenta: na tensão padrão há %3 franjas separadas por %4 mm; com o dobro da tensão, %5 franjas separadas por %6 mm. O anteparo fica sempre dentro da região em que os dois feixes se sobrepõem.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para a turma:&lt;/i&gt; Se dobrarmos a tensão, qual será a distância entre as franjas?&lt;/p&gt;&lt;h4&gt;Coerência: o tamanho da fonte&lt;/h4&gt;&lt;p&gt;Escolha um tamanho de fonte. Com uma fonte pontual, as franjas escuras são pretas (modulação 1,0); quanto maior a fonte, mais pálidas as franjas, até que uma fonte muito grande as apaga por completo (0). Cada ponto da fonte produz o seu próprio padrão, um pouco deslocado em relação ao dos vizinhos; quanto mais espalhados eles estão, mais as franjas claras de uns preenchem as franjas escuras de outros. A visibilidade na janela do perfil mede esse efeito. (Num microscópio real, esse apagamento também cresce com a tensão; aqui os dois estão separados, para que você mude um de cada vez.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para a turma:&lt;/i&gt; Com uma fonte tão grande que as franjas desapareceram, esperar por mais elétrons as traria de volta?&lt;/p&gt;&lt;h4&gt;Instantes de chegada aleatórios&lt;/h4&gt;&lt;p&gt;Escolha &lt;i&gt;aleatórios&lt;/i&gt; em Instantes de chegada, ajuste um fluxo baixo e inicie. Os elétrons já não chegam num ritmo regular: às vezes dois bem próximos, às vezes uma longa pausa. Cada um sai da fonte por conta própria, num instante que nada decide de antemão: um processo de Poisson. O número de elétrons em cada intervalo do relógio é aleatório, em média o fluxo vezes a duração do intervalo. +1 elétron continua enviando exatamente um.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para a turma:&lt;/i&gt; Se os elétrons chegam um a um, em instantes aleatórios, como as franjas ainda conseguem se formar?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Ambos os feixes (padrão)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>Os dois feixes se sobrepõem no anteparo e interferem</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Só o feixe &amp;esquerdo (feixe direito bloqueado)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Um bloqueador detém o feixe direito: metade dos elétrons</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Só o feixe &amp;direito (feixe esquerdo bloqueado)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Um bloqueador detém o feixe esquerdo: metade dos elétrons</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Ambos os feixes, &amp;marcados por um detector de caminho</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Cada elétron fica marcado com o lado por onde passou: todos chegam, sem interferência</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>fonte pontual</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>fonte pequena</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>fonte média</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>fonte grande</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>fonte muito grande</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n franja, espaçamento de %2 mm</numerusform>
+            <numerusform>×%1 — %n franjas, espaçamento de %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (padrão)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — modulação %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Série de formação</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Uma imagem do anteparo em cada uma destas &amp;quantidades de elétrons:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Quantidades de elétrons</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>Crescentes da esquerda para a direita, de %1 a %2, separadas por vírgulas. Iniciar limpa o anteparo como o botão Limpar e dispara os elétrons com o fluxo atual; a série para na última quantidade.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>O anteparo mostra %1. Uma série de formação começa com o anteparo vazio: limpar agora?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Limpar e &amp;iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Série de formação</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Imagens do anteparo com %1 elétrons</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — série de formação</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Salvar para &amp;impressão…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Anteparo de detecção</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>A área da imagem é de 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Fluxo de elétrons</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>+1 elétron</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Adicionar um elétron</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Envia um único elétron ao anteparo</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Avançar um segundo</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Acrescenta de uma vez os elétrons de um segundo simulado</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Inicia a emissão contínua de elétrons</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Interrompe a emissão de elétrons</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Limpa o anteparo e zera o tempo</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Não há temporizadores suficientes disponíveis</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>I&amp;dioma</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>Idioma do &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Perfil de intensidade</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X no anteparo de detecção (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>elétrons por mm</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>impactos</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — perfil de intensidade</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>teoria: soma dos padrões de cada montagem para os seus elétrons</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>teoria N/W: sem franjas</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>teoria (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>sem franjas (%1; nenhuma esperada)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 elétrons, W = %2 mm</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 elétron, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n elétrons, W = %1 mm</numerusform>
+            <numerusform>N = %n elétrons, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Copiar gráfico</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Copia o gráfico como imagem para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>&amp;Salvar gráfico…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Salva o gráfico como imagem PNG</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Salvar &amp;dados…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Salva as contagens de cada intervalo e a teoria como tabela CSV para uma planilha</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>Remover &amp;referência</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Manter como &amp;referência</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Remove o contorno do histograma guardado</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Guarda o histograma atual como contorno, mesmo depois de Limpar e de mudanças na montagem, para comparar com a próxima medição</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>referência: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Em andamento</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Parado</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — modo projetor</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Modo projetor</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — montagem do experimento</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Feixes</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Tensão no biprisma</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Uma tensão maior dá mais franjas, mais próximas umas das outras</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>&amp;Tensão no biprisma:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Coerência, pelo tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Uma fonte maior esmaece as franjas</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Coerência:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>regulares: a cada intervalo, a quantidade dada pelo fluxo (padrão)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>aleatórios: processo de Poisson com o fluxo ajustado</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Instantes de chegada</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Instantes aleatórios mostram que a chegada dos elétrons é obra do acaso</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Instantes de chegada:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>Montagem &amp;padrão</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Ambos os feixes, tensão e fonte padrão, chegadas regulares</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>&amp;Copiar imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Salvar imagem para &amp;impressão…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Montagem do experimento…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>&amp;Perfil de intensidade</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>Série de &amp;formação…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>Modo pro&amp;jetor</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>S&amp;obre o Velmora</translation>
+    </message>
+</context>
+</TS>

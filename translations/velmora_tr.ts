@@ -1,0 +1,782 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Elektron biprizması simülasyonu: tek tek elektron isabetlerinden oluşan girişim saçakları.&lt;/p&gt;&lt;p&gt;Telif hakkı © 2026 Velmora geliştiricileri&lt;/p&gt;&lt;p&gt;Lisans: GPL-3.0-or-later. %1 özgür bir yazılımdır: Free Software Foundation tarafından yayımlanan GNU General Public License koşulları altında, lisansın 3. sürümüne ya da (tercihinize göre) daha sonraki herhangi bir sürümüne uygun olarak yeniden dağıtabilir ve/veya değiştirebilirsiniz. Program HİÇBİR GARANTİ OLMADAN sunulmaktadır. Ayrıntılar için &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License&lt;/a&gt; metnine bakın.&lt;/p&gt;&lt;p&gt;Qt %3 (Qt %4 ile derlendi)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Akıyı artır</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Akıyı azalt</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Elektron akısını bir kademe artırır</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Elektron akısını bir kademe azaltır</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Elektron sayılarını girin, örneğin 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Bir seride en çok %1 sayı olabilir; girilen sayı adedi: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>“%1” geçerli bir elektron sayısı değil: tam sayı olmalı.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Her sayı en az %1, en çok %2 olmalı; %3 bu aralıkta değil.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Sayılar soldan sağa artmalı, ama %2 sayısından sonra %1 geliyor.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Oluşum serisini kaydet</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Oluşum serisini yazdırmak için kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Ne görüyorsunuz?&lt;/h3&gt;&lt;p&gt;Siyah alan, deneyin algılama perdesidir. Bir elektron biprizmasının arkasındaki gerçek bir perdenin 1 cm²’lik bölümünü temsil eder: genişliği %6 mm, yüksekliği %7 mm. Her beyaz nokta, perdeye çarpmış bir elektrondur.&lt;/p&gt;&lt;h3&gt;Biprizma&lt;/h3&gt;&lt;p&gt;Biprizma, topraklanmış iki levha arasındaki ince, yüklü bir teldir. Elektronun dalgası telin iki yanından geçer; telin elektrik alanı bu iki kısmı birbirine doğru büker, böylece dalgalar perdede üst üste biner.&lt;/p&gt;&lt;h3&gt;Desen&lt;/h3&gt;&lt;p&gt;Her elektron biprizmadan bir dalga olarak, aynı anda iki yoldan geçer. Arkasında iki dalga üst üste biner: birbirini güçlendirdikleri yerlere elektronlar sık, birbirini söndürdükleri yerlere seyrek ulaşır. Bu iki demetli girişim perde boyunca aydınlık ve karanlık saçaklar oluşturur: saçak periyodu (bir aydınlık ve bir karanlık saçak) sayısı %1, her periyot %8 mm. İki kenardaki yarım saçaklar da sayılırsa aydınlık saçak sayısı %9, karanlık saçak sayısı %1 olur.&lt;/p&gt;&lt;p&gt;Saçakların görünürlüğü %10 (yüzde %2): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Aydınlık bir saçağa ortalama elektron sayısının %11 katı, karanlık bir saçağa %12 katı düşer; yani aydınlık saçaklar karanlık saçaklardan %13 kat daha parlaktır. Karanlık saçaklar siyah değildir, çünkü elektron kaynağı bir nokta değildir: kaynağın farklı noktalarından gelen dalgalar birbirine göre biraz kaymış desenler oluşturur ve bunlar birlikte karanlık saçakları kısmen doldurur (kısmi eşevrelilik).&lt;/p&gt;&lt;p&gt;Tek bir elektronun nereye düşeceği rastlantısaldır: tek bir nokta desen hakkında hiçbir şey söylemez. Saçakları ancak çok sayıda rastgele isabet oluşturur; her isabet, dalganın güçlü olduğu yerde daha olasıdır. On elektronla hiçbir desen görünmez, birkaç bin elektronla saçaklar belirginleşir.&lt;/p&gt;&lt;p&gt;Aygıtta aynı anda hiçbir zaman birden fazla elektron bulunmaz. Saniyede %4 elektronda bile elektronlar arasında ortalama %14 µs vardır ve her biri mikroskoptaki yolunu yalnızca birkaç nanosaniyede alır. Yani her nokta tek başına bir elektrondur, rastgele bir yere ulaşır; yine de desen oluşur.&lt;/p&gt;&lt;h3&gt;Denetimler&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Başlat&lt;/b&gt; düzenli bir elektron akışı başlatır; &lt;b&gt;Durdur&lt;/b&gt; akışı durdurur.&lt;/li&gt;&lt;li&gt;&lt;b&gt;1 elektron&lt;/b&gt; tek bir elektron gönderir.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Adım&lt;/b&gt; bir saniyelik elektronları tek seferde gönderir; süre bir saniye ilerler.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Sil&lt;/b&gt; perdeyi temizler ve süreyi sıfırlar; süren bir akış devam eder.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Elektron akısı&lt;/i&gt; yanındaki küçük &lt;b&gt;ok düğmesi&lt;/b&gt; akıyı artırır (üst yarısı) ya da azaltır (alt yarısı): her saniye 1 cm²’ye ulaşan elektron sayısı, en az %3, en çok %4. Akıyı hızla değiştirmek için düğmeyi basılı tutun.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Süre&lt;/i&gt;, son silmeden bu yana geçen simüle saniyeleri gösterir.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Tuşlar&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; ve &lt;b&gt;Shift+Tab&lt;/b&gt; Başlat, Sil, Durdur, 1 elektron ve Adım düğmeleri arasında geçiş yapar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; ya da &lt;b&gt;Boşluk&lt;/b&gt;, odaktaki düğmeye basar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ok tuşları&lt;/b&gt; odağı, Tab’ın atladığı ok düğmesi de dahil, bütün denetimler arasında gezdirir. Ok düğmesindeyken &lt;b&gt;Yukarı&lt;/b&gt; ya da &lt;b&gt;Boşluk&lt;/b&gt; akıyı artırır, &lt;b&gt;Aşağı&lt;/b&gt; azaltır.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menü tuşu&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; ya da perdeye sağ tıklama, bütün bu komutları ve ayrıca “Resmi yazdırmak için kaydet” ile “Velmora hakkında” komutlarını içeren menüyü açar.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Şiddet profili&lt;/h3&gt;&lt;p&gt;Profil penceresi, perde boyunca dar şeritlerdeki elektronları sayar ve sayıları çubuklar olarak çizer: çubukların yüksek olduğu yerlere çok elektron ulaşmıştır. Bir çubuğun yüksekliği, perdenin milimetresi başına düşen sayıdır; bu yüzden iki kenardaki daha dar şeritler de ötekiler kadar yüksek durur. Çubukların altında perdedeki konum mm cinsinden verilir. Eğri, aynı sayıda elektron için teorinin beklediği dağılımdır. Elektron sayısı arttıkça çubuklar eğriye yaklaşır. Penceredeki düğmeler grafiği kopyalar, resim olarak kaydeder ve sayıları bir hesap tablosu için tablo olarak kaydeder.&lt;/p&gt;&lt;p&gt;İsabetlerden ölçülen görünürlük, belirsizliğiyle birlikte gösterilir, örneğin 0,79 ± 0,02: ± bir standart hatadır; yani gerçek değer yaklaşık 100 durumun 68’inde bu aralıktadır. Az sayıda elektronla, yalnızca rastlantı bile var olmayan saçaklar oluşturabilir: isabetler, yalnızca rastlantının yüzde birden daha az olasılıkla oluşturacağı saçaklar göstermedikçe pencere bir sayı vermez, henüz saçak algılanamadığını bildirir.&lt;/p&gt;&lt;h3&gt;Oluşum serisi&lt;/h3&gt;&lt;p&gt;Perde menüsündeki “Oluşum serisi”, perde dolarken aynı perdenin resimlerini, sizin seçtiğiniz artan elektron sayılarında çeker: varsayılan olarak 10, 100, 3000, 20000 ve 70000; tıpkı bu deneyin ünlü fotoğraflarındaki gibi. Başlat perdeyi temizler ve elektronları ayarladığınız akıyla gönderir; her resim, perdede tam o kadar elektron bulunduğu anda çekilir ve sonuncusundan sonra akış durur. Ardından resimler bir pencerede yan yana durur; buradan hepsini tek bir resim olarak ya da yazdırmak için kaydedebilirsiniz. Seri sırasında Durdur, Sil ya da pencereyi büyütmek seriyi bitirir: o ana kadar çekilen resimler yine de yan yana açılır.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Velmora Yardım</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Resim %1 olarak kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Resmi kaydet</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Resmi yazdırmak için kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · perde 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Grafiği kaydet</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Grafik %1 olarak kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Verileri kaydet</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Veriler %1 olarak kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Velmora şiddet profili</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>elektron sayısı: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>perdenin genişliği %1 mm; X sol kenardan ölçülür; her aralık tam piksel sütunlarından oluşur</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>teori: bu sayıda elektron için girişim deseninin aralıkta beklediği ortalama sayı</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Süre = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Elektron akısı = %1 el./s/cm²</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n elektron</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>henüz saçak algılanamıyor (1 elektron)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>henüz saçak algılanamıyor (%n elektron)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>görünürlük %1 (teori %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Süre: 1 saniye</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Süre: %n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Elektron akısı: santimetrekare başına saniyede 1 elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Elektron akısı: santimetrekare başına saniyede %n elektron</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>Görüntünün alanı 1 santimetrekare</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>Perdede 1 elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>Perdede %n elektron</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV tabloları (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG resimleri (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>sağ demet kapalı</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>sol demet kapalı</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>yol işaretli</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n saçak</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>eşevrelilik %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>rastgele varışlar</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>standart düzenek</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Deneyler&lt;/h3&gt;&lt;p&gt;Perde menüsündeki &lt;b&gt;Deney düzeneği…&lt;/b&gt; küçük bir panel açar. Burada bir demeti kapatabilir, elektronların yollarını işaretleyebilir, biprizma gerilimini ya da kaynağın boyutunu değiştirebilir veya elektronların rastgele zamanlarda gelmesini sağlayabilirsiniz. Bir değişiklik bir sonraki elektrondan itibaren geçerlidir: perdede zaten bulunan noktalar Sil’e kadar kalır; böylece bir perdede art arda iki düzenek bulunabilir. Profil penceresi o zaman elektronlarının hangi düzeneklerden geldiğini belirtir; penceredeki &lt;b&gt;Referans olarak tut&lt;/b&gt; düğmesi histogramı şu anki hâliyle bir ana hat olarak saklar; bu ana hat, Sil’den ve düzenek değişikliklerinden sonra da kalır, böylece sonraki ölçüm onunla karşılaştırılabilir. &lt;b&gt;Standart düzenek&lt;/b&gt; her şeyi başa döndürür.&lt;/p&gt;&lt;h4&gt;Bir demet kapalı&lt;/h4&gt;&lt;p&gt;&lt;i&gt;Yalnız sol demet&lt;/i&gt; ya da &lt;i&gt;Yalnız sağ demet&lt;/i&gt; seçeneğini seçin ve başlatın. İki demetle gelenin yaklaşık yarısı kadar elektron ulaşır ve saçak oluşmaz: elektronlar perdeye düzgün biçimde dağılır. Engel, yakaladığı her elektronu, yani elektronların yarısını durdurur; geçenler yalnızca tek bir yoldan gelmiştir ve tek bir dalganın girişim yapabileceği bir eşi yoktur. (Program tek demeti perde boyunca düzgün kabul eder.) Karanlık bir saçağın yerinde iki demet birlikte ortalama elektron sayısının %1 katını, tek demet ise %2 katını getirir.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Sınıfa soru:&lt;/i&gt; Karanlık saçakların olduğu yerlerde ikinci yolu açmak daha çok elektron mu getirir, daha az mı?&lt;/p&gt;&lt;h4&gt;Hangi yol?&lt;/h4&gt;&lt;p&gt;&lt;i&gt;Her iki demet, hangi-yol dedektörüyle işaretli&lt;/i&gt; seçeneğini seçin. Bütün elektronlar ulaşır, iki demet açıkken olduğu kadar; ama saçaklar kaybolur. Artık her elektron geçtiği tarafın işaretini taşır, böylece iki yol birbirinden ayırt edilebilir; ayırt edilebilen yollar ise girişim yapmaz: iki demetin elektronları yalnızca toplanır.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Sınıfa soru:&lt;/i&gt; Elektronları hiçbir şey durdurmuyor, yine de saçaklar kayboluyor. Ne değişti?&lt;/p&gt;&lt;h4&gt;Biprizma gerilimi&lt;/h4&gt;&lt;p&gt;Bir gerilim seçin: gerilim ne kadar yüksekse saçaklar o kadar çok ve sık olur. Telin alanı her demeti gerilimle büyüyen bir açıyla saptırır; bu yüzden demetlerin çıkıyormuş gibi göründüğü iki sanal kaynak birbirinden uzaklaşır: aralarındaki d uzaklığı gerilimle orantılı olarak büyür. Saçak aralığı λ·L/d olduğundan gerilim arttıkça küçülür: standart gerilimde saçak sayısı %3, saçak aralığı %4 mm; iki kat gerilimde saçak sayısı %5, saçak aralığı %6 mm olur. Perde her zaman iki demetin üst üste bindiği bölgenin içinde kalır.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Sınıfa soru:&lt;/i&gt; Gerilimi iki katına çıkarırsak saçaklar birbirinden ne kadar uzak olur?&lt;/p&gt;&lt;h4&gt;Eşevrelilik: kaynağın boyutu&lt;/h4&gt;&lt;p&gt;Bir kaynak boyutu seçin. Noktasal bir kaynakta karanlık saçaklar siyahtır (modülasyon 1,0); kaynak büyüdükçe saçaklar solar, sonunda çok büyük bir kaynak onları tamamen siler (0). Kaynağın her noktası, komşularınınkine göre biraz kaymış kendi desenini oluşturur; bu desenler ne kadar yayılırsa bazılarının aydınlık saçakları ötekilerin karanlık saçaklarını o kadar doldurur. Profil penceresindeki görünürlük bunu ölçer. (Gerçek bir mikroskopta bu solma gerilimle de artar; burada ikisi birbirinden ayrılmıştır, böylece her seferinde yalnızca birini değiştirirsiniz.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Sınıfa soru:&lt;/i&gt; Saçakları yok edecek kadar büyük bir kaynakla daha çok elektron beklemek saçakları geri getirir mi?&lt;/p&gt;&lt;h4&gt;Rastgele varış zamanları&lt;/h4&gt;&lt;p&gt;Varış zamanları altında &lt;i&gt;rastgele&lt;/i&gt; seçeneğini seçin, düşük bir akı ayarlayın ve başlatın. Elektronlar artık düzenli bir ritimle gelmez: bazen ikisi art arda, bazen uzun bir duraklama. Her biri kaynaktan kendi başına, önceden hiçbir şeyin belirlemediği bir anda çıkar: bir Poisson süreci. Her zaman adımındaki sayı rastgeledir; ortalaması akı ile adımın süresinin çarpımıdır. 1 elektron düğmesi yine tam olarak bir elektron gönderir.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Sınıfa soru:&lt;/i&gt; Elektronlar rastgele zamanlarda tek tek geliyorsa saçaklar nasıl yine de oluşabilir?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Her iki demet (standart)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>İki demet perdede üst üste biner ve girişim yapar</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Yalnız so&amp;l demet (sağ demet kapalı)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Bir engel sağ demeti durdurur: elektronların yarısı</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Yalnız &amp;sağ demet (sol demet kapalı)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Bir engel sol demeti durdurur: elektronların yarısı</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Her iki demet, hangi-yol &amp;dedektörüyle işaretli</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Her elektron geçtiği tarafın işaretini taşır: hepsi ulaşır, girişim olmaz</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>noktasal kaynak</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>küçük kaynak</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>orta boy kaynak</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>büyük kaynak</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>çok büyük kaynak</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n saçak, saçak aralığı %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (standart)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — modülasyon %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Oluşum serisi</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Perdenin resmi şu &amp;elektron sayılarının her birinde çekilir:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Elektron sayıları</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>Soldan sağa artan, virgülle ayrılmış sayılar; en küçüğü %1, en büyüğü %2. Başlat, perdeyi Sil düğmesi gibi temizler ve elektronları geçerli akıyla gönderir; akış son sayıda durur.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Başlat</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>Perdede şu anda %1 var. Oluşum serisi boş bir perdeyle başlar: perde şimdi silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Sil ve &amp;başlat</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Oluşum serisi</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Perdenin şu elektron sayılarındaki resimleri: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — oluşum serisi</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Kaydet…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>&amp;Yazdırmak için kaydet…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Algılama perdesi</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>Görüntünün alanı 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Elektron akısı</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>1 elektron</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Bir elektron ekle</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Perdeye tek bir elektron gönderir</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Bir saniye ilerle</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Simülasyondaki bir saniyenin elektronlarını tek seferde ekler</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Elektron akışını başlatır</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Elektron akışını durdurur</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Perdeyi siler ve süreyi sıfırlar</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Yeterli zamanlayıcı yok</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>D&amp;il</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>&amp;Sistem dili</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Şiddet profili</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>Algılama perdesinde X (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>mm başına elektron</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>isabetler</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — şiddet profili</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>teori: düzeneklerin kendi elektronları için desenlerinin toplamı</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>teori N/W: saçak yok</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>teori (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>saçak yok (%1; saçak beklenmiyor)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 elektron, W = %2 mm</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 elektron, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n elektron, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>Grafiği k&amp;opyala</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Grafiği resim olarak panoya kopyalar</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>Grafiği &amp;kaydet…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Grafiği PNG resmi olarak kaydeder</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>&amp;Verileri kaydet…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Aralıklardaki sayıları ve teoriyi, hesap tablosunda açılacak bir CSV tablosu olarak kaydeder</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>&amp;Referansı kaldır</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>&amp;Referans olarak tut</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Saklanan histogramın ana hatlarını kaldırır</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Histogramı şu anki hâliyle ana hat olarak saklar; Sil’den ve düzenek değişikliklerinden sonra da kalır, böylece sonraki ölçüm onunla karşılaştırılabilir</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>referans: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Çalışıyor</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Durduruldu</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — projeksiyon görünümü</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Projeksiyon görünümü</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — deney düzeneği</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Demetler</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Biprizma gerilimi</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Daha yüksek gerilim daha çok ve daha sık saçak verir</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>Biprizma &amp;gerilimi:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Kaynağın boyutuna göre eşevrelilik</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Daha büyük bir kaynak saçakları soldurur</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Eşevrelilik:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>düzenli: her zaman adımında akının verdiği sayı (standart)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>rastgele: ayarlı akıyla bir Poisson süreci</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Varış zamanları</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Rastgele zamanlar, elektronların varışının rastlantıya bağlı olduğunu gösterir</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Varış zamanları:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>S&amp;tandart düzenek</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Her iki demet, standart gerilim ve kaynak, düzenli varışlar</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>Resmi k&amp;opyala</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Resmi &amp;kaydet…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Resmi &amp;yazdırmak için kaydet…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Deney düzeneği…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>Şiddet &amp;profili</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>Oluşum &amp;serisi…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>Projeksiyon &amp;görünümü</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Y&amp;ardım</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Velmora &amp;hakkında</translation>
+    </message>
+</context>
+</TS>
