@@ -31,6 +31,8 @@ inline QStringList ToolWindowsClipped(TForm1& Form)
     Problems += ClippedWhenShown(ShowIntensityProfile(Form));
     ShowHelp(&Form);
     Problems += ClippedWhenShown(Find<QDialog>(Form, "HelpDialog"));
+    Form.ExperimentSetupClick();
+    Problems += ClippedWhenShown(Find<QDialog>(Form, "SetupPanel"));
     ShowAbout(&Form);
     Problems += ClippedWhenShown(Find<QDialog>(Form, "AboutBox"));
     Problems += ClippedWhenShown(ShowBuildUpDialog(Form, [](std::vector<std::int64_t>) {}));

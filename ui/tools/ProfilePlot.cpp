@@ -1,5 +1,7 @@
 #include "ProfilePlot.h"
 
+#include "base/Translations.h"
+
 #include "access/Accessibility.h"
 #include "access/PacedAnnouncer.h"
 #include "base/DesignFont.h"
@@ -83,10 +85,10 @@ std::vector<TAxisTick> MillimetreTicks(double Width, FitsFunction&& Fits)
     const int Decimals = DecimalsFor(Step);
     std::vector<TAxisTick> Ticks;
     for (int I = 0; I * Step <= Width * (1 + kSameTickShare); ++I)
-        Ticks.push_back({ I * Step, QString::number(I * Step, 'f', Decimals) });
+        Ticks.push_back({ I * Step, LanguageLocale().toString(I * Step, 'f', Decimals) });
     const double Last = Ticks.back().Value;
     if (Width - Last > Width * kSameTickShare) {
-        TAxisTick Edge { Width, QString::number(Width, 'f', Decimals + 1) };
+        TAxisTick Edge { Width, LanguageLocale().toString(Width, 'f', Decimals + 1) };
         if (Fits(Ticks.back(), Edge))
             Ticks.push_back(Edge);
     }
