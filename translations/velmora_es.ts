@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Simulación del biprisma de electrones: franjas de interferencia a partir de impactos de electrones individuales.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Los desarrolladores de Velmora&lt;/p&gt;&lt;p&gt;Licencia: GPL-3.0-or-later. %1 es software libre: puede redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU (GNU General Public License) publicada por la Free Software Foundation, ya sea la versión 3 de la Licencia o (a su elección) cualquier versión posterior. Se distribuye SIN NINGUNA GARANTÍA. Consulte &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;la GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (compilado con Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Acerca de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Aumentar el flujo</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Disminuir el flujo</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Aumenta el flujo de electrones un escalón</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Disminuye el flujo de electrones un escalón</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Introduzca los números de electrones, por ejemplo 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Una serie tiene como máximo %1 números; aquí hay %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>«%1» no es un número entero de electrones.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Cada número debe estar entre %1 y %2; %3 no lo está.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Los números deben crecer de izquierda a derecha, pero %1 va después de %2.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Guardar la serie de acumulación</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Guardar la serie de acumulación para imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Lo que se ve&lt;/h3&gt;&lt;p&gt;La zona negra es la pantalla de detección del experimento. Representa 1 cm² de una pantalla real situada detrás de un biprisma de electrones: %6 mm de ancho y %7 mm de alto. Cada punto blanco es un electrón que ha llegado a la pantalla.&lt;/p&gt;&lt;h3&gt;El biprisma&lt;/h3&gt;&lt;p&gt;El biprisma es un hilo fino cargado, tendido entre dos placas conectadas a tierra. La onda del electrón pasa por ambos lados del hilo, y el campo eléctrico del hilo desvía las dos partes una hacia la otra, de modo que se superponen en la pantalla.&lt;/p&gt;&lt;h3&gt;El patrón de interferencia&lt;/h3&gt;&lt;p&gt;Cada electrón atraviesa el biprisma como una onda, por dos caminos a la vez. Detrás, las dos ondas se superponen: donde se refuerzan, llegan electrones a menudo; donde se anulan, rara vez. Esta interferencia de dos haces forma en la pantalla %1 periodos de franjas, cada uno con una franja clara y una oscura: la interfranja es de %8 mm. Contando las medias franjas de los dos bordes, hay %9 franjas claras y %1 oscuras.&lt;/p&gt;&lt;p&gt;La visibilidad de las franjas es %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Una franja clara recibe %11 veces y una oscura %12 veces el número medio de electrones, así que las franjas claras son %13 veces más intensas que las oscuras. Las franjas oscuras no son negras porque la fuente de electrones no es puntual: las ondas que salen de sus distintos puntos forman patrones ligeramente desplazados que, sumados, rellenan en parte las franjas oscuras (coherencia parcial).&lt;/p&gt;&lt;p&gt;El lugar donde cae un electrón es aleatorio: un solo punto no dice nada del patrón. Solo muchos impactos aleatorios, cada uno más probable donde la onda es intensa, van formando las franjas. Con diez electrones no se ve ningún patrón; con unos pocos miles, las franjas se distinguen con nitidez.&lt;/p&gt;&lt;p&gt;Nunca hay más de un electrón a la vez en el aparato. Incluso a %4 electrones por segundo, entre uno y otro pasan de media %14 µs, y cada uno tarda solo unos pocos nanosegundos en recorrer el microscopio. Así pues, cada punto es un electrón solo, que llega a un lugar al azar, y aun así el patrón se forma.&lt;/p&gt;&lt;h3&gt;Los controles&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Iniciar&lt;/b&gt; pone en marcha una corriente constante de electrones; &lt;b&gt;Parar&lt;/b&gt; la detiene.&lt;/li&gt;&lt;li&gt;&lt;b&gt;1 electrón&lt;/b&gt; envía un único electrón.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Paso&lt;/b&gt; envía de golpe los electrones de un segundo; el tiempo avanza un segundo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Borrar&lt;/b&gt; limpia la pantalla y pone el tiempo a 0; si hay una corriente en marcha, continúa.&lt;/li&gt;&lt;li&gt;El pequeño &lt;b&gt;botón de flechas&lt;/b&gt; junto a &lt;i&gt;Flujo&lt;/i&gt; aumenta (mitad superior) o disminuye (mitad inferior) el flujo: cuántos electrones llegan a 1 cm² cada segundo, de %3 a %4. Manténgalo pulsado para cambiar el flujo rápidamente.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Tiempo&lt;/i&gt; muestra los segundos simulados desde la última vez que se pulsó Borrar.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Teclado&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; y &lt;b&gt;Mayús+Tab&lt;/b&gt; pasan de un botón a otro: Iniciar, Borrar, Parar, 1 electrón y Paso.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Intro&lt;/b&gt; o &lt;b&gt;Espacio&lt;/b&gt; pulsa el botón que tiene el foco.&lt;/li&gt;&lt;li&gt;Las &lt;b&gt;teclas de flecha&lt;/b&gt; mueven el foco por todos los controles, incluido el botón de flechas, que Tab se salta. Sobre el botón de flechas, &lt;b&gt;Arriba&lt;/b&gt; o &lt;b&gt;Espacio&lt;/b&gt; aumentan el flujo y &lt;b&gt;Abajo&lt;/b&gt; lo disminuye.&lt;/li&gt;%5&lt;li&gt;La &lt;b&gt;tecla de menú&lt;/b&gt;, &lt;b&gt;Mayús+F10&lt;/b&gt; o un clic derecho en la pantalla abren el menú con todas estas órdenes, además de «Guardar imagen para imprimir» y «Acerca de Velmora».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;El perfil de intensidad&lt;/h3&gt;&lt;p&gt;La ventana del perfil cuenta los electrones en columnas estrechas a lo ancho de la pantalla y dibuja los recuentos como barras: donde las barras son altas, han llegado muchos electrones. La altura de una barra es su recuento por milímetro de pantalla, de modo que las columnas más estrechas de los dos bordes quedan tan altas como las demás; bajo las barras se indica la posición en la pantalla en mm. La curva es lo que la teoría predice para el mismo número de electrones. Cuantos más electrones, más se acercan las barras a la curva. Los botones de la ventana copian el gráfico, lo guardan como imagen y guardan los recuentos como tabla para una hoja de cálculo.&lt;/p&gt;&lt;p&gt;La visibilidad medida a partir de los impactos se muestra con su incertidumbre, por ejemplo 0,79 ± 0,02: el ± es un error estándar, así que el valor verdadero está dentro de ese intervalo unas 68 veces de cada 100. Con pocos electrones, el azar por sí solo puede dibujar franjas que no existen: mientras los impactos no muestren franjas que el azar solo produciría menos de una vez de cada cien, la ventana no da ningún número, sino que indica que todavía no se detectan franjas.&lt;/p&gt;&lt;h3&gt;La serie de acumulación&lt;/h3&gt;&lt;p&gt;«Serie de acumulación», en el menú de la pantalla, toma imágenes de una misma pantalla a medida que se llena, para números de electrones crecientes que usted elige: por defecto 10, 100, 3000, 20000 y 70000, como en las famosas imágenes de este experimento. Iniciar borra la pantalla y envía electrones con el flujo ajustado; cada imagen se toma en el momento en que la pantalla tiene exactamente ese número de electrones, y la corriente se detiene tras la última. Las imágenes aparecen después una junto a otra en una ventana, desde donde puede guardarlas como una sola imagen o para imprimir. Parar, Borrar o maximizar la ventana durante una serie la terminan: las imágenes tomadas hasta entonces se abren igualmente una junto a otra.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Ayuda de Velmora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo guardar la imagen como %1: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Guardar imagen para imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · pantalla de 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>No se pudo guardar el gráfico como %1: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Guardar datos</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>No se pudieron guardar los datos como %1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Perfil de intensidad de Velmora</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>electrones: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>la pantalla mide %1 mm de ancho; X desde su borde izquierdo; cada intervalo abarca columnas de píxeles enteras</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>teoría: recuento medio en el intervalo según el patrón de interferencia, para este número de electrones</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Tiempo = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Flujo = %1 electrones/(s·cm²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 electrón</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n electrón</numerusform>
+            <numerusform>%n electrones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>todavía no se detectan franjas (1 electrón)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>todavía no se detectan franjas (%n electrón)</numerusform>
+            <numerusform>todavía no se detectan franjas (%n electrones)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>visibilidad %1 (teoría %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Tiempo: 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Tiempo: %n segundo</numerusform>
+            <numerusform>Tiempo: %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Flujo de electrones: 1 electrón por segundo y por centímetro cuadrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Flujo de electrones: %n electrón por segundo y por centímetro cuadrado</numerusform>
+            <numerusform>Flujo de electrones: %n electrones por segundo y por centímetro cuadrado</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>El área de la imagen es de 1 centímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>1 electrón en la pantalla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>%n electrón en la pantalla</numerusform>
+            <numerusform>%n electrones en la pantalla</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tablas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>haz derecho bloqueado</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>haz izquierdo bloqueado</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>camino marcado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n franja</numerusform>
+            <numerusform>%n franjas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>coherencia %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>llegadas aleatorias</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>montaje estándar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Experimentos&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Montaje experimental…&lt;/b&gt;, en el menú de la pantalla, abre un pequeño panel en el que puede bloquear un haz, marcar el camino de los electrones, cambiar la tensión del biprisma o el tamaño de la fuente, o hacer que los electrones lleguen en instantes aleatorios. Un cambio cuenta a partir del siguiente electrón: los puntos que ya están se quedan hasta Borrar, así que una misma pantalla puede reunir dos montajes, uno tras otro. La ventana del perfil indica entonces de qué montajes proceden sus electrones, y su botón &lt;b&gt;Conservar como referencia&lt;/b&gt; guarda el histograma tal como está en forma de contorno, a través de Borrar y de los cambios de montaje, para compararlo con la siguiente medida. &lt;b&gt;Montaje estándar&lt;/b&gt; lo devuelve todo a su estado inicial.&lt;/p&gt;&lt;h4&gt;Un haz bloqueado&lt;/h4&gt;&lt;p&gt;Elija &lt;i&gt;Solo el haz izquierdo&lt;/i&gt; o &lt;i&gt;Solo el haz derecho&lt;/i&gt; y pulse Iniciar. Llegan más o menos la mitad de los electrones que con los dos haces, y no hay franjas: se reparten uniformemente por la pantalla. El obturador detiene todos los electrones que intercepta, la mitad; los que pasan han seguido un solo camino, y una onda sola no tiene con qué interferir. (El programa idealiza el haz único como uniforme en toda la pantalla.) En una franja oscura, los dos haces juntos aportan %1 veces el número medio de electrones; un solo haz, %2 veces.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para la clase:&lt;/i&gt; donde están las franjas oscuras, ¿abrir el segundo camino da más electrones o menos?&lt;/p&gt;&lt;h4&gt;¿Por qué camino?&lt;/h4&gt;&lt;p&gt;Elija &lt;i&gt;Ambos haces, marcados por un detector de camino&lt;/i&gt;. Llegan todos los electrones, tantos como con los dos haces abiertos, pero las franjas han desaparecido. Ahora cada electrón lleva una marca del lado por el que pasó, así que los dos caminos se pueden distinguir, y los caminos distinguibles no interfieren: los electrones de los dos haces simplemente se suman.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para la clase:&lt;/i&gt; nada detiene a los electrones y, sin embargo, las franjas desaparecen. ¿Qué ha cambiado?&lt;/p&gt;&lt;h4&gt;La tensión del biprisma&lt;/h4&gt;&lt;p&gt;Elija una tensión: cuanto más alta, más franjas y más juntas. El campo del hilo desvía cada haz un ángulo que crece con la tensión, de modo que las dos fuentes virtuales de las que parecen salir los haces quedan más separadas: su separación d crece en proporción a la tensión. La interfranja es λ·L/d, así que disminuye al aumentar la tensión: con la tensión estándar hay %3 franjas separadas %4 mm; con el doble de tensión, %5 franjas separadas %6 mm. La pantalla queda siempre dentro de la zona donde los dos haces se superponen.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para la clase:&lt;/i&gt; si duplicamos la tensión, ¿a qué distancia quedan las franjas?&lt;/p&gt;&lt;h4&gt;Coherencia: el tamaño de la fuente&lt;/h4&gt;&lt;p&gt;Elija un tamaño de fuente. Una fuente puntual da un patrón cuyas franjas oscuras son negras (modulación 1,0); cuanto mayor es la fuente, más pálidas son las franjas, hasta que una fuente muy grande las borra por completo (0). Cada punto de la fuente forma su propio patrón, algo desplazado respecto al de sus vecinos; cuanto más repartidos están, más rellenan las franjas claras de unos las franjas oscuras de otros. La visibilidad que da la ventana del perfil lo mide. (En un microscopio real, este emborronamiento también crece con la tensión; aquí ambos efectos están separados, para que cambie uno cada vez.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para la clase:&lt;/i&gt; con una fuente tan grande que las franjas han desaparecido, ¿bastaría con esperar más electrones para que volvieran?&lt;/p&gt;&lt;h4&gt;Tiempos de llegada aleatorios&lt;/h4&gt;&lt;p&gt;En &lt;i&gt;Tiempos de llegada&lt;/i&gt;, elija &lt;i&gt;aleatorios&lt;/i&gt;, ajuste un flujo bajo y pulse Iniciar. Los electrones ya no llegan a un ritmo constante: a veces dos muy seguidos, a veces tras una larga pausa. Cada uno sale de la fuente por su cuenta, en un instante que nada decide de antemano: un proceso de Poisson. El número de electrones en cada tic es aleatorio y vale de media el flujo por la duración del tic. El botón 1 electrón sigue enviando exactamente uno.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Para la clase:&lt;/i&gt; si los electrones llegan uno a uno en instantes aleatorios, ¿cómo es posible que las franjas se sigan formando?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Ambos haces (estándar)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>Los dos haces se superponen en la pantalla e interfieren</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Solo el haz &amp;izquierdo (haz derecho bloqueado)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Un obturador detiene el haz derecho: la mitad de los electrones</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Solo el haz &amp;derecho (haz izquierdo bloqueado)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Un obturador detiene el haz izquierdo: la mitad de los electrones</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Ambos haces, &amp;marcados por un detector de camino</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Cada electrón queda marcado con el lado por el que pasó: llegan todos, sin interferencia</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>fuente puntual</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>fuente pequeña</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>fuente mediana</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>fuente grande</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>fuente muy grande</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n franja de %2 mm</numerusform>
+            <numerusform>×%1 — %n franjas separadas %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (estándar)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — modulación %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Serie de acumulación</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Una imagen de la pantalla para cada uno de estos &amp;números de electrones:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Números de electrones</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>De menor a mayor, de izquierda a derecha, entre %1 y %2, separados por comas. Iniciar borra la pantalla como lo hace Borrar y envía electrones con el flujo actual; la serie se detiene en el último número.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>La pantalla muestra %1. Una serie de acumulación empieza con la pantalla vacía: ¿borrarla ahora?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Borrar e &amp;iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Serie de acumulación</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Imágenes de la pantalla con %1 electrones</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — serie de acumulación</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Guardar para &amp;imprimir…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Pantalla de detección</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>El área de la imagen es de 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Flujo de electrones</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>1 electrón</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Añadir un electrón</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Envía un único electrón a la pantalla</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Avanzar un segundo</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Añade de golpe los electrones de un segundo simulado</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Inicia la corriente de electrones</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Detiene la corriente de electrones</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Borra la pantalla y pone el tiempo a cero</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>No hay suficientes temporizadores disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Perfil de intensidad</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X en la pantalla de detección (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>electrones por mm</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>impactos</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — perfil de intensidad</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>teoría: suma de los patrones de cada montaje para sus electrones</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>teoría N/W: sin franjas</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>teoría (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>sin franjas (%1; no se esperan)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 electrones, W = %2 mm</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 electrón, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n electrón, W = %1 mm</numerusform>
+            <numerusform>N = %n electrones, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Copiar gráfico</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Copia el gráfico al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>&amp;Guardar gráfico…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Guarda el gráfico como imagen PNG</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Guardar &amp;datos…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Guarda los recuentos por intervalo y la teoría como tabla CSV para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>Quitar &amp;referencia</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Conservar como &amp;referencia</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Quita el contorno del histograma conservado</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Conserva el histograma tal como está en forma de contorno, a través de Borrar y de los cambios de montaje, para compararlo con la siguiente medida</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>referencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● En marcha</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Detenido</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — vista para proyector</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Vista para proyector</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — montaje experimental</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Haces</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Tensión del biprisma</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Una tensión más alta da más franjas y más juntas</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>&amp;Tensión del biprisma:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Coherencia, según el tamaño de la fuente</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Una fuente mayor emborrona las franjas</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Coherencia:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>regulares: en cada tic, el número que da el flujo (estándar)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>aleatorios: un proceso de Poisson con el flujo ajustado</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Tiempos de llegada</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Los tiempos aleatorios muestran que la llegada de los electrones es cuestión de azar</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>Tiempos de &amp;llegada:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>Montaje &amp;estándar</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Ambos haces, la tensión y la fuente estándar, llegadas regulares</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Guardar imagen para imp&amp;rimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Montaje experimental…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>&amp;Perfil de intensidad</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>&amp;Serie de acumulación…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>&amp;Vista para proyector</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de Velmora</translation>
+    </message>
+</context>
+</TS>

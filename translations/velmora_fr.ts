@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Simulation du biprisme électronique&#xa0;: des franges d’interférence formées par des impacts d’électrons un à un.&lt;/p&gt;&lt;p&gt;Copyright © 2026 Les développeurs de Velmora&lt;/p&gt;&lt;p&gt;Licence&#xa0;: GPL-3.0-or-later. %1 est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le modifier selon les termes de la licence publique générale GNU (GNU General Public License) telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est fourni SANS AUCUNE GARANTIE. Voir &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;la GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (compilé avec Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>À propos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Augmenter le flux</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Diminuer le flux</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Augmente le flux d’électrons d’un cran</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Diminue le flux d’électrons d’un cran</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Saisissez les nombres d’électrons, par exemple 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Une série compte au plus %1 nombres&#x202f;; vous en avez saisi %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier d’électrons.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Chaque nombre doit être compris entre %1 et %2&#x202f;; ce n’est pas le cas de %3.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>Les nombres doivent croître de gauche à droite, or %1 suit %2.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Enregistrer la série d’accumulation</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Enregistrer la série d’accumulation pour l’impression</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Ce que vous voyez&lt;/h3&gt;&lt;p&gt;La zone noire est l’écran de détection de l’expérience. Elle représente 1 cm² d’un véritable écran placé derrière un biprisme électronique&#xa0;: %6 mm de large et %7 mm de haut. Chaque point blanc est un électron qui a frappé l’écran.&lt;/p&gt;&lt;h3&gt;Le biprisme&lt;/h3&gt;&lt;p&gt;Le biprisme est un fil fin chargé, tendu entre deux plaques reliées à la terre. L’onde de l’électron passe des deux côtés du fil, et le champ électrique du fil rabat les deux parties l’une vers l’autre, si bien qu’elles se superposent sur l’écran.&lt;/p&gt;&lt;h3&gt;La figure d’interférence&lt;/h3&gt;&lt;p&gt;Chaque électron traverse le biprisme sous forme d’onde, par deux chemins à la fois. Derrière, les deux ondes se superposent&#xa0;: là où elles s’ajoutent, les électrons arrivent souvent&#x202f;; là où elles s’annulent, rarement. Ces interférences à deux ondes dessinent sur la largeur de l’écran %1 périodes de franges, faites chacune d’une frange brillante et d’une frange sombre&#xa0;: l’interfrange vaut %8 mm. En comptant les demi-franges des deux bords, on voit %9 franges brillantes et %1 franges sombres.&lt;/p&gt;&lt;p&gt;Le contraste (ou visibilité) des franges vaut %10 (%2&#xa0;%)&#xa0;: (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Une frange brillante reçoit %11 fois, une frange sombre %12 fois le nombre moyen d’électrons&#xa0;: les franges brillantes sont donc %13 fois plus intenses que les sombres. Les franges sombres ne sont pas noires, car la source d’électrons n’est pas ponctuelle&#xa0;: les ondes issues de ses différents points produisent des figures légèrement décalées, qui ensemble brouillent en partie les franges sombres (cohérence partielle).&lt;/p&gt;&lt;p&gt;L’endroit où arrive un électron isolé est aléatoire&#xa0;: un point seul ne dit rien de la figure. Seuls de nombreux impacts aléatoires, chacun plus probable là où l’onde est intense, font apparaître les franges. Avec dix électrons, on ne voit aucune figure&#x202f;; avec quelques milliers, les franges sont nettes.&lt;/p&gt;&lt;p&gt;Il n’y a jamais plus d’un électron à la fois dans l’appareil. Même à %4 électrons par seconde, deux électrons sont séparés en moyenne de %14 µs, et chacun ne met que quelques nanosecondes à traverser le microscope. Chaque point est donc un électron seul, arrivé en un endroit dû au hasard, et pourtant la figure se construit.&lt;/p&gt;&lt;h3&gt;Les commandes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Lancer&lt;/b&gt; démarre un flot régulier d’électrons&#x202f;; &lt;b&gt;Arrêter&lt;/b&gt; l’interrompt.&lt;/li&gt;&lt;li&gt;&lt;b&gt;1 électron&lt;/b&gt; envoie un seul électron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Étape&lt;/b&gt; envoie d’un coup les électrons d’une seconde&#x202f;; le temps avance d’une seconde.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Effacer&lt;/b&gt; vide l’écran et remet le temps à 0&#x202f;; un flot en cours continue.&lt;/li&gt;&lt;li&gt;Le petit &lt;b&gt;bouton fléché&lt;/b&gt; à côté de &lt;i&gt;Flux&lt;/i&gt; augmente (moitié haute) ou diminue (moitié basse) le flux, c’est-à-dire le nombre d’électrons qui atteignent 1 cm² chaque seconde, de %3 à %4. Maintenez-le enfoncé pour changer le flux rapidement.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Temps&lt;/i&gt; indique les secondes simulées écoulées depuis le dernier effacement de l’écran.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Clavier&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; et &lt;b&gt;Maj+Tab&lt;/b&gt; passent d’un bouton à l’autre&#xa0;: Lancer, Effacer, Arrêter, 1 électron et Étape.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Entrée&lt;/b&gt; ou &lt;b&gt;Espace&lt;/b&gt; actionne le bouton qui a le focus.&lt;/li&gt;&lt;li&gt;Les &lt;b&gt;touches fléchées&lt;/b&gt; déplacent le focus sur toutes les commandes, y compris le bouton fléché, que Tab saute. Sur le bouton fléché, &lt;b&gt;Haut&lt;/b&gt; ou &lt;b&gt;Espace&lt;/b&gt; augmente le flux et &lt;b&gt;Bas&lt;/b&gt; le diminue.&lt;/li&gt;%5&lt;li&gt;La &lt;b&gt;touche Menu&lt;/b&gt;, &lt;b&gt;Maj+F10&lt;/b&gt; ou un clic droit sur l’écran ouvre le menu qui réunit toutes ces commandes, ainsi que «&#xa0;Enregistrer l’image pour l’impression&#xa0;» et «&#xa0;À propos de Velmora&#xa0;».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Le profil d’intensité&lt;/h3&gt;&lt;p&gt;La fenêtre du profil compte les électrons dans d’étroites bandes verticales réparties sur la largeur de l’écran et représente ces comptages par des barres&#xa0;: là où les barres sont hautes, beaucoup d’électrons sont arrivés. La hauteur d’une barre est son nombre d’électrons par millimètre d’écran, si bien que les bandes plus étroites des deux bords sont aussi hautes que les autres&#x202f;; sous les barres figure la position sur l’écran en mm. La courbe montre ce que prévoit la théorie pour le même nombre d’électrons. Plus il y a d’électrons, plus les barres se rapprochent de la courbe. Les boutons de la fenêtre copient le graphique, l’enregistrent comme image et enregistrent les comptages sous forme de tableau pour un tableur.&lt;/p&gt;&lt;p&gt;Le contraste mesuré à partir des impacts est affiché avec son incertitude, par exemple 0,79 ± 0,02&#xa0;: le ± vaut une erreur type, si bien que la vraie valeur se trouve dans cet intervalle environ 68 fois sur 100. Avec seulement quelques électrons, le hasard seul peut faire apparaître des franges qui n’existent pas&#xa0;: tant que les impacts ne montrent pas des franges que le hasard seul produirait moins d’une fois sur cent, la fenêtre n’affiche aucun nombre et indique qu’aucune frange n’est encore détectable.&lt;/p&gt;&lt;h3&gt;La série d’accumulation&lt;/h3&gt;&lt;p&gt;«&#xa0;Série d’accumulation&#xa0;» dans le menu de l’écran photographie un même écran au fur et à mesure qu’il se remplit, pour des nombres d’électrons croissants que vous choisissez&#xa0;: par défaut 10, 100, 3000, 20000 et 70000, comme dans les célèbres images de cette expérience. «&#xa0;Lancer&#xa0;» efface l’écran et envoie les électrons au flux réglé&#x202f;; chaque image est prise à l’instant précis où l’écran compte ce nombre d’électrons, et le flot s’arrête après la dernière. Les images s’affichent alors côte à côte dans une fenêtre, d’où vous pouvez les enregistrer en une seule image ou pour l’impression. Arrêter, Effacer ou l’agrandissement de la fenêtre pendant une série y met fin&#xa0;: les images déjà prises s’ouvrent quand même côte à côte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Aide de Velmora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’enregistrer l’image sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Enregistrer l’image pour l’impression</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · écran de 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>Impossible d’enregistrer le graphique sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>Impossible d’enregistrer les données sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Profil d’intensité Velmora</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>électrons&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>l’écran mesure %1 mm de large&#x202f;; X est compté depuis son bord gauche&#x202f;; chaque classe regroupe des colonnes entières de pixels</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>théorie&#xa0;: nombre moyen d’électrons que la figure d’interférence prévoit dans la classe pour ce nombre d’électrons</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Temps = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Flux = %1 électrons/(s·cm²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 électron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n électron</numerusform>
+            <numerusform>%n électrons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>pas encore de franges détectables (1 électron)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>pas encore de franges détectables (%n électron)</numerusform>
+            <numerusform>pas encore de franges détectables (%n électrons)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>contraste %1 (théorie %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Temps&#xa0;: 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Temps&#xa0;: %n seconde</numerusform>
+            <numerusform>Temps&#xa0;: %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Flux d’électrons&#xa0;: 1 électron par seconde et par centimètre carré</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Flux d’électrons&#xa0;: %n électron par seconde et par centimètre carré</numerusform>
+            <numerusform>Flux d’électrons&#xa0;: %n électrons par seconde et par centimètre carré</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>L’image représente une surface d’un centimètre carré</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>1 électron sur l’écran</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>%n électron sur l’écran</numerusform>
+            <numerusform>%n électrons sur l’écran</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tableaux CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>faisceau droit bloqué</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>faisceau gauche bloqué</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>chemin marqué</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n frange</numerusform>
+            <numerusform>%n franges</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>cohérence %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>arrivées aléatoires</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>montage standard</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Expériences&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Montage expérimental…&lt;/b&gt; dans le menu de l’écran ouvre un petit panneau où vous pouvez bloquer un faisceau, marquer le chemin des électrons, changer la tension du biprisme ou la taille de la source, ou faire arriver les électrons à des instants aléatoires. Un changement s’applique à partir de l’électron suivant&#xa0;: les points déjà présents restent jusqu’à Effacer, si bien qu’un même écran peut réunir deux montages, l’un après l’autre. La fenêtre du profil indique alors de quels montages viennent ses électrons, et son bouton &lt;b&gt;Garder comme référence&lt;/b&gt; conserve l’histogramme actuel sous forme de contour, malgré Effacer et les changements de montage, pour le comparer à l’essai suivant. &lt;b&gt;Montage standard&lt;/b&gt; rétablit tous les réglages.&lt;/p&gt;&lt;h4&gt;Un faisceau bloqué&lt;/h4&gt;&lt;p&gt;Choisissez &lt;i&gt;Faisceau gauche seul&lt;/i&gt; ou &lt;i&gt;Faisceau droit seul&lt;/i&gt; et lancez. Il arrive environ moitié moins d’électrons qu’avec les deux faisceaux, et il n’y a plus de franges&#xa0;: les électrons se répartissent uniformément sur l’écran. Le cache arrête tous les électrons qu’il intercepte, soit la moitié&#x202f;; ceux qui passent n’ont suivi qu’un seul chemin, et une onde seule n’a rien avec quoi interférer. (Le programme idéalise le faisceau seul en le supposant uniforme sur tout l’écran.) Sur une frange sombre, les deux faisceaux ensemble apportent %1 fois le nombre moyen d’électrons, un seul faisceau %2 fois.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Pour la classe&#xa0;:&lt;/i&gt; à l’emplacement des franges sombres, ouvrir le second chemin donne-t-il plus ou moins d’électrons&#x202f;?&lt;/p&gt;&lt;h4&gt;Par quel chemin&#x202f;?&lt;/h4&gt;&lt;p&gt;Choisissez &lt;i&gt;Les deux faisceaux, marqués par un détecteur de chemin&lt;/i&gt;. Tous les électrons arrivent, autant qu’avec les deux faisceaux ouverts, mais les franges ont disparu. Chaque électron porte désormais la marque du côté par lequel il est passé&#x202f;; on peut donc distinguer les deux chemins, et des chemins que l’on peut distinguer n’interfèrent pas&#xa0;: les électrons des deux faisceaux s’additionnent, tout simplement.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Pour la classe&#xa0;:&lt;/i&gt; rien n’arrête les électrons, et pourtant les franges disparaissent. Qu’est-ce qui a changé&#x202f;?&lt;/p&gt;&lt;h4&gt;La tension du biprisme&lt;/h4&gt;&lt;p&gt;Choisissez une tension&#xa0;: plus elle est élevée, plus les franges sont nombreuses et serrées. Le champ du fil dévie chaque faisceau d’un angle qui croît avec la tension, si bien que les deux sources virtuelles d’où les faisceaux semblent provenir s’écartent l’une de l’autre&#xa0;: leur distance d est proportionnelle à la tension. L’interfrange vaut λ·L/d&#x202f;; il diminue donc quand la tension augmente&#xa0;: à la tension standard, on a %3 franges espacées de %4 mm, à tension double %5 franges espacées de %6 mm. L’écran reste toujours dans la zone où les deux faisceaux se superposent.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Pour la classe&#xa0;:&lt;/i&gt; si l’on double la tension, quel est l’écart entre les franges&#x202f;?&lt;/p&gt;&lt;h4&gt;Cohérence&#xa0;: la taille de la source&lt;/h4&gt;&lt;p&gt;Choisissez une taille de source. Une source ponctuelle donne une figure dont les franges sombres sont noires (modulation 1,0)&#x202f;; plus la source est grande, plus les franges pâlissent, jusqu’à ce qu’une très grande source les brouille complètement (0). Chaque point de la source produit sa propre figure, légèrement décalée par rapport à celle de ses voisins&#x202f;; plus ces figures sont étalées, plus les franges brillantes des unes comblent les franges sombres des autres. Le contraste affiché dans la fenêtre du profil le mesure. (Dans un vrai microscope, le brouillage augmente aussi avec la tension&#x202f;; ici les deux effets sont séparés, pour que vous ne changiez qu’un paramètre à la fois.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Pour la classe&#xa0;:&lt;/i&gt; avec une source si grande que les franges ont disparu, suffirait-il d’attendre davantage d’électrons pour les voir revenir&#x202f;?&lt;/p&gt;&lt;h4&gt;Instants d’arrivée aléatoires&lt;/h4&gt;&lt;p&gt;Sous &lt;i&gt;Instants d’arrivée&lt;/i&gt;, choisissez &lt;i&gt;aléatoires&lt;/i&gt;, réglez un flux faible et lancez. Les électrons n’arrivent plus à un rythme régulier&#xa0;: parfois deux coup sur coup, parfois après une longue pause. Chacun quitte la source de lui-même, à un instant que rien ne fixe à l’avance&#xa0;: c’est un processus de Poisson. Le nombre d’électrons à chaque top d’horloge est aléatoire&#x202f;; il vaut en moyenne le flux multiplié par la durée du top. Le bouton 1 électron en envoie toujours exactement un.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Pour la classe&#xa0;:&lt;/i&gt; si les électrons arrivent un par un à des instants aléatoires, comment les franges peuvent-elles quand même se former&#x202f;?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Les deux faisceaux (standard)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>Les deux faisceaux se superposent sur l’écran et interfèrent</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Faisceau &amp;gauche seul (faisceau droit bloqué)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Un cache arrête le faisceau droit&#xa0;: moitié moins d’électrons</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Faisceau &amp;droit seul (faisceau gauche bloqué)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Un cache arrête le faisceau gauche&#xa0;: moitié moins d’électrons</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Les deux faisceaux, &amp;marqués par un détecteur de chemin</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Chaque électron porte la marque du côté par lequel il est passé&#xa0;: tous arrivent, sans interférences</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>source ponctuelle</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>petite source</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>source moyenne</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>grande source</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>très grande source</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 — %n frange, de %2 mm</numerusform>
+            <numerusform>×%1 — %n franges espacées de %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (standard)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 — modulation %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Série d’accumulation</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Une image de l’écran pour chacun de ces &amp;nombres d’électrons&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Nombres d’électrons</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>Croissants de gauche à droite, de %1 à %2, séparés par des virgules. «&#xa0;Lancer&#xa0;» efface l’écran comme le fait «&#xa0;Effacer&#xa0;» et envoie les électrons au flux actuel&#x202f;; l’envoi s’arrête au dernier nombre.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>L’écran contient %1. Une série d’accumulation commence sur un écran vide&#xa0;: l’effacer maintenant&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Effacer et &amp;lancer</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Série d’accumulation</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Images de l’écran à %1 électrons</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora — série d’accumulation</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Enregistrer pour l’&amp;impression…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Écran de détection</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>L’image représente une surface de 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Flux d’électrons</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>1 électron</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Ajouter un électron</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Envoie un seul électron sur l’écran</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Avancer d’une seconde</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Ajoute d’un coup les électrons d’une seconde simulée</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Démarre le flot d’électrons</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Arrête le flot d’électrons</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Vide l’écran et remet le temps à zéro</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Pas assez de minuteries disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>Langue du &amp;système</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Profil d’intensité</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X sur l’écran de détection (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>électrons par mm</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>impacts</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora — profil d’intensité</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>théorie&#xa0;: somme des figures de chaque montage pour ses électrons</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>théorie N/W&#xa0;: pas de franges</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>théorie (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>pas de franges (%1&#x202f;; aucune n’est attendue)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 électrons, W = %2 mm</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 électron, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n électron, W = %1 mm</numerusform>
+            <numerusform>N = %n électrons, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>&amp;Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Copie le graphique dans le presse-papiers sous forme d’image</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>&amp;Enregistrer le graphique…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Enregistre le graphique comme image PNG</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Enregistrer les &amp;données…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Enregistre les comptages par classe et la théorie dans un tableau CSV pour un tableur</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>Retirer la &amp;référence</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Garder comme &amp;référence</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Retire le contour de l’histogramme gardé</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Garde l’histogramme actuel sous forme de contour, malgré Effacer et les changements de montage, pour le comparer à l’essai suivant</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>référence&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● En marche</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Arrêté</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora — mode vidéoprojecteur</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Mode vidéoprojecteur</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora — montage expérimental</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Faisceaux</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Tension du biprisme</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Une tension plus élevée donne des franges plus nombreuses et plus serrées</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>&amp;Tension du biprisme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Cohérence, selon la taille de la source</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Une source plus grande brouille les franges</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Cohérence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>régulières&#xa0;: à chaque top d’horloge, le nombre fixé par le flux (standard)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>aléatoires&#xa0;: un processus de Poisson au flux réglé</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Instants d’arrivée</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Des instants aléatoires montrent que l’arrivée des électrons relève du hasard</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Instants d’arrivée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>Montage &amp;standard</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Les deux faisceaux, la tension et la source standard, des arrivées régulières</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>&amp;Copier l’image</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Enregistrer l’image pour l’&amp;impression…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Montage expérimental…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>&amp;Profil d’intensité</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>&amp;Série d’accumulation…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>Mode &amp;vidéoprojecteur</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À pr&amp;opos de Velmora</translation>
+    </message>
+</context>
+</TS>
