@@ -369,8 +369,8 @@
         <source>×%1 — %n fringes, %2 mm apart</source>
         <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
         <translation>
-            <numerusform>×%1 – %n Streifen im Abstand von %2 mm</numerusform>
-            <numerusform>×%1 – %n Streifen im Abstand von %2 mm</numerusform>
+            <numerusform>×%1 – %n Streifen, Abstand %2 mm</numerusform>
+            <numerusform>×%1 – %n Streifen, Abstand %2 mm</numerusform>
         </translation>
     </message>
     <message>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
-        <translation>Auf dem Schirm sind %1. Eine Aufbauserie beginnt mit einem leeren Schirm: Jetzt leeren?</translation>
+        <translation>Der Schirm zeigt %1. Eine Aufbauserie beginnt mit einem leeren Schirm: Jetzt leeren?</translation>
     </message>
     <message>
         <source>Clear and &amp;start</source>
@@ -712,7 +712,7 @@
     <message>
         <source>regular: the flux&apos;s count every tick (standard)</source>
         <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
-        <translation>gleichmäßig: in jedem Takt die Anzahl nach dem Fluss (Standard)</translation>
+        <translation>gleichmäßig: je Takt die Anzahl laut Fluss (Standard)</translation>
     </message>
     <message>
         <source>random: a Poisson process at the flux</source>
