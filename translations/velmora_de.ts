@@ -258,44 +258,44 @@
     <message>
         <source>right beam blocked</source>
         <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rechter Strahl blockiert</translation>
     </message>
     <message>
         <source>left beam blocked</source>
         <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linker Strahl blockiert</translation>
     </message>
     <message>
         <source>which-way marked</source>
         <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weg markiert</translation>
     </message>
     <message numerus="yes">
         <source>%n fringes</source>
         <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Streifen</numerusform>
+            <numerusform>%n Streifen</numerusform>
         </translation>
     </message>
     <message>
         <source>coherence %1</source>
         <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kohärenz %1</translation>
     </message>
     <message>
         <source>random arrivals</source>
         <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zufällige Ankunftszeiten</translation>
     </message>
     <message>
         <source>standard setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardaufbau</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@
     <message>
         <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
         <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Experimente&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Versuchsaufbau …&lt;/b&gt; im Menü des Schirms öffnet ein kleines Fenster, in dem Sie einen Strahl blockieren, die Wege der Elektronen markieren, die Spannung am Biprisma oder die Größe der Quelle ändern oder die Elektronen zu zufälligen Zeiten eintreffen lassen. Eine Änderung gilt ab dem nächsten Elektron: Die Punkte, die schon da sind, bleiben bis zum Leeren, sodass ein Schirm zwei Aufbauten nacheinander zeigen kann. Das Profilfenster nennt dann die Aufbauten, von denen seine Elektronen stammen, und sein &lt;b&gt;Als Referenz festhalten&lt;/b&gt; hält das Histogramm, wie es gerade ist, als Umriss fest – über Leeren und Änderungen des Aufbaus hinweg –, damit Sie den nächsten Durchlauf damit vergleichen können. &lt;b&gt;Standardaufbau&lt;/b&gt; stellt alles zurück.&lt;/p&gt;&lt;h4&gt;Ein Strahl blockiert&lt;/h4&gt;&lt;p&gt;Wählen Sie &lt;i&gt;Nur linker Strahl&lt;/i&gt; oder &lt;i&gt;Nur rechter Strahl&lt;/i&gt; und starten Sie. Es kommen etwa halb so viele Elektronen an wie mit beiden Strahlen, und es gibt keine Streifen: Die Elektronen verteilen sich gleichmäßig über den Schirm. Die Blende hält jedes Elektron auf, das auf sie trifft, also die Hälfte; die übrigen sind nur auf einem Weg gekommen, und eine einzelne Welle hat nichts, womit sie interferieren könnte. (Das Programm idealisiert den einzelnen Strahl als gleichmäßig über den Schirm.) An einem dunklen Streifen bringen beide Strahlen zusammen das %1-Fache der mittleren Elektronenzahl, ein Strahl allein das %2-Fache.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Frage an die Klasse:&lt;/i&gt; Gibt das Öffnen des zweiten Weges dort, wo die dunklen Streifen liegen, mehr oder weniger Elektronen?&lt;/p&gt;&lt;h4&gt;Welcher Weg?&lt;/h4&gt;&lt;p&gt;Wählen Sie &lt;i&gt;Beide Strahlen, markiert durch Welcher-Weg-Detektor&lt;/i&gt;. Alle Elektronen kommen an, so viele wie mit beiden offenen Strahlen, aber die Streifen sind verschwunden. Jedes Elektron trägt jetzt eine Markierung der Seite, an der es vorbeigeflogen ist; die beiden Wege lassen sich also unterscheiden, und unterscheidbare Wege interferieren nicht: Die Elektronen der beiden Strahlen addieren sich einfach.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Frage an die Klasse:&lt;/i&gt; Nichts hält die Elektronen auf, und doch verschwinden die Streifen. Was hat sich geändert?&lt;/p&gt;&lt;h4&gt;Die Spannung am Biprisma&lt;/h4&gt;&lt;p&gt;Wählen Sie eine Spannung: Je höher sie ist, desto mehr Streifen gibt es und desto enger liegen sie beieinander. Das Feld des Drahtes lenkt jeden Strahl um einen Winkel ab, der mit der Spannung wächst; die beiden virtuellen Quellen, aus denen die Strahlen zu kommen scheinen, liegen deshalb weiter auseinander: Ihr Abstand d wächst proportional zur Spannung. Der Streifenabstand ist λ·L/d, er wird also kleiner, wenn die Spannung steigt: Bei der Standardspannung gibt es %3 Streifen im Abstand von %4 mm, bei doppelter Spannung %5 Streifen im Abstand von %6 mm. Der Schirm bleibt immer in dem Bereich, in dem sich die beiden Strahlen überlagern.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Frage an die Klasse:&lt;/i&gt; Wenn wir die Spannung verdoppeln, wie weit liegen die Streifen dann auseinander?&lt;/p&gt;&lt;h4&gt;Kohärenz: die Größe der Quelle&lt;/h4&gt;&lt;p&gt;Wählen Sie eine Quellengröße. Eine Punktquelle erzeugt ein Muster, dessen dunkle Streifen schwarz sind (Modulation 1,0); je größer die Quelle, desto blasser die Streifen, bis eine sehr große Quelle sie ganz verwäscht (0). Jeder Punkt der Quelle erzeugt sein eigenes Muster, ein wenig gegen das seiner Nachbarn verschoben; je weiter diese Muster gegeneinander verschoben sind, desto mehr füllen die hellen Streifen der einen die dunklen Streifen der anderen auf. Der Kontrast im Profilfenster misst das. (In einem echten Mikroskop nimmt das Verwaschen auch mit der Spannung zu; hier sind beide getrennt, sodass Sie eines nach dem anderen ändern können.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Frage an die Klasse:&lt;/i&gt; Wenn die Quelle so groß ist, dass die Streifen verschwunden sind: Kämen sie wieder, wenn wir auf mehr Elektronen warten?&lt;/p&gt;&lt;h4&gt;Zufällige Ankunftszeiten&lt;/h4&gt;&lt;p&gt;Wählen Sie unter Ankunftszeiten &lt;i&gt;zufällig&lt;/i&gt;, stellen Sie einen kleinen Fluss ein und starten Sie. Die Elektronen kommen nicht mehr im gleichmäßigen Takt: manchmal zwei kurz hintereinander, manchmal eine lange Pause. Jedes verlässt die Quelle für sich, zu einem Zeitpunkt, den nichts im Voraus festlegt: ein Poisson-Prozess. Die Anzahl in jedem Takt ist zufällig, im Mittel der Fluss mal die Dauer des Takts. „1 Elektron“ schickt weiterhin genau eines.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Frage an die Klasse:&lt;/i&gt; Wenn die Elektronen einzeln zu zufälligen Zeiten kommen, wie können sich die Streifen trotzdem aufbauen?&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -311,77 +311,77 @@
     <message>
         <source>&amp;Both beams (standard)</source>
         <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide Strahlen (Standard)</translation>
     </message>
     <message>
         <source>The two beams overlap on the screen and interfere</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Strahlen überlagern sich auf dem Schirm und interferieren</translation>
     </message>
     <message>
         <source>&amp;Left beam only (right beam blocked)</source>
         <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;linker Strahl (rechter blockiert)</translation>
     </message>
     <message>
         <source>A blocker stops the right beam: half the electrons</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Blende hält den rechten Strahl auf: halb so viele Elektronen</translation>
     </message>
     <message>
         <source>&amp;Right beam only (left beam blocked)</source>
         <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;rechter Strahl (linker blockiert)</translation>
     </message>
     <message>
         <source>A blocker stops the left beam: half the electrons</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Blende hält den linken Strahl auf: halb so viele Elektronen</translation>
     </message>
     <message>
         <source>Both beams, &amp;marked by a which-way detector</source>
         <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beide Strahlen, &amp;markiert durch Welcher-Weg-Detektor</translation>
     </message>
     <message>
         <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Elektron wird mit der Seite markiert, an der es vorbeigeflogen ist: Alle kommen an, keine Interferenz</translation>
     </message>
     <message>
         <source>point source</source>
         <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punktquelle</translation>
     </message>
     <message>
         <source>small source</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Quelle</translation>
     </message>
     <message>
         <source>medium source</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlere Quelle</translation>
     </message>
     <message>
         <source>large source</source>
-        <translation type="unfinished"></translation>
+        <translation>große Quelle</translation>
     </message>
     <message>
         <source>very large source</source>
-        <translation type="unfinished"></translation>
+        <translation>sehr große Quelle</translation>
     </message>
     <message numerus="yes">
         <source>×%1 — %n fringes, %2 mm apart</source>
         <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>×%1 – %n Streifen, Abstand %2 mm</numerusform>
+            <numerusform>×%1 – %n Streifen, Abstand %2 mm</numerusform>
         </translation>
     </message>
     <message>
         <source> (standard)</source>
         <extracomment>Marks the choice of the standard experiment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (Standard)</translation>
     </message>
     <message>
         <source>%1 — modulation %2</source>
         <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Modulation %2</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
-        <translation>Auf dem Schirm sind %1. Eine Aufbauserie beginnt mit einem leeren Schirm: Jetzt leeren?</translation>
+        <translation>Der Schirm zeigt %1. Eine Aufbauserie beginnt mit einem leeren Schirm: Jetzt leeren?</translation>
     </message>
     <message>
         <source>Clear and &amp;start</source>
@@ -609,45 +609,45 @@
     <message>
         <source>theory: each setup&apos;s pattern for its electrons, added</source>
         <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Theorie: Muster jedes Aufbaus für seine Elektronen, summiert</translation>
     </message>
     <message>
         <source>theory N/W: no fringes</source>
         <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Theorie N/W: keine Streifen</translation>
     </message>
     <message>
         <source>no fringes (%1; none expected)</source>
         <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Streifen (%1; keine zu erwarten)</translation>
     </message>
     <message>
         <source>N = %1 electrons, W = %2 mm</source>
         <comment>several setups</comment>
         <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N = %1 Elektronen, W = %2 mm</translation>
     </message>
     <message>
         <source>Remove &amp;reference</source>
         <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Referenz entfernen</translation>
     </message>
     <message>
         <source>Keep as &amp;reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Referenz festhalten</translation>
     </message>
     <message>
         <source>Removes the outline of the kept histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den Umriss des festgehaltenen Histogramms</translation>
     </message>
     <message>
         <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält das Histogramm, wie es gerade ist, als Umriss fest – über Leeren und Änderungen des Aufbaus hinweg –, zum Vergleich mit dem nächsten Durchlauf</translation>
     </message>
     <message>
         <source>reference: %1</source>
         <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Referenz: %1</translation>
     </message>
 </context>
 <context>
@@ -675,71 +675,71 @@
     <name>TSetupPanel</name>
     <message>
         <source>Velmora — experiment setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora – Versuchsaufbau</translation>
     </message>
     <message>
         <source>Beams</source>
         <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strahlen</translation>
     </message>
     <message>
         <source>Biprism voltage</source>
         <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spannung am Biprisma</translation>
     </message>
     <message>
         <source>A higher voltage gives more fringes, closer together</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine höhere Spannung ergibt mehr Streifen, die enger beieinanderliegen</translation>
     </message>
     <message>
         <source>Biprism &amp;voltage:</source>
         <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pannung am Biprisma:</translation>
     </message>
     <message>
         <source>Coherence, by the source&apos;s size</source>
         <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kohärenz, über die Größe der Quelle</translation>
     </message>
     <message>
         <source>A larger source washes the fringes out</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine größere Quelle verwäscht die Streifen</translation>
     </message>
     <message>
         <source>&amp;Coherence:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kohärenz:</translation>
     </message>
     <message>
         <source>regular: the flux&apos;s count every tick (standard)</source>
         <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gleichmäßig: je Takt die Anzahl laut Fluss (Standard)</translation>
     </message>
     <message>
         <source>random: a Poisson process at the flux</source>
         <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zufällig: ein Poisson-Prozess mit dem eingestellten Fluss</translation>
     </message>
     <message>
         <source>Arrival times</source>
         <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankunftszeiten</translation>
     </message>
     <message>
         <source>Random times show the electrons&apos; arrivals as chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Zeiten zeigen, dass die Elektronen zufällig eintreffen</translation>
     </message>
     <message>
         <source>&amp;Arrival times:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ankunftszeiten:</translation>
     </message>
     <message>
         <source>&amp;Standard setup</source>
         <extracomment>Puts every choice back to the standard experiment.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardaufbau</translation>
     </message>
     <message>
         <source>Both beams, the standard voltage and source, regular arrivals</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Strahlen, Standardspannung und -quelle, gleichmäßige Ankunftszeiten</translation>
     </message>
 </context>
 <context>
@@ -784,7 +784,7 @@
     <message>
         <source>&amp;Experiment setup…</source>
         <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versuchsaufbau …</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Electron biprism simulation: interference fringes from single electron hits.&lt;/p&gt;&lt;p&gt;Copyright © 2026 The Velmora developers&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later. %1 is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY. See &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;the GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (built with Qt %4)&lt;/p&gt;</source>
+        <extracomment>The About box&apos;s text, in HTML. %1 is the program&apos;s name, %2 its version, %3 and %4 Qt&apos;s versions. The licence&apos;s name and the link stay as they are.</extracomment>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;Simulatie van het elektronenbiprisma: interferentiestrepen uit de inslagen van losse elektronen.&lt;/p&gt;&lt;p&gt;Copyright © 2026 De ontwikkelaars van Velmora&lt;/p&gt;&lt;p&gt;Licentie: GPL-3.0-or-later. %1 is vrije software: je mag het verder verspreiden en/of aanpassen onder de voorwaarden van de GNU General Public License zoals gepubliceerd door de Free Software Foundation, ofwel versie 3 van de licentie, of (naar keuze) een latere versie. Het programma wordt geleverd ZONDER ENIGE GARANTIE. Zie &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;de GNU General Public License&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Qt %3 (gebouwd met Qt %4)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The About box&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation>Over %1</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Flux up</source>
+        <extracomment>The upper and lower halves of the flux&apos;s arrow button, as a screen reader names them.</extracomment>
+        <translation>Flux omhoog</translation>
+    </message>
+    <message>
+        <source>Flux down</source>
+        <translation>Flux omlaag</translation>
+    </message>
+    <message>
+        <source>Raises the electron flux one step</source>
+        <translation>Verhoogt de elektronenflux één stap</translation>
+    </message>
+    <message>
+        <source>Lowers the electron flux one step</source>
+        <translation>Verlaagt de elektronenflux één stap</translation>
+    </message>
+</context>
+<context>
+    <name>BuildUpSeries</name>
+    <message>
+        <source>Enter the electron counts, for example 10, 100, 3000.</source>
+        <translation>Vul de aantallen elektronen in, bijvoorbeeld 10, 100, 3000.</translation>
+    </message>
+    <message>
+        <source>A series has at most %1 counts; these are %2.</source>
+        <translation>Een reeks heeft hoogstens %1 aantallen; dit zijn er %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number of electrons.</source>
+        <translation>‘%1’ is geen geheel aantal elektronen.</translation>
+    </message>
+    <message>
+        <source>Each count must be from %1 to %2; %3 is not.</source>
+        <translation>Elk aantal moet tussen %1 en %2 liggen; %3 doet dat niet.</translation>
+    </message>
+    <message>
+        <source>The counts must rise from left to right, but %1 follows %2.</source>
+        <translation>De aantallen moeten van links naar rechts oplopen, maar %1 volgt op %2.</translation>
+    </message>
+    <message>
+        <source>N = %1</source>
+        <extracomment>The caption under each picture of a series: N, the number of electrons on it, is %1.</extracomment>
+        <translation>N = %1</translation>
+    </message>
+    <message>
+        <source>Save build-up series</source>
+        <translation>Opbouwreeks opslaan</translation>
+    </message>
+    <message>
+        <source>Save build-up series for printing</source>
+        <translation>Opbouwreeks opslaan om af te drukken</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerErrors</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no message of its own.</extracomment>
+        <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>&lt;h3&gt;What you see&lt;/h3&gt;&lt;p&gt;The black area is the detection screen of the experiment. It stands for 1 cm² of a real screen behind an electron biprism: %6 mm wide and %7 mm high. Each white dot is one electron that hit the screen.&lt;/p&gt;&lt;h3&gt;The biprism&lt;/h3&gt;&lt;p&gt;The biprism is a thin charged wire between two earthed plates. The electron&apos;s wave passes on both sides of the wire, and the wire&apos;s field bends the two parts towards each other, so that they overlap on the screen.&lt;/p&gt;&lt;h3&gt;The pattern&lt;/h3&gt;&lt;p&gt;Each electron goes through the biprism as a wave along two paths at once. Behind it the two waves overlap: where they add up, electrons arrive often; where they cancel, rarely. This two-beam interference makes %1 bright and dark stripes (fringe periods) across the screen, one every %8 mm. Counting the half stripes at the two edges, there are %9 bright stripes and %1 dark ones.&lt;/p&gt;&lt;p&gt;The fringes&apos; visibility is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. A bright stripe gets %11 times, a dark stripe %12 times the average number of electrons, so bright stripes are %13 times as bright as dark ones. The dark stripes are not black because the source of the electrons is not a point: waves from different points of it make patterns that are a little shifted, and together they wash the dark stripes partly out (partial coherence).&lt;/p&gt;&lt;p&gt;Where a single electron lands is random: one dot tells you nothing about the pattern. Only many random hits, each more likely where the wave is strong, build up the fringes. With ten electrons you see no pattern, with a few thousand the stripes are clear.&lt;/p&gt;&lt;p&gt;There is never more than one electron in the apparatus at a time. Even at %4 electrons per second they are on average %14 µs apart, and each one spends only a few nanoseconds on its way through the microscope. So each dot is one electron on its own, arriving at one place at random, and yet the pattern builds up.&lt;/p&gt;&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %3 to %4. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons Run, Clear, Stop, Add 1 el. and Step.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%5&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The visibility measured from the hits is shown with its uncertainty, for example 0.79 ± 0.02: the ± is one standard error, so the true value lies within it about 68 times in 100. With only a few electrons, chance alone can make stripes that are not there: until the hits show fringes that chance alone would make less than once in a hundred times, the window gives no number but says that no fringes are detectable yet.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;Build-up series in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. Start clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. Stop, Clear or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
+        <extracomment>The help&apos;s whole text, in HTML. Name the buttons and menu items by their translated captions. %1 … %14 are numbers the program fills in; %5 is the list of shortcuts.</extracomment>
+        <translation>&lt;h3&gt;Wat je ziet&lt;/h3&gt;&lt;p&gt;Het zwarte vlak is het detectiescherm van het experiment. Het staat voor 1 cm² van een echt scherm achter een elektronenbiprisma: %6 mm breed en %7 mm hoog. Elke witte stip is één elektron dat op het scherm is ingeslagen.&lt;/p&gt;&lt;h3&gt;Het biprisma&lt;/h3&gt;&lt;p&gt;Het biprisma is een dunne, geladen draad tussen twee geaarde platen. De golf van het elektron gaat aan beide kanten langs de draad, en het veld van de draad buigt de twee delen naar elkaar toe, zodat ze elkaar op het scherm overlappen.&lt;/p&gt;&lt;h3&gt;Het patroon&lt;/h3&gt;&lt;p&gt;Elk elektron gaat als golf langs twee wegen tegelijk door het biprisma. Daarachter overlappen de twee golven: waar ze elkaar versterken, komen vaak elektronen aan; waar ze elkaar uitdoven, zelden. Deze tweebundelinterferentie geeft %1 lichte en donkere strepen (streepperioden) over het scherm, één per %8 mm. Tel je de halve strepen aan de twee randen mee, dan zijn er %9 lichte en %1 donkere strepen.&lt;/p&gt;&lt;p&gt;Het contrast (de zichtbaarheid) van de strepen is %10 (%2 %): (I&lt;sub&gt;max&lt;/sub&gt; − I&lt;sub&gt;min&lt;/sub&gt;) / (I&lt;sub&gt;max&lt;/sub&gt; + I&lt;sub&gt;min&lt;/sub&gt;) = %10. Een lichte streep krijgt %11 keer, een donkere streep %12 keer het gemiddelde aantal elektronen, dus lichte strepen zijn %13 keer zo helder als donkere. De donkere strepen zijn niet zwart, omdat de elektronenbron geen punt is: golven uit verschillende punten van de bron geven patronen die een beetje ten opzichte van elkaar verschoven zijn, en samen vullen die de donkere strepen gedeeltelijk op (gedeeltelijke coherentie).&lt;/p&gt;&lt;p&gt;Waar een enkel elektron terechtkomt, is toeval: één stip zegt niets over het patroon. Pas veel toevallige inslagen, elk waarschijnlijker waar de golf sterk is, bouwen de strepen op. Met tien elektronen zie je geen patroon, met een paar duizend zijn de strepen duidelijk.&lt;/p&gt;&lt;p&gt;Er is nooit meer dan één elektron tegelijk in het apparaat. Zelfs bij %4 elektronen per seconde zit er gemiddeld %14 µs tussen twee elektronen, en elk elektron is maar een paar nanoseconden onderweg door de microscoop. Elke stip is dus één elektron op zichzelf, dat op een toevallige plek aankomt, en toch bouwt het patroon zich op.&lt;/p&gt;&lt;h3&gt;De bediening&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Start&lt;/b&gt; begint een gelijkmatige stroom elektronen; &lt;b&gt;Stop&lt;/b&gt; stopt die.&lt;/li&gt;&lt;li&gt;&lt;b&gt;1 elektron&lt;/b&gt; stuurt één enkel elektron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stap&lt;/b&gt; stuurt de elektronen van één seconde in één keer; de tijd gaat één seconde vooruit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wis&lt;/b&gt; maakt het scherm leeg en zet de tijd terug op 0; een lopende stroom gaat door.&lt;/li&gt;&lt;li&gt;De kleine &lt;b&gt;pijlknop&lt;/b&gt; naast &lt;i&gt;Flux&lt;/i&gt; verhoogt (bovenste helft) of verlaagt (onderste helft) de flux: hoeveel elektronen er per seconde op 1 cm² aankomen, van %3 tot %4. Houd hem ingedrukt om de flux snel te veranderen.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Tijd&lt;/i&gt; toont de gesimuleerde seconden sinds het scherm voor het laatst is gewist.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Toetsen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; en &lt;b&gt;Shift+Tab&lt;/b&gt; gaan langs de knoppen Start, Wis, Stop, 1 elektron en Stap.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; of de &lt;b&gt;spatiebalk&lt;/b&gt; drukt de knop in die de focus heeft.&lt;/li&gt;&lt;li&gt;De &lt;b&gt;pijltoetsen&lt;/b&gt; verplaatsen de focus langs alle bedieningselementen, ook langs de pijlknop, die Tab overslaat. Op de pijlknop verhogen &lt;b&gt;pijl omhoog&lt;/b&gt; of de &lt;b&gt;spatiebalk&lt;/b&gt; de flux en verlaagt &lt;b&gt;pijl omlaag&lt;/b&gt; hem.&lt;/li&gt;%5&lt;li&gt;De &lt;b&gt;menutoets&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; of een klik met de rechtermuisknop op het scherm opent het menu met al deze opdrachten, plus ‘Afbeelding opslaan om af te drukken’ en ‘Over Velmora’.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Het intensiteitsprofiel&lt;/h3&gt;&lt;p&gt;Het profielvenster telt de elektronen in smalle stroken over het scherm en tekent de aantallen als staven: waar de staven hoog zijn, zijn veel elektronen aangekomen. De hoogte van een staaf is het aantal per millimeter scherm, zodat de smallere stroken aan de twee randen even hoog staan als de andere; onder de staven staat de plaats op het scherm in mm. De kromme is wat de theorie verwacht voor hetzelfde aantal elektronen. Hoe meer elektronen, hoe dichter de staven bij de kromme komen. Met de knoppen van het venster kopieer je de grafiek, sla je hem op als afbeelding of sla je de aantallen op als tabel voor een spreadsheet.&lt;/p&gt;&lt;p&gt;Het contrast dat uit de inslagen is gemeten, staat er met zijn onzekerheid bij, bijvoorbeeld 0,79 ± 0,02: de ± is één standaardfout, dus de echte waarde ligt er ongeveer 68 van de 100 keer binnen. Met maar een paar elektronen kan het toeval alleen al strepen laten zien die er niet zijn: zolang de inslagen geen strepen tonen die het toeval alleen minder dan één keer op de honderd zou opleveren, geeft het venster geen getal, maar meldt het dat er nog geen strepen aantoonbaar zijn.&lt;/p&gt;&lt;h3&gt;De opbouwreeks&lt;/h3&gt;&lt;p&gt;‘Opbouwreeks’ in het menu van het scherm maakt afbeeldingen van één scherm terwijl het volloopt, bij aantallen elektronen die je zelf kiest, oplopend: standaard 10, 100, 3000, 20000 en 70000, zoals in de beroemde opnamen van dit experiment. Start maakt het scherm leeg en laat de elektronen komen met de flux die je hebt ingesteld; elke afbeelding wordt gemaakt op het moment dat het scherm precies zoveel elektronen bevat, en na de laatste stopt de stroom. De afbeeldingen staan daarna naast elkaar in een venster, van waaruit je ze als één afbeelding of om af te drukken kunt opslaan. Stop, Wis of maximaliseren tijdens een reeks beëindigt die: de afbeeldingen die tot dan toe gemaakt zijn, worden toch naast elkaar geopend.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <extracomment>The help window&apos;s title.</extracomment>
+        <translation>Velmora-help</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Could not save the picture as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>De afbeelding kon niet worden opgeslagen als %1: %2</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>Save picture for printing</source>
+        <translation>Afbeelding opslaan om af te drukken</translation>
+    </message>
+</context>
+<context>
+    <name>PrintablePicture</name>
+    <message>
+        <source>%1 · %2 · %3 · screen 1 cm²</source>
+        <extracomment>The caption under a picture for printing: %1 the electron count (&quot;5000 electrons&quot;), %2 the time readout, %3 the flux readout; the screen stands for 1 cm².</extracomment>
+        <translation>%1 · %2 · %3 · scherm 1 cm²</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExport</name>
+    <message>
+        <source>Save plot</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Could not save the plot as %1: %2</source>
+        <translation>De grafiek kon niet worden opgeslagen als %1: %2</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Could not save the data as %1: %2</source>
+        <translation>De gegevens konden niet worden opgeslagen als %1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora intensity profile</source>
+        <translation>Velmora-intensiteitsprofiel</translation>
+    </message>
+    <message>
+        <source>electrons: %1</source>
+        <translation>elektronen: %1</translation>
+    </message>
+    <message>
+        <source>the screen is %1 mm wide; X from its left edge; the bins are whole pixel columns</source>
+        <translation>het scherm is %1 mm breed; X vanaf de linkerrand; elk interval beslaat hele pixelkolommen</translation>
+    </message>
+    <message>
+        <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
+        <translation>theorie: het gemiddelde aantal in het interval volgens het interferentiepatroon, bij dit aantal elektronen</translation>
+    </message>
+</context>
+<context>
+    <name>Readouts</name>
+    <message>
+        <source>Time = %1 s</source>
+        <extracomment>The time label. %1 is the simulated time in whole seconds, padded to five characters; &quot;s&quot; is the unit second. The label must end before the right edge of the window at &quot;99999 s&quot;.</extracomment>
+        <translation>Tijd = %1 s</translation>
+    </message>
+    <message>
+        <source>Electron flux = %1 el./s/cm^2</source>
+        <extracomment>The flux label. %1 is the electron flux, padded to five characters, in electrons per second per square centimetre. At &quot;10000&quot; the label must end before the flux&apos;s arrow button: shorten the words, not the unit.</extracomment>
+        <translation>Flux = %1 elektronen/(s·cm²)</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <extracomment>A count of electrons, on its own or in longer texts: the window titles, picture captions, the file names offered.</extracomment>
+        <translation>1 elektron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons</source>
+        <extracomment>A count of electrons other than one; %n is the number.</extracomment>
+        <translation>
+            <numerusform>%n elektron</numerusform>
+            <numerusform>%n elektronen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet (1 electron)</source>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <translation>nog geen strepen aantoonbaar (1 elektron)</translation>
+    </message>
+    <message numerus="yes">
+        <source>no fringes detectable yet (%n electrons)</source>
+        <extracomment>As &quot;no fringes detectable yet (1 electron)&quot;, for other counts; %n is the count.</extracomment>
+        <translation>
+            <numerusform>nog geen strepen aantoonbaar (%n elektron)</numerusform>
+            <numerusform>nog geen strepen aantoonbaar (%n elektronen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>visibility %1 (theory %2)</source>
+        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <translation>contrast %1 (theorie %2)</translation>
+    </message>
+    <message>
+        <source>Time: 1 second</source>
+        <extracomment>What a screen reader says for the time label.</extracomment>
+        <translation>Tijd: 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time: %n seconds</source>
+        <extracomment>What a screen reader says for the time label; %n is the simulated time in seconds.</extracomment>
+        <translation>
+            <numerusform>Tijd: %n seconde</numerusform>
+            <numerusform>Tijd: %n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Electron flux: 1 electron per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label: the units in words, no abbreviations.</extracomment>
+        <translation>Elektronenflux: 1 elektron per seconde per vierkante centimeter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Electron flux: %n electrons per second per square centimetre</source>
+        <extracomment>What a screen reader says for the flux label; %n is the flux.</extracomment>
+        <translation>
+            <numerusform>Elektronenflux: %n elektron per seconde per vierkante centimeter</numerusform>
+            <numerusform>Elektronenflux: %n elektronen per seconde per vierkante centimeter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 square centimetre</source>
+        <extracomment>What a screen reader says for the label &quot;The area of the image is 1 cm^2&quot;.</extracomment>
+        <translation>Het beeld toont een oppervlak van één vierkante centimeter</translation>
+    </message>
+    <message>
+        <source>1 electron on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip and what a screen reader says of it.</extracomment>
+        <translation>1 elektron op het scherm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n electrons on the screen</source>
+        <extracomment>The detection screen&apos;s tooltip; %n is the number of electrons on it.</extracomment>
+        <translation>
+            <numerusform>%n elektron op het scherm</numerusform>
+            <numerusform>%n elektronen op het scherm</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDescription</name>
+    <message>
+        <source>right beam blocked</source>
+        <extracomment>The right beam is stopped, so only the left one reaches the screen.</extracomment>
+        <translation>rechterbundel geblokkeerd</translation>
+    </message>
+    <message>
+        <source>left beam blocked</source>
+        <extracomment>The left beam is stopped, so only the right one reaches the screen.</extracomment>
+        <translation>linkerbundel geblokkeerd</translation>
+    </message>
+    <message>
+        <source>which-way marked</source>
+        <extracomment>A which-way detector marks which side of the biprism each electron passed.</extracomment>
+        <translation>weg gemarkeerd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fringes</source>
+        <extracomment>The number of fringe periods across the screen, set by the biprism voltage.</extracomment>
+        <translation>
+            <numerusform>%n streep</numerusform>
+            <numerusform>%n strepen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coherence %1</source>
+        <extracomment>The fringes&apos; modulation V set by the source&apos;s size: 1 fully coherent, 0 no fringes.</extracomment>
+        <translation>coherentie %1</translation>
+    </message>
+    <message>
+        <source>random arrivals</source>
+        <extracomment>The electrons arrive at random times (a Poisson process), not a fixed count a tick.</extracomment>
+        <translation>willekeurige aankomsttijden</translation>
+    </message>
+    <message>
+        <source>standard setup</source>
+        <translation>standaardopstelling</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One of the setups behind the electrons on the screen and how many it gave.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelp</name>
+    <message>
+        <source>&lt;h3&gt;Experiments&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Experiment setup…&lt;/b&gt; in the screen&apos;s menu opens a small panel where you block a beam, mark the electrons&apos; paths, change the biprism voltage or the source&apos;s size, or let the electrons arrive at random times. A change counts from the next electron on: the dots already there stay until Clear, so one screen can hold two setups, one after the other. The profile window then names the setups its electrons came from, and its &lt;b&gt;Keep as reference&lt;/b&gt; holds the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against. &lt;b&gt;Standard setup&lt;/b&gt; puts everything back.&lt;/p&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Left beam only&lt;/i&gt; or &lt;i&gt;Right beam only&lt;/i&gt; and run. About half as many electrons arrive as with both beams, and there are no fringes: they spread evenly over the screen. The blocker stops every electron it catches, half of them; those that pass came along one path only, and a single wave has nothing to interfere with. (The program idealises the single beam as uniform across the screen.) At a dark stripe both beams together bring %1 times the average number of electrons, one beam alone %2 times.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Where the dark stripes are, does opening the second path give more electrons or fewer?&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Both beams, marked by a which-way detector&lt;/i&gt;. All the electrons arrive, as many as with both beams open, but the fringes are gone. Each electron now carries a mark of the side it passed, so the two paths can be told apart, and paths that can be told apart do not interfere: the two beams&apos; electrons simply add up.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; Nothing stops the electrons, yet the stripes vanish. What has changed?&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Choose a voltage: the higher it is, the more fringes, closer together. The wire&apos;s field bends each beam by an angle that grows with the voltage, so the two virtual sources the beams seem to come from lie farther apart: their separation d grows in proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage %5 fringes %6 mm apart. The screen always stays inside the region where the two beams overlap.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If we double the voltage, how far apart are the stripes?&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;Choose a source size. A point source makes fringes whose dark stripes are black (modulation 1.0); the larger the source, the paler the stripes, until a very large source washes them out altogether (0). Each point of the source makes its own pattern, a little shifted from its neighbours&apos;; the more these are spread, the more the bright stripes of some fill the dark stripes of others. The visibility in the profile window measures it. (In a real microscope the washing-out also grows with the voltage; here the two are set apart, so you change one at a time.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; With a source so large that the fringes are gone, would waiting for more electrons bring them back?&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Choose &lt;i&gt;Random&lt;/i&gt; under Arrival times, set a low flux and run. The electrons no longer come at a steady beat: sometimes two close together, sometimes a long pause. Each leaves the source on its own, at a moment nothing decides in advance: a Poisson process. The number in each tick is random, on average the flux times the tick&apos;s length. Add 1 el. still sends exactly one.&lt;/p&gt;&lt;p&gt;&lt;i&gt;For the class:&lt;/i&gt; If the electrons come one by one at random times, how can the stripes still build up?&lt;/p&gt;</source>
+        <extracomment>The help&apos;s sections on the experiment setup. &quot;For the class&quot; introduces a question a teacher can ask the students. λ is the electrons&apos; wavelength, L the distance from the two virtual sources to the screen, d their separation.</extracomment>
+        <translation>&lt;h3&gt;Experimenten&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Proefopstelling…&lt;/b&gt; in het menu van het scherm opent een klein venster waarin je een bundel blokkeert, de wegen van de elektronen markeert, de spanning op het biprisma of de grootte van de bron verandert, of de elektronen op willekeurige tijden laat aankomen. Een wijziging geldt vanaf het volgende elektron: de stippen die er al zijn, blijven staan tot je op Wis drukt, zodat één scherm twee opstellingen na elkaar kan bevatten. Het profielvenster noemt dan de opstellingen waar zijn elektronen vandaan kwamen, en met &lt;b&gt;Als referentie bewaren&lt;/b&gt; houd je daar het histogram zoals het nu is vast als contour, ook na Wis en wijzigingen van de opstelling, om de volgende meting ermee te vergelijken. &lt;b&gt;Standaardopstelling&lt;/b&gt; zet alles terug.&lt;/p&gt;&lt;h4&gt;Eén bundel geblokkeerd&lt;/h4&gt;&lt;p&gt;Kies &lt;i&gt;Alleen linkerbundel&lt;/i&gt; of &lt;i&gt;Alleen rechterbundel&lt;/i&gt; en start. Er komen ongeveer half zoveel elektronen aan als met beide bundels, en er zijn geen strepen: de elektronen verdelen zich gelijkmatig over het scherm. De afscherming houdt elk elektron tegen dat erop valt, de helft; de elektronen die erlangs komen, kwamen maar langs één weg, en een enkele golf heeft niets om mee te interfereren. (Het programma neemt geïdealiseerd aan dat de enkele bundel het scherm gelijkmatig bestrijkt.) Op een donkere streep brengen beide bundels samen %1 keer het gemiddelde aantal elektronen, één bundel alleen %2 keer.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Vraag voor de klas:&lt;/i&gt; Geeft het openen van de tweede weg op de plaats van de donkere strepen meer of minder elektronen?&lt;/p&gt;&lt;h4&gt;Welke weg?&lt;/h4&gt;&lt;p&gt;Kies &lt;i&gt;Beide bundels, gemarkeerd door een welke-wegdetector&lt;/i&gt;. Alle elektronen komen aan, evenveel als met beide bundels open, maar de strepen zijn weg. Elk elektron draagt nu een markering van de kant waarlangs het ging, dus de twee wegen zijn van elkaar te onderscheiden, en wegen die te onderscheiden zijn, interfereren niet: de elektronen van de twee bundels tellen gewoon op.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Vraag voor de klas:&lt;/i&gt; Niets houdt de elektronen tegen, en toch verdwijnen de strepen. Wat is er veranderd?&lt;/p&gt;&lt;h4&gt;De spanning op het biprisma&lt;/h4&gt;&lt;p&gt;Kies een spanning: hoe hoger, hoe meer strepen en hoe dichter bij elkaar. Het veld van de draad buigt elke bundel af over een hoek die groeit met de spanning, dus de twee virtuele bronnen waar de bundels vandaan lijken te komen, liggen verder uit elkaar: hun afstand d groeit evenredig met de spanning. De streepafstand is λ·L/d, dus die wordt kleiner als de spanning groeit: bij de standaardspanning zijn er %3 strepen op %4 mm van elkaar, bij de dubbele spanning %5 strepen op %6 mm van elkaar. Het scherm blijft altijd binnen het gebied waar de twee bundels overlappen.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Vraag voor de klas:&lt;/i&gt; Als we de spanning verdubbelen, hoe ver liggen de strepen dan uit elkaar?&lt;/p&gt;&lt;h4&gt;Coherentie: de grootte van de bron&lt;/h4&gt;&lt;p&gt;Kies een grootte van de bron. Een puntbron geeft een patroon waarvan de donkere strepen zwart zijn (modulatie 1,0); hoe groter de bron, hoe vager de strepen, tot een zeer grote bron ze helemaal uitwist (0). Elk punt van de bron maakt zijn eigen patroon, een beetje verschoven ten opzichte van dat van zijn buren; hoe verder die uiteenliggen, hoe meer de lichte strepen van het ene patroon de donkere strepen van het andere opvullen. Het contrast in het profielvenster meet dat. (In een echte microscoop neemt het vervagen ook toe met de spanning; hier zijn de twee gescheiden, zodat je er één tegelijk verandert.)&lt;/p&gt;&lt;p&gt;&lt;i&gt;Vraag voor de klas:&lt;/i&gt; Als de bron zo groot is dat de strepen weg zijn, komen ze dan terug als we op meer elektronen wachten?&lt;/p&gt;&lt;h4&gt;Willekeurige aankomsttijden&lt;/h4&gt;&lt;p&gt;Kies &lt;i&gt;willekeurig&lt;/i&gt; bij Aankomsttijden, stel een lage flux in en start. De elektronen komen niet meer in een vast ritme: soms twee vlak na elkaar, soms een lange pauze. Elk elektron verlaat de bron op zichzelf, op een moment dat door niets vooraf wordt bepaald: een Poissonproces. Het aantal per tik is toevallig, gemiddeld de flux maal de duur van een tik. ‘1 elektron’ stuurt nog steeds precies één elektron.&lt;/p&gt;&lt;p&gt;&lt;i&gt;Vraag voor de klas:&lt;/i&gt; Als de elektronen één voor één op willekeurige tijden komen, hoe kunnen de strepen zich dan toch opbouwen?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPanel</name>
+    <message>
+        <source>&amp;Both beams (standard)</source>
+        <extracomment>The biprism&apos;s two beams, left and right of its wire, both reaching the screen.</extracomment>
+        <translation>&amp;Beide bundels (standaard)</translation>
+    </message>
+    <message>
+        <source>The two beams overlap on the screen and interfere</source>
+        <translation>De twee bundels overlappen op het scherm en interfereren</translation>
+    </message>
+    <message>
+        <source>&amp;Left beam only (right beam blocked)</source>
+        <extracomment>A blocker stops the beam right of the wire; the left one alone reaches the screen.</extracomment>
+        <translation>Alleen &amp;linkerbundel (rechter geblokkeerd)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the right beam: half the electrons</source>
+        <translation>Een afscherming houdt de rechterbundel tegen: de helft van de elektronen</translation>
+    </message>
+    <message>
+        <source>&amp;Right beam only (left beam blocked)</source>
+        <extracomment>A blocker stops the beam left of the wire; the right one alone reaches the screen.</extracomment>
+        <translation>Alleen &amp;rechterbundel (linker geblokkeerd)</translation>
+    </message>
+    <message>
+        <source>A blocker stops the left beam: half the electrons</source>
+        <translation>Een afscherming houdt de linkerbundel tegen: de helft van de elektronen</translation>
+    </message>
+    <message>
+        <source>Both beams, &amp;marked by a which-way detector</source>
+        <extracomment>Both beams reach the screen, but a which-way detector marks which side of the wire each electron passed, so the beams no longer interfere.</extracomment>
+        <translation>Beide bundels, ge&amp;markeerd door een welke-wegdetector</translation>
+    </message>
+    <message>
+        <source>Each electron is marked with the side it passed: all of them arrive, no interference</source>
+        <translation>Elk elektron krijgt een markering van de kant waarlangs het ging: ze komen allemaal aan, geen interferentie</translation>
+    </message>
+    <message>
+        <source>point source</source>
+        <extracomment>The electron source&apos;s size, which sets how far the fringes are washed out.</extracomment>
+        <translation>puntbron</translation>
+    </message>
+    <message>
+        <source>small source</source>
+        <translation>kleine bron</translation>
+    </message>
+    <message>
+        <source>medium source</source>
+        <translation>middelgrote bron</translation>
+    </message>
+    <message>
+        <source>large source</source>
+        <translation>grote bron</translation>
+    </message>
+    <message>
+        <source>very large source</source>
+        <translation>zeer grote bron</translation>
+    </message>
+    <message numerus="yes">
+        <source>×%1 — %n fringes, %2 mm apart</source>
+        <extracomment>The biprism voltage relative to the standard one, the number of fringe periods across the screen it gives, and their spacing on the screen.</extracomment>
+        <translation>
+            <numerusform>×%1 – %n streep, afstand %2 mm</numerusform>
+            <numerusform>×%1 – %n strepen, afstand %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (standard)</source>
+        <extracomment>Marks the choice of the standard experiment.</extracomment>
+        <translation> (standaard)</translation>
+    </message>
+    <message>
+        <source>%1 — modulation %2</source>
+        <extracomment>A source size and the fringes&apos; modulation V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
+        <translation>%1 – modulatie %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpDialog</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Opbouwreeks</translation>
+    </message>
+    <message>
+        <source>A picture of the screen at each of these &amp;electron counts:</source>
+        <translation>Een afbeelding van het scherm bij elk van deze aantallen &amp;elektronen:</translation>
+    </message>
+    <message>
+        <source>Electron counts</source>
+        <translation>Aantallen elektronen</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
+        <translation>Oplopend van links naar rechts, van %1 tot %2, gescheiden door komma’s. Start maakt het scherm leeg zoals ‘Wis’ en laat de elektronen komen met de ingestelde flux; na het laatste aantal stopt de stroom.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>Starts the build-up series.</extracomment>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>The screen shows %1. A build-up series starts on a blank screen: clear it now?</source>
+        <translation>Het scherm toont %1. Een opbouwreeks begint met een leeg scherm: nu wissen?</translation>
+    </message>
+    <message>
+        <source>Clear and &amp;start</source>
+        <translation>Wissen en &amp;starten</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpView</name>
+    <message>
+        <source>Build-up series</source>
+        <translation>Opbouwreeks</translation>
+    </message>
+    <message>
+        <source>Pictures of the screen at %1 electrons</source>
+        <extracomment>What a screen reader says of the pictures; %1 lists the counts, &quot;10, 100, 3000&quot;.</extracomment>
+        <translation>Afbeeldingen van het scherm bij %1 elektronen</translation>
+    </message>
+</context>
+<context>
+    <name>TBuildUpWindow</name>
+    <message>
+        <source>Velmora — build-up series</source>
+        <translation>Velmora – opbouwreeks</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Saves the pictures side by side as one PNG.</extracomment>
+        <translation>&amp;Opslaan…</translation>
+    </message>
+    <message>
+        <source>Save for &amp;printing…</source>
+        <extracomment>Saves them inverted (black dots on white), each with its readouts.</extracomment>
+        <translation>Opslaan om af te &amp;drukken…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Detection screen</source>
+        <extracomment>The black area where the electrons arrive, as a screen reader names it.</extracomment>
+        <translation>Detectiescherm</translation>
+    </message>
+    <message>
+        <source>The area of the image is 1 cm^2</source>
+        <extracomment>The label above the detection screen, at its left; it must end before the time label.</extracomment>
+        <translation>Het beeld toont een oppervlak van 1 cm²</translation>
+    </message>
+    <message>
+        <source>Electron flux</source>
+        <extracomment>The arrow button that raises and lowers the flux, as a screen reader names it.</extracomment>
+        <translation>Elektronenflux</translation>
+    </message>
+    <message>
+        <source>Add 1 el.</source>
+        <extracomment>A button 107 pixels wide: sends one electron. Shorten as &quot;el.&quot; does.</extracomment>
+        <translation>1 elektron</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>A button 75 pixels wide: one simulated second of electrons at once (a verb or a noun).</extracomment>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>A button 75 pixels wide: starts the stream of electrons.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>A button 75 pixels wide: stops the stream of electrons.</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A button 75 pixels wide: blanks the detection screen and sets the time to zero.</extracomment>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>Add one electron</source>
+        <translation>Eén elektron toevoegen</translation>
+    </message>
+    <message>
+        <source>Sends a single electron to the screen</source>
+        <translation>Stuurt één enkel elektron naar het scherm</translation>
+    </message>
+    <message>
+        <source>Step one second</source>
+        <translation>Eén seconde verder</translation>
+    </message>
+    <message>
+        <source>Adds one simulated second of electrons at once</source>
+        <translation>Voegt de elektronen van één gesimuleerde seconde in één keer toe</translation>
+    </message>
+    <message>
+        <source>Starts the stream of electrons</source>
+        <translation>Start de elektronenstroom</translation>
+    </message>
+    <message>
+        <source>Stops the stream of electrons</source>
+        <translation>Stopt de elektronenstroom</translation>
+    </message>
+    <message>
+        <source>Blanks the screen and sets the time to zero</source>
+        <translation>Maakt het scherm leeg en zet de tijd op nul</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Niet genoeg timers beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <extracomment>The screen menu&apos;s submenu that lists the languages.</extracomment>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
+        <translation>&amp;Systeemtaal</translation>
+    </message>
+</context>
+<context>
+    <name>TProfilePlot</name>
+    <message>
+        <source>Intensity profile</source>
+        <extracomment>The plot as a screen reader names it.</extracomment>
+        <translation>Intensiteitsprofiel</translation>
+    </message>
+    <message>
+        <source>X on the detection screen (mm)</source>
+        <extracomment>The horizontal axis&apos;s title: the position across the detection screen in millimetres.</extracomment>
+        <translation>X op het detectiescherm (mm)</translation>
+    </message>
+    <message>
+        <source>electrons per mm</source>
+        <extracomment>The vertical axis&apos;s title: the bars&apos; heights, electrons per millimetre of the screen.</extracomment>
+        <translation>elektronen per mm</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <extracomment>The legend&apos;s name for the bars: the electrons counted (detector hits).</extracomment>
+        <translation>inslagen</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileWindow</name>
+    <message>
+        <source>Velmora — intensity profile</source>
+        <extracomment>The profile window&apos;s title.</extracomment>
+        <translation>Velmora – intensiteitsprofiel</translation>
+    </message>
+    <message>
+        <source>theory: each setup&apos;s pattern for its electrons, added</source>
+        <extracomment>The legend of the expected curve of a screen whose electrons came from several setups: each setup&apos;s own pattern for the electrons it gave, added up.</extracomment>
+        <translation>theorie: patroon van elke opstelling voor haar elektronen, opgeteld</translation>
+    </message>
+    <message>
+        <source>theory N/W: no fringes</source>
+        <extracomment>The legend of the expected curve where the electrons spread evenly, without fringes.</extracomment>
+        <translation>theorie N/W: geen strepen</translation>
+    </message>
+    <message>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>theorie (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+    </message>
+    <message>
+        <source>no fringes (%1; none expected)</source>
+        <extracomment>Said where the setup (a blocked beam, a which-way marker, a very large source) makes no fringes at all, so more electrons will not bring them. %1 is the electron count, &quot;5000 electrons&quot;.</extracomment>
+        <translation>geen strepen (%1; ook niet te verwachten)</translation>
+    </message>
+    <message>
+        <source>N = %1 electrons, W = %2 mm</source>
+        <comment>several setups</comment>
+        <extracomment>Under the legend: N is the sum of the electrons each setup gave, as &quot;498 + 502&quot;; %2 the screen&apos;s width W in mm.</extracomment>
+        <translation>N = %1 elektronen, W = %2 mm</translation>
+    </message>
+    <message>
+        <source>N = 1 electron, W = %1 mm</source>
+        <extracomment>Under the legend: what N and W in the curve&apos;s formula stand for now.</extracomment>
+        <translation>N = 1 elektron, W = %1 mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>N = %n electrons, W = %1 mm</source>
+        <extracomment>Under the legend, for N other than one; %n is N, %1 the screen&apos;s width W in mm.</extracomment>
+        <translation>
+            <numerusform>N = %n elektron, W = %1 mm</numerusform>
+            <numerusform>N = %n elektronen, W = %1 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Copy plot</source>
+        <translation>Grafiek &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Copies the plot to the clipboard as a picture</source>
+        <translation>Kopieert de grafiek als afbeelding naar het klembord</translation>
+    </message>
+    <message>
+        <source>&amp;Save plot…</source>
+        <translation>Grafiek &amp;opslaan…</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PNG picture</source>
+        <translation>Slaat de grafiek op als PNG-afbeelding</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>&amp;Gegevens opslaan…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts and the theory as a CSV table for a spreadsheet</source>
+        <translation>Slaat de aantallen per interval en de theorie op als CSV-tabel voor een spreadsheet</translation>
+    </message>
+    <message>
+        <source>Remove &amp;reference</source>
+        <extracomment>The reference is a histogram kept as an outline, to compare a later run against.</extracomment>
+        <translation>&amp;Referentie verwijderen</translation>
+    </message>
+    <message>
+        <source>Keep as &amp;reference</source>
+        <translation>Als &amp;referentie bewaren</translation>
+    </message>
+    <message>
+        <source>Removes the outline of the kept histogram</source>
+        <translation>Verwijdert de contour van het bewaarde histogram</translation>
+    </message>
+    <message>
+        <source>Keeps the histogram as it stands as an outline, through Clear and changes of the setup, to compare the next run against</source>
+        <translation>Bewaart het histogram zoals het nu is als contour, ook na Wis en wijzigingen van de opstelling, om de volgende meting ermee te vergelijken</translation>
+    </message>
+    <message>
+        <source>reference: %1</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
+        <translation>referentie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectorView</name>
+    <message>
+        <source>● Running</source>
+        <extracomment>The projector view&apos;s running state, in large letters at the top right; keep the sign.</extracomment>
+        <translation>● Loopt</translation>
+    </message>
+    <message>
+        <source>■ Stopped</source>
+        <translation>■ Gestopt</translation>
+    </message>
+    <message>
+        <source>Velmora — projector view</source>
+        <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
+        <translation>Velmora – beamerweergave</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Beamerweergave</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupPanel</name>
+    <message>
+        <source>Velmora — experiment setup</source>
+        <translation>Velmora – proefopstelling</translation>
+    </message>
+    <message>
+        <source>Beams</source>
+        <extracomment>Which of the biprism&apos;s two beams reach the detection screen.</extracomment>
+        <translation>Bundels</translation>
+    </message>
+    <message>
+        <source>Biprism voltage</source>
+        <extracomment>The voltage on the biprism&apos;s wire; a higher one bends the beams more.</extracomment>
+        <translation>Spanning op het biprisma</translation>
+    </message>
+    <message>
+        <source>A higher voltage gives more fringes, closer together</source>
+        <translation>Een hogere spanning geeft meer strepen, dichter bij elkaar</translation>
+    </message>
+    <message>
+        <source>Biprism &amp;voltage:</source>
+        <extracomment>The form&apos;s label before the voltage&apos;s choices.</extracomment>
+        <translation>Biprisma&amp;spanning:</translation>
+    </message>
+    <message>
+        <source>Coherence, by the source&apos;s size</source>
+        <extracomment>How coherent the electrons are, set by the source&apos;s size.</extracomment>
+        <translation>Coherentie, via de grootte van de bron</translation>
+    </message>
+    <message>
+        <source>A larger source washes the fringes out</source>
+        <translation>Een grotere bron laat de strepen vervagen</translation>
+    </message>
+    <message>
+        <source>&amp;Coherence:</source>
+        <translation>&amp;Coherentie:</translation>
+    </message>
+    <message>
+        <source>regular: the flux&apos;s count every tick (standard)</source>
+        <extracomment>Arrivals at a steady beat: each timer tick brings the count the flux gives.</extracomment>
+        <translation>regelmatig: elke tik het aantal volgens de flux (standaard)</translation>
+    </message>
+    <message>
+        <source>random: a Poisson process at the flux</source>
+        <extracomment>Arrivals at random times, a Poisson process at the set flux.</extracomment>
+        <translation>willekeurig: een Poissonproces bij de ingestelde flux</translation>
+    </message>
+    <message>
+        <source>Arrival times</source>
+        <extracomment>When the electrons arrive at the screen: at a steady beat or at random.</extracomment>
+        <translation>Aankomsttijden</translation>
+    </message>
+    <message>
+        <source>Random times show the electrons&apos; arrivals as chance</source>
+        <translation>Willekeurige tijden laten zien dat de elektronen op toevallige momenten aankomen</translation>
+    </message>
+    <message>
+        <source>&amp;Arrival times:</source>
+        <translation>&amp;Aankomsttijden:</translation>
+    </message>
+    <message>
+        <source>&amp;Standard setup</source>
+        <extracomment>Puts every choice back to the standard experiment.</extracomment>
+        <translation>Standaard&amp;opstelling</translation>
+    </message>
+    <message>
+        <source>Both beams, the standard voltage and source, regular arrivals</source>
+        <translation>Beide bundels, de standaardspanning en -bron, regelmatige aankomsttijden</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherActions</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <extracomment>Menu item: copies the picture of the detection screen to the clipboard.</extracomment>
+        <translation>Afbeelding &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Afbeelding &amp;opslaan…</translation>
+    </message>
+    <message>
+        <source>Save picture for &amp;printing…</source>
+        <extracomment>Menu item: saves the picture inverted (black dots on white) with a caption.</extracomment>
+        <translation>Afbeelding opslaan om &amp;af te drukken…</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment setup…</source>
+        <extracomment>Menu item: opens the panel that chooses the beams, the biprism voltage, the source&apos;s coherence and the arrival times.</extracomment>
+        <translation>&amp;Proefopstelling…</translation>
+    </message>
+    <message>
+        <source>&amp;Intensity profile</source>
+        <extracomment>Menu item: opens the window with the histogram of the hits across the screen.</extracomment>
+        <translation>&amp;Intensiteitsprofiel</translation>
+    </message>
+    <message>
+        <source>&amp;Build-up series…</source>
+        <extracomment>Menu item: pictures of one screen at growing electron counts.</extracomment>
+        <translation>Op&amp;bouwreeks…</translation>
+    </message>
+    <message>
+        <source>Projector &amp;view</source>
+        <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
+        <translation>B&amp;eamerweergave</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Over &amp;Velmora</translation>
+    </message>
+</context>
+</TS>
