@@ -153,6 +153,11 @@
         <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
         <translation>teorie: střední počet v intervalu podle interferenčního obrazce pro tento počet elektronů</translation>
     </message>
+    <message>
+        <source>setup: %1</source>
+        <extracomment>A comment line of the saved table naming the experiment setup behind its counts.</extracomment>
+        <translation>nastavení: %1</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>

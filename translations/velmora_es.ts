@@ -153,6 +153,11 @@
         <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
         <translation>teoría: recuento medio en el intervalo según el patrón de interferencia, para este número de electrones</translation>
     </message>
+    <message>
+        <source>setup: %1</source>
+        <extracomment>A comment line of the saved table naming the experiment setup behind its counts.</extracomment>
+        <translation>montaje: %1</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>

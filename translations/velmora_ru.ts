@@ -153,6 +153,11 @@
         <source>theory: the interference pattern&apos;s mean count in the bin for this many electrons</source>
         <translation>теория: среднее число попаданий в интервал по интерференционной картине при таком числе электронов</translation>
     </message>
+    <message>
+        <source>setup: %1</source>
+        <extracomment>A comment line of the saved table naming the experiment setup behind its counts.</extracomment>
+        <translation>схема опыта: %1</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>

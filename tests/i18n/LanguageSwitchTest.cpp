@@ -60,7 +60,8 @@ QStringList ToolWindowTexts(const QWidget& Window)
 {
     QStringList Texts { Window.windowTitle() };
     for (const QWidget* Widget : Window.findChildren<QWidget*>()) {
-        Texts << Widget->accessibleName() + " | " + Widget->accessibleDescription();
+        if (!Widget->accessibleName().isEmpty() || !Widget->accessibleDescription().isEmpty())
+            Texts << Widget->accessibleName() + " | " + Widget->accessibleDescription();
         if (const auto* Label = qobject_cast<const QLabel*>(Widget))
             Texts << Label->text();
         if (const auto* Button = qobject_cast<const QAbstractButton*>(Widget))
@@ -213,14 +214,14 @@ private slots:
         TQuietForm Quiet;
         TForm1& Form = Quiet.Form;
         Form.ExperimentSetupClick();
+        auto* Voltage = Find<QComboBox>(*Find<QWidget>(Form, "SetupPanel"), "VoltageCombo");
+        Voltage->setCurrentIndex(Voltage->count() - 1);
         Form.IntensityProfileClick();
         Form.HelpClick();
         const QStringList Names { "SetupPanel", "ProfileWindow", "HelpDialog" };
         QList<QWidget*> Windows;
         for (const QString& Name : Names)
             Windows << Find<QWidget>(Form, qPrintable(Name));
-        auto* Voltage = Find<QComboBox>(*Windows[0], "VoltageCombo");
-        Voltage->setCurrentIndex(Voltage->count() - 1);
         const auto Setup = Form.Experiment().Setup();
         QList<QStringList> English;
         for (const QWidget* Window : Windows)
@@ -241,7 +242,7 @@ private slots:
         LanguageItem(Form, "en")->trigger();
         QTRY_COMPARE(Windows[0]->windowTitle(), English[0].front());
         for (int Index = 0; Index < Windows.size(); ++Index)
-            QCOMPARE(ToolWindowTexts(*Windows[Index]), English[Index]);
+            QCOMPARE(ToolWindowTexts(*Windows[Index]).join("\n"), English[Index].join("\n"));
     }
 
     void TheChoiceIsKeptForTheNextStart()
