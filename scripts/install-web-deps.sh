@@ -12,7 +12,7 @@ packages=(
   emscripten node-acorn binaryen
   qt6-base-dev-tools qt6-base-dev
   googletest fonts-liberation2
-  brotli gzip zip
+  brotli gzip librsvg2-bin
   chromium
 )
 # Node.js and npm may come from elsewhere than Debian (NodeSource's node carries its own npm,
