@@ -4,6 +4,8 @@
 #include "ProfileExport.h"
 #include "ScreenGeometry.h"
 #include "base/HandlerErrors.h"
+#include "platform/PopupMenus.h"
+#include "platform/ToolWindows.h"
 
 #include <QAction>
 #include <QEvent>
@@ -66,7 +68,7 @@ QString TheoryValues(std::int64_t Electrons, double WidthMm)
 // right edge over the main window.
 QPoint PlaceBeside(const QWidget& Main, QSize Size)
 {
-    const QRect Frame = Main.frameGeometry();
+    const QRect Frame = MainWindowArea(Main);
     const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
     int Left = Frame.right() + 1 + kGapToMainWindowPx;
     if (Left + Size.width() > Room.right() + 1) {
@@ -145,7 +147,7 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
         connect(Button, &QPushButton::clicked, Action, &QAction::trigger);
         Row->addWidget(Button);
     }
-    Plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    InstallActionsContextMenu(*Plot);
     Layout.addLayout(Row);
 }
 
@@ -268,7 +270,7 @@ TProfileWindow* ShowProfileWindow(
         Window = new TProfileWindow(Owner, Tally, Experiment);
         Window->move(PlaceBeside(Owner, Window->size()));
     }
-    Window->show();
+    ShowToolWindow(*Window);
     Window->raise();
     Window->activateWindow();
     return Window;
