@@ -11,3 +11,7 @@ if(VELMORA_WEB_EXCEPTIONS)
 endif()
 # The model tests make experiments of any size; the program grows its memory as Qt sets it.
 add_link_options("SHELL:-s ALLOW_MEMORY_GROWTH=1")
+# Debian's emscripten runs its JavaScript tools under node, which finds Debian's acorn only
+# through NODE_PATH where node itself comes from elsewhere: every link gets it, so that the
+# build folder also builds by hand.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -1,17 +1,23 @@
-# cmake -P: writes the web page's folder SITE and SITE.zip from the program's PROGRAM (its .js,
-# with the .wasm beside it), Qt's LOADER and the page template PAGE. See cmake/WebPage.cmake.
+# cmake -P: writes a web page's folder SITE from the program PROGRAM (its .js, with the .wasm
+# beside it), Qt's LOADER, the page template PAGE and the icon ICON: the page as <program>.html
+# and index.html. With PACK on, also the licences LICENCES (FILE or FILE=NAME, joined with |),
+# every file pre-compressed beside it (.br, .gz) and SITE.zip. See cmake/WebPage.cmake.
 get_filename_component(_program_dir ${PROGRAM} DIRECTORY)
-get_filename_component(_program_name ${PROGRAM} NAME_WE)
-set(_wasm ${_program_dir}/${_program_name}.wasm)
+get_filename_component(VELMORA_MODULE ${PROGRAM} NAME_WE)
+set(_wasm ${_program_dir}/${VELMORA_MODULE}.wasm)
 
 file(REMOVE_RECURSE ${SITE})
-file(MAKE_DIRECTORY ${SITE}/licences)
+file(MAKE_DIRECTORY ${SITE})
 file(COPY ${PROGRAM} ${_wasm} ${LOADER} ${ICON} DESTINATION ${SITE})
 # The loading screen counts the program's bytes against its size.
 file(SIZE ${_wasm} VELMORA_WASM_BYTES)
 set(VELMORA_VERSION ${VERSION})
-configure_file(${PAGE} ${SITE}/velmora.html @ONLY)
+configure_file(${PAGE} ${SITE}/${VELMORA_MODULE}.html @ONLY)
 configure_file(${PAGE} ${SITE}/index.html @ONLY)
+if(NOT PACK)
+  return()
+endif()
+
 string(REPLACE "|" ";" LICENCES "${LICENCES}")
 foreach(_licence ${LICENCES})
   string(REPLACE "=" ";" _parts ${_licence})
@@ -26,7 +32,9 @@ foreach(_licence ${LICENCES})
 endforeach()
 
 # Best compression, no names or times inside, so the same build gives the same bytes.
-foreach(_file velmora.html index.html velmora.svg qtloader.js ${_program_name}.js ${_program_name}.wasm)
+get_filename_component(_icon ${ICON} NAME)
+foreach(_file ${VELMORA_MODULE}.html index.html ${_icon} qtloader.js ${VELMORA_MODULE}.js
+    ${VELMORA_MODULE}.wasm)
   execute_process(COMMAND ${BROTLI} --best --keep --force ${SITE}/${_file} COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND ${GZIP} -9 --no-name --keep --force ${SITE}/${_file} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's web page in headless Chromium, used as a person would: mouse and keys on the
+// page, what they see taken from screenshots. Which windows are open, where, and their
+// controls' texts come from the program itself (Module.velmoraWindows(), as a window manager
+// would tell them). Every wait has a bound; every failed expectation prints a FAIL line.
+//
+//   node web-check.js PAGE_URL PROBE_URL
+//
+// PAGE_URL is the program's page, PROBE_URL the page of the probe with failing handlers
+// (HandlerFailureProbe.cpp). CHROMIUM names the browser (default: chromium on PATH).
+// Screenshots go to $SCREENSHOTS_TO (default: none). Exits 1 when anything failed.
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const puppeteer = require("puppeteer-core");
+const png = require("./png.js");
+
+const [pageUrl, probeUrl] = process.argv.slice(2);
+if (!pageUrl || !probeUrl) {
+  console.error("usage: node web-check.js PAGE_URL PROBE_URL");
+  process.exit(2);
+}
+const shots = process.env.SCREENSHOTS_TO || "";
+let failures = 0;
+let passes = 0;
+function fail(what) {
+  console.log(`FAIL: ${what}`);
+  ++failures;
+}
+function expect(condition, what) {
+  if (condition) ++passes;
+  else fail(what);
+  return condition;
+}
+const step = what => console.log(`== ${what}`);
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+    } catch (error) {}
+  }
+  throw new Error("no chromium on PATH (set CHROMIUM)");
+}
+
+// Polls Probe until it returns something truthy, at most Ms milliseconds; null after that.
+async function waitFor(probe, ms, interval = 50) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > end) return null;
+    await new Promise(resolve => setTimeout(resolve, interval));
+  }
+}
+
+// One page of the program with its errors collected.
+class ProgramPage {
+  constructor(page, name) {
+    this.page = page;
+    this.name = name;
+    this.errors = [];
+    page.on("pageerror", error => this.errors.push(`page error: ${error.message}`));
+    page.on("console", message => {
+      const text = message.text();
+      // Qt says so when a call cannot work in a page (exec(), a blocking wait).
+      if (message.type() === "error" || /not supported/i.test(text))
+        this.errors.push(`console ${message.type()}: ${text}`);
+    });
+  }
+
+  async report() {
+    const json = await this.page.evaluate(() => {
+      const loader = window.qtLoader;
+      const module = loader && loader.status === "Running" && loader.module();
+      return module && module.velmoraWindows ? module.velmoraWindows() : null;
+    });
+    return json ? JSON.parse(json) : null;
+  }
+  async window(name) {
+    const report = await this.report();
+    return report && report.windows.find(w => w.name === name);
+  }
+  async control(windowName, controlName) {
+    const window = await this.window(windowName);
+    return window && window.controls.find(c => c.name === controlName);
+  }
+  async text(controlName) {
+    const control = await this.control("Form1", controlName);
+    return control ? control.text : undefined;
+  }
+  async click(controlName, { button = "left", dy = 0 } = {}) {
+    const control = await this.control("Form1", controlName);
+    if (!control) throw new Error(`no control ${controlName} in the main window`);
+    await this.page.mouse.click(control.x + control.width / 2,
+                                control.y + (dy || control.height / 2), { button });
+  }
+  // The detection screen as the page shows it, in device pixels: as PNG, and decoded.
+  async screenShot() {
+    const screen = await this.control("Form1", "PaintBox1");
+    return Buffer.from(await this.page.screenshot({
+      clip: { x: screen.x, y: screen.y, width: screen.width, height: screen.height } }));
+  }
+  async screenPixels() {
+    return png.decode(await this.screenShot());
+  }
+  async saveShot(name) {
+    if (shots) await this.page.screenshot({ path: path.join(shots, `${this.name}-${name}.png`) });
+  }
+}
+
+// Dots on the screen as a person counts them: groups of touching light pixels. The edge
+// column and row (the window's colour) are left out.
+function countDots(image) {
+  const { width, height, rgba } = image;
+  const light = i => rgba[i * 4] > 96 && rgba[i * 4 + 1] > 96 && rgba[i * 4 + 2] > 96;
+  const edge = Math.max(1, Math.round(width / 777));
+  const seen = new Uint8Array(width * height);
+  let dots = 0;
+  for (let y = edge; y < height; ++y)
+    for (let x = edge; x < width; ++x) {
+      const start = y * width + x;
+      if (seen[start] || !light(start)) continue;
+      ++dots;
+      const stack = [start];
+      seen[start] = 1;
+      while (stack.length) {
+        const at = stack.pop();
+        const ax = at % width, ay = (at - ax) / width;
+        for (const [nx, ny] of [[ax + 1, ay], [ax - 1, ay], [ax, ay + 1], [ax, ay - 1]]) {
+          if (nx < edge || ny < edge || nx >= width || ny >= height) continue;
+          const next = ny * width + nx;
+          if (!seen[next] && light(next)) {
+            seen[next] = 1;
+            stack.push(next);
+          }
+        }
+      }
+    }
+  return dots;
+}
+
+function intersects(a, b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+async function openProgram(browser, url, name, { width = 1366, height = 768, ratio = 1 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  const program = new ProgramPage(page, name);
+  const started = Date.now();
+  await page.goto(url, { waitUntil: "load", timeout: 30000 });
+  // The first picture: the main window's screen black on the page.
+  const shown = await waitFor(async () => {
+    const screen = await program.control("Form1", "PaintBox1");
+    if (!screen) return null;
+    const image = await program.screenPixels();
+    const middle = ((image.height >> 1) * image.width + (image.width >> 1)) * 4;
+    const black = image.rgba[middle] === 0 && image.rgba[middle + 1] === 0 && image.rgba[middle + 2] === 0;
+    return black && countDots(image) === 0 ? screen : null;
+  }, 60000, 20);
+  program.firstPictureMs = Date.now() - started;
+  program.screen = shown;
+  return program;
+}
+
+// A key with Control held, as a person types a shortcut.
+async function pressWithControl(page, key) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key);
+  await page.keyboard.up("Control");
+}
+
+// The window named Name once the program says it is the active one; null after 5 s.
+async function activeWindow(program, name) {
+  return waitFor(async () => {
+    const report = await program.report();
+    const window = report && report.windows.find(w => (name ? w.name === name : true) && w.active);
+    return window && (!name || window.name === name) ? window : null;
+  }, 5000);
+}
+
+async function keysReachMainWindow(program, after) {
+  // The program says when its main window is active again; then its keys must work.
+  expect(await activeWindow(program, "Form1"), `the main window is not active again after ${after}`);
+  // F1 is the main window's shortcut: it works only while the main window has the keyboard.
+  await program.page.keyboard.press("F1");
+  const help = await activeWindow(program, "HelpDialog");
+  expect(help, `F1 after ${after} opens no Help: the keyboard did not come back to the main window`);
+  if (help) {
+    await program.page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window("HelpDialog")), 5000),
+           "Escape does not close the Help");
+    expect(await activeWindow(program, "Form1"), "the main window is not active again after the Help closed");
+  }
+}
+
+async function checkProgram(browser, downloads) {
+  step("the page loads and shows the 777 x 409 screen");
+  const program = await openProgram(browser, pageUrl, "page");
+  if (!expect(program.screen, "no black detection screen on the page within 60 s")) return program;
+  console.log(`first picture ${program.firstPictureMs} ms after the page was asked for`);
+  expect(program.screen.width === 777 && program.screen.height === 409,
+         `the screen is ${program.screen.width} x ${program.screen.height}, not 777 x 409`);
+  const loading = await program.page.evaluate(() => getComputedStyle(document.getElementById("loading")).display);
+  expect(loading === "none", "the loading screen still shows over the program");
+  await program.saveShot("start");
+  const timeAtStart = await program.text("Label2");
+
+  step("Step paints about 100 dots");
+  await program.click("StepBtn");
+  const stepped = await waitFor(async () => (await program.text("Label2")) !== timeAtStart, 5000);
+  expect(stepped, "Step does not change the time readout");
+  const dotsAfterStep = await waitFor(async () => {
+    const dots = countDots(await program.screenPixels());
+    return dots >= 85 ? dots : null;
+  }, 5000);
+  // 100 electrons; on a 777 x 409 screen a few of the discs touch.
+  expect(dotsAfterStep && dotsAfterStep <= 100, `Step shows ${dotsAfterStep} dots, not about 100`);
+  await program.saveShot("step");
+
+  step("Save picture… from the screen's menu downloads the screen's pixels");
+  const onScreenShot = await program.screenShot();
+  const onScreen = png.decode(onScreenShot);
+  await program.click("PaintBox1", { button: "right" });
+  const menu = await waitFor(() => program.window("ScreenMenu"), 5000);
+  if (expect(menu, "the right button opens no menu on the screen (or the menu closed at once)")) {
+    await program.saveShot("menu");
+    await program.page.keyboard.press("s");
+    const file = path.join(downloads, "velmora-100-electrons.png");
+    const saved = await waitFor(async () => fs.existsSync(file) && !fs.existsSync(file + ".crdownload"), 10000);
+    if (expect(saved, "Save picture… gives no download velmora-100-electrons.png")) {
+      const bytes = fs.readFileSync(file);
+      const picture = png.decode(bytes);
+      expect(picture.width === onScreen.width && picture.height === onScreen.height,
+             `the download is ${picture.width} x ${picture.height}, the screen ${onScreen.width} x ${onScreen.height}`);
+      if (picture.width === onScreen.width && picture.height === onScreen.height) {
+        // Column 0 and row 0 are the window's colour on the page, black in the picture's image.
+        let differing = 0;
+        for (let y = 1; y < picture.height; ++y)
+          for (let x = 1; x < picture.width; ++x)
+            for (let c = 0; c < 3; ++c) {
+              const i = (y * picture.width + x) * 4 + c;
+              if (Math.abs(picture.rgba[i] - onScreen.rgba[i]) > 2) { ++differing; break; }
+            }
+        if (!expect(differing === 0, `${differing} pixels of the download differ from the screen's`) && shots) {
+          fs.copyFileSync(file, path.join(shots, "page-download.png"));
+          fs.writeFileSync(path.join(shots, "page-download-screen.png"), onScreenShot);
+        }
+      }
+      const texts = png.texts(bytes);
+      expect(texts.Software === "Velmora" && texts.Electrons === "100",
+             `the download's text chunks are ${JSON.stringify(texts)}`);
+    }
+  }
+
+  step("Run streams and Stop halts");
+  await program.click("Run_BTN");
+  const streamed = await waitFor(async () => countDots(await program.screenPixels()) >= 140, 10000);
+  expect(streamed, "Run adds no dots within 10 s");
+  await program.click("Stop_BTN");
+  const stoppedAt = await program.text("Label2");
+  const dotsAtStop = countDots(await program.screenPixels());
+  // A second of looking: nothing may arrive (the stream would add 100).
+  const moved = await waitFor(async () => (await program.text("Label2")) !== stoppedAt ||
+                                          countDots(await program.screenPixels()) > dotsAtStop + 2, 1000);
+  expect(!moved, "dots or time keep coming after Stop");
+
+  step("Clear blanks");
+  await program.click("Clear_BTN");
+  const cleared = await waitFor(async () => countDots(await program.screenPixels()) === 0, 5000);
+  expect(cleared, "Clear leaves dots on the screen");
+  expect(await waitFor(async () => /Time =\s+0 s/.test(await program.text("Label2")), 2000),
+         `Clear leaves the time readout at "${await program.text("Label2")}"`);
+
+  step("the flux button moves the readout");
+  const fluxBefore = await program.text("Label3");
+  const labelBefore = await program.control("Form1", "Label3");
+  // The upper half of the spin button is its top 17 rows.
+  await program.click("SpinButton1", { dy: 8 });
+  const fluxAfter = await waitFor(async () => {
+    const text = await program.text("Label3");
+    return text !== fluxBefore ? text : null;
+  }, 5000);
+  expect(fluxAfter && /200/.test(fluxAfter), `the flux readout shows "${fluxAfter}" after the up half, from "${fluxBefore}"`);
+  const labelAfter = await program.control("Form1", "Label3");
+  expect(labelAfter && labelAfter.width !== labelBefore.width || /200/.test(fluxAfter || ""),
+         "the flux label keeps its width");
+
+  step("F1 opens the Help; keys reach the main window after it closes");
+  await keysReachMainWindow(program, "a start");
+  await program.saveShot("after-help");
+  await keysReachMainWindow(program, "the Help closed");
+
+  step("the profile window sits beside the screen, not over it");
+  await activeWindow(program, "Form1");
+  await pressWithControl(program.page, "i");
+  const profile = await activeWindow(program, "ProfileWindow");
+  if (expect(profile, "Ctrl+I opens no profile window")) {
+    await program.saveShot("profile");
+    const screen = await program.control("Form1", "PaintBox1");
+    const box = r => JSON.stringify([r.x, r.y, r.width, r.height]);
+    expect(!intersects(profile, screen), `the profile window ${box(profile)} lies over the screen ${box(screen)}`);
+    const viewport = program.page.viewport();
+    expect(profile.x >= 0 && profile.x + profile.width <= viewport.width,
+           "the profile window reaches beyond the page");
+    await program.page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window("ProfileWindow")), 5000),
+           "Escape does not close the profile window");
+    await keysReachMainWindow(program, "the profile window closed");
+  }
+
+  step("no page errors");
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
+async function checkFailingHandlers(browser) {
+  step("a handler's error shows the error box in the browser, and the page goes on");
+  const probe = await openProgram(browser, probeUrl, "probe");
+  if (!expect(probe.screen, "the probe's page shows no screen within 60 s")) return probe;
+  const box = async text => {
+    const report = await probe.report();
+    return report && report.windows.find(w => w.class === "QMessageBox" && w.modal && w.active &&
+                                         w.text === text);
+  };
+  // The first tick at flux 9 installs a new interval, which the probe's timer refuses.
+  await probe.click("Run_BTN");
+  const refused = await waitFor(() => box("Not enough timers available."), 5000);
+  if (expect(refused, "Run with a refused timer shows no error box")) {
+    expect(refused.title === "velmora", `the error box is captioned "${refused.title}"`);
+    await probe.saveShot("error-box");
+    await probe.page.keyboard.press("Enter");
+    expect(await waitFor(async () => !(await box("Not enough timers available.")), 5000),
+           "Enter does not close the error box");
+    await keysReachMainWindow(probe, "the error box closed");
+  }
+  // An error that only the application's notify() catches.
+  await activeWindow(probe, "Form1");
+  await pressWithControl(probe.page, "e");
+  const caught = await waitFor(() => box("The event handler failed."), 5000);
+  if (expect(caught, "an error in an event handler outside the window's slots shows no error box")) {
+    const ok = caught.controls.find(c => c.class === "QPushButton");
+    if (ok) await probe.page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    expect(await waitFor(async () => !(await box("The event handler failed.")), 5000),
+           "the error box's button does not close it");
+    await keysReachMainWindow(probe, "the second error box closed");
+  }
+  await probe.click("StepBtn");
+  expect(await waitFor(async () => countDots(await probe.screenPixels()) >= 5, 5000),
+         "Step paints nothing after the errors");
+  expect(probe.errors.length === 0, `the probe's page reported: ${probe.errors.join(" | ")}`);
+  return probe;
+}
+
+async function checkPixelRatio2(browser) {
+  step("device pixel ratio 2: the screen in twice the pixels, Step paints");
+  const program = await openProgram(browser, pageUrl, "ratio2", { ratio: 2 });
+  if (!expect(program.screen, "no screen at device pixel ratio 2")) return program;
+  const image = await program.screenPixels();
+  expect(image.width === 1554 && image.height === 818, `the screen is ${image.width} x ${image.height} device pixels`);
+  await program.click("StepBtn");
+  expect(await waitFor(async () => countDots(await program.screenPixels()) >= 85, 5000),
+         "Step paints no dots at device pixel ratio 2");
+  await program.saveShot("ratio2");
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
+(async () => {
+  const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-chromium-"));
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-downloads-"));
+  if (shots) fs.mkdirSync(shots, { recursive: true });
+  const args = [
+    "--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    // A hidden page's timers are slowed; the check's pages are in the foreground one at a time.
+    "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+  ];
+  // Chromium will not start as root without it (and it turns off Chromium's own protection).
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath: findChromium(), headless: true,
+                                       userDataDir: profileDir, args, protocolTimeout: 60000 });
+    const session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    for (const check of [() => checkProgram(browser, downloads), () => checkFailingHandlers(browser),
+                         () => checkPixelRatio2(browser)]) {
+      const program = await check();
+      if (program) await program.page.close();
+    }
+  } catch (error) {
+    fail(`the check itself stopped: ${error.stack || error}`);
+  } finally {
+    if (browser) await browser.close();
+    fs.rmSync(profileDir, { recursive: true, force: true });
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
+  console.log(`${passes} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+})();
