@@ -24,7 +24,9 @@ jobs=${VELMORA_QT_JOBS:-$((cores < 10 ? cores : 10))}
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 qt_version=${host_version%%+*}
 qt_version=${qt_version%%-*}
-emscripten_version=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo none)
+# Before emscripten is installed, the version that scripts/install-web-deps.sh will install.
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null ||
+  apt-cache policy emscripten | sed -n 's/^ *Candidate: //p')
 emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 qtbase_options=(

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web page check: serves the web build's folder on 127.0.0.1 with Python's server and runs
-# web-check.js in headless Chromium against the program's page and the probe's page.
+# The web page check: serves the web build's folder on 127.0.0.1 with Python's server
+# (with-server.sh) and runs web-check.js in headless Chromium against the program's page and
+# the probe's page.
 #   tests/web/web-check.sh BUILD_DIR     (default build-web)
 # Screenshots go to $SCREENSHOTS_TO when set. Exits 77 (skipped) without node, Chromium or
 # puppeteer-core (scripts/install-web-deps.sh installs them).
@@ -16,24 +17,6 @@ site=$(cd "$build" && ls -d velmora-*-web | head -1)
 [ -n "$site" ] && [ -e "$build/tests/web/probe/webprobe.html" ] ||
   { echo "FAIL: no web page in $build (make web builds it)"; exit 1; }
 
-work=$(mktemp -d)
-server=
-cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# Port 0: the system picks a free one, and the server says which.
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$build" >"$work/server.log" 2>&1 &
-server=$!
-port=
-for _ in $(seq 100); do
-  port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | head -1)
-  [ -n "$port" ] && break
-  sleep 0.05
-done
-[ -n "$port" ] || { echo "FAIL: Python's web server did not start: $(cat "$work/server.log")"; exit 1; }
-
-base=http://127.0.0.1:$port
-NODE_PATH=$here/node_modules node "$here/web-check.js" "$base/$site/velmora.html" \
-  "$base/tests/web/probe/webprobe.html"
+export NODE_PATH=$here/node_modules
+"$here/with-server.sh" "$build" sh -c 'node "$0" "$VELMORA_WEB_BASE/$1/velmora.html" \
+  "$VELMORA_WEB_BASE/tests/web/probe/webprobe.html"' "$here/web-check.js" "$site"
