@@ -12,11 +12,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Port 0: the system picks a free one, and the server says which.
+# Port 0: the system picks a free one, and the server says which. The log is there before the
+# server, which may start late on a loaded machine.
+: >"$work/server.log"
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$work/server.log" 2>&1 &
 server=$!
 port=
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$work/server.log" | head -1)
   [ -n "$port" ] && break
   sleep 0.05
