@@ -192,6 +192,39 @@ async function checkProgram(browser, downloads) {
     await keysReachMainWindow(program, "the profile window closed");
   }
 
+  step("a build-up series over dots: the question answered, the series' window beside the screen");
+  await program.click("Add1Btn");
+  await activeWindow(program, "Form1");
+  await pressWithControl(program.page, "b");
+  const dialog = await activeWindow(program, "BuildUpDialog");
+  if (expect(dialog, "Ctrl+B opens no build-up series dialog")) {
+    await program.page.keyboard.press("End");
+    for (let i = 0; i < 40; ++i) await program.page.keyboard.press("Backspace");
+    await program.page.keyboard.type("10, 20");
+    await program.page.keyboard.press("Enter");
+    const question = await activeWindow(program, "ClearForSeriesBox");
+    if (expect(question, "a series over a dot asks nothing before clearing")) {
+      await program.page.keyboard.press("Enter");
+      const strip = await activeWindow(program, "BuildUpWindow");
+      if (expect(strip, "Clear and start gives no series window")) {
+        const viewport = program.page.viewport();
+        expect(strip.width < viewport.width && strip.height < viewport.height,
+               `the series window fills the page (${strip.width} x ${strip.height})`);
+        const screen = await program.control("Form1", "PaintBox1");
+        // Its frame, which Qt draws around the reported area, a few pixels wide.
+        const rightGap = viewport.width - (strip.x + strip.width);
+        expect(rightGap >= 0 && (!intersects(strip, screen) || rightGap <= 8),
+               `the series window ${JSON.stringify([strip.x, strip.y, strip.width, strip.height])} ` +
+               "is neither beside the screen nor at the page's right edge");
+        await program.saveShot("series");
+        await program.page.keyboard.press("Escape");
+        expect(await waitFor(async () => !(await program.window("BuildUpWindow")), 5000),
+               "Escape does not close the series window");
+        await keysReachMainWindow(program, "the series window closed");
+      }
+    }
+  }
+
   step("no page errors");
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
   return program;
