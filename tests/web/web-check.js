@@ -77,8 +77,16 @@ async function checkProgram(browser, downloads) {
   console.log(`first picture ${program.firstPictureMs} ms after the page was asked for`);
   expect(program.screen.width === 777 && program.screen.height === 409,
          `the screen is ${program.screen.width} x ${program.screen.height}, not 777 x 409`);
-  const loading = await program.page.evaluate(() => getComputedStyle(document.getElementById("loading")).display);
-  expect(loading === "none", "the loading screen still shows over the program");
+  const loading = await program.page.evaluate(() => ({
+    shown: getComputedStyle(document.getElementById("loading")).display,
+    name: document.querySelector("#loading h1").textContent,
+    status: document.getElementById("status").textContent,
+    bar: document.querySelector("#bar div").style.width }));
+  expect(loading.shown === "none", "the loading screen still shows over the program");
+  // The progress line counted the whole program: "10.2 / 10.2 MB".
+  const [arrived, size] = (loading.status.match(/([0-9.]+) \/ ([0-9.]+) MB/) || []).slice(1);
+  expect(loading.name === "Velmora" && arrived && arrived === size && parseFloat(loading.bar) === 100,
+         `the loading screen ended at "${loading.name}", "${loading.status}", bar ${loading.bar}`);
   await program.saveShot("start");
   const timeAtStart = await program.text("Label2");
 
