@@ -194,6 +194,21 @@ async function checkProgram(browser, downloads) {
     const viewport = program.page.viewport();
     expect(profile.x >= 0 && profile.x + profile.width <= viewport.width,
            "the profile window reaches beyond the page");
+    // The plot's own menu (its actions); a menu's event loop would hang the page.
+    const plot = profile.controls.find(c => c.name === "ProfilePlot");
+    await program.page.mouse.click(plot.x + plot.width / 2, plot.y + plot.height / 2, { button: "right" });
+    const plotMenu = await waitFor(async () => {
+      const report = await program.report();
+      return report && report.windows.find(w => w.class === "QMenu");
+    }, 5000);
+    if (expect(plotMenu, "the right button opens no menu on the profile's plot")) {
+      await program.page.keyboard.press("Escape");
+      expect(await waitFor(async () => {
+        const report = await program.report();
+        return report && !report.windows.some(w => w.class === "QMenu");
+      }, 5000), "Escape does not close the plot's menu");
+    }
+    await activeWindow(program, "ProfileWindow");
     await program.page.keyboard.press("Escape");
     expect(await waitFor(async () => !(await program.window("ProfileWindow")), 5000),
            "Escape does not close the profile window");
