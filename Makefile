@@ -3,13 +3,19 @@
 # make test-stress: the tests again and again under load (scripts/stress-test.sh).
 # make windows: cross-build for 64-bit Windows, portable zip and installer in build-windows/.
 # make windows-test: the model and window tests under Wine, then the installer under Wine.
+# make web: cross-build for WebAssembly, the web page's folder and its zip in build-web/.
+# make web-serve: that page on http://127.0.0.1:8080/ with Python's web server.
+# make web-test: the model tests as wasm under node, then the page in headless Chromium.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 # More ctest options, e.g. CTEST_FLAGS="-LE exhaustive".
 CTEST_FLAGS ?=
 
-.PHONY: all run test test-stress bench package deps build clean windows windows-test
+VERSION := $(shell grep -m1 -o 'velmora VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
+
+.PHONY: all run test test-stress bench package deps build clean windows windows-test web web-serve \
+	web-test
 
 all: build
 
@@ -59,3 +65,14 @@ windows-test: windows
 	cd build-windows && $(WINE_CTEST) -j $(JOBS) -L model
 	cd build-windows && $(WINE_CTEST) -L window -E '$(WINE_TESTS_LEFT_OUT)'
 	tests/windows/wine-check.sh build-windows/velmora-*-win64-setup.exe build-windows/tests/windows/WindowProbe.exe
+
+web:
+	BUILD_DIR=build-web JOBS=$(JOBS) scripts/build-web.sh
+
+web-serve: web
+	@echo "Velmora on http://127.0.0.1:8080/ (Ctrl+C stops the server)"
+	python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/velmora-$(VERSION)-web
+
+web-test: web
+	cd build-web && ctest --output-on-failure -j $(JOBS) -L model
+	tests/web/web-check.sh build-web

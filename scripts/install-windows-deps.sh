@@ -18,18 +18,8 @@ packages=(
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
 
-# Debian's source archive, mirroring the binary entry of this machine.
-src_list=/etc/apt/sources.list.d/velmora-debian-src.sources
 need_update=0
-if [ ! -e "$src_list" ] && ! grep -rqs '^\(Types:.*deb-src\|deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  if [ -e /etc/apt/sources.list.d/debian.sources ]; then
-    sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$src_list" >/dev/null
-  else
-    grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-      "${sudo[@]}" tee /etc/apt/sources.list.d/velmora-debian-src.list >/dev/null
-  fi
-  need_update=1
-fi
+[ -n "$("$(dirname "$0")/enable-debian-sources.sh")" ] && need_update=1
 
 missing=()
 for package in "${packages[@]}"; do

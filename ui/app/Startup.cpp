@@ -3,6 +3,8 @@
 #include "access/Accessibility.h"
 #include "base/DesignFont.h"
 #include "base/ProgramIcon.h"
+#include "platform/KeyboardReturn.h"
+#include "platform/WindowReport.h"
 #include "window/Main.h"
 
 #include <QFile>
@@ -30,6 +32,8 @@ void ShowMainWindow(TForm1& Form)
 {
     Form.winId();
     Form.AskForFixedBorder();
+    ReturnKeyboardToMainWindow(Form);
+    OfferWindowReport();
     Form.show();
 }
 

@@ -1,5 +1,8 @@
 #include "DesignFont.h"
 
+#ifdef Q_OS_WASM
+#include <QFontDatabase>
+#endif
 #ifdef Q_OS_WIN
 #include "FluxLadder.h"
 #include "Readout.h"
@@ -43,6 +46,16 @@ void InstallDesignFontSubstitute()
     const QString Fonts = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
     QFontDatabase::addApplicationFont(Fonts + QStringLiteral("LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(Fonts + QStringLiteral("LiberationSans-Bold.ttf"));
+    QFont::insertSubstitution(
+        QString::fromLatin1(kDesignFamily), QString::fromLatin1(kMetricCompatibleFamily));
+}
+#elif defined(Q_OS_WASM)
+// A web page sees no fonts of the system it runs on: the metric-compatible font is built into
+// the program (ui/base/CMakeLists.txt).
+void InstallDesignFontSubstitute()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
     QFont::insertSubstitution(
         QString::fromLatin1(kDesignFamily), QString::fromLatin1(kMetricCompatibleFamily));
 }

@@ -1,5 +1,7 @@
 #include "HandlerErrors.h"
 
+#include "platform/ModalDialogs.h"
+
 #include <QMessageBox>
 #include <QPointer>
 
@@ -21,8 +23,12 @@ void ShowHandlerError(QWidget* Parent, const QString& Message)
     if (BoxShowing)
         return;
     BoxShowing = true;
-    QMessageBox::critical(Parent, QCoreApplication::applicationName(), HandlerErrorText(Message));
-    BoxShowing = false;
+    auto* Box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+        HandlerErrorText(Message), QMessageBox::Ok, Parent);
+    Box->setDefaultButton(QMessageBox::Ok);
+    // Closed, or gone with its parent: the box is over once it is destroyed.
+    QObject::connect(Box, &QObject::destroyed, [] { BoxShowing = false; });
+    ShowModal(Box, {});
 }
 
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) { }

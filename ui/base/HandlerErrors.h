@@ -11,7 +11,8 @@ class QWidget;
 
 // The message as the box shows it: with a full stop added unless it already ends in one.
 QString HandlerErrorText(const QString& Message);
-// Shows the box and returns when it is closed; while one box is open, another error is dropped.
+// Shows the box, and returns when it is closed (in a browser at once, the box staying open);
+// while one box is open, another error is dropped.
 void ShowHandlerError(QWidget* Parent, const QString& Message);
 
 // Runs one handler; an exception does not leave it but goes to the message box.

@@ -4,6 +4,8 @@
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
 #include "base/ReadoutTexts.h"
+#include "platform/ModalDialogs.h"
+#include "platform/ToolWindows.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
@@ -137,21 +139,24 @@ TBuildUpDialog* ShowBuildUpDialog(
     return Dialog;
 }
 
-bool ConfirmClearingForSeries(QWidget* Parent, std::int64_t Count)
+void ConfirmClearingForSeries(
+    QWidget* Parent, std::int64_t Count, const std::function<void()>& Confirmed)
 {
-    QMessageBox Box(QMessageBox::Question, TBuildUpDialog::tr("Build-up series"),
+    auto* Box = new QMessageBox(QMessageBox::Question, TBuildUpDialog::tr("Build-up series"),
         TBuildUpDialog::tr("The screen shows %1. A build-up series starts on a blank screen: "
                            "clear it now?")
             .arg(ElectronCount(Count)),
         QMessageBox::NoButton, Parent);
-    Box.setObjectName(QStringLiteral("ClearForSeriesBox"));
+    Box->setObjectName(QStringLiteral("ClearForSeriesBox"));
     QPushButton* Start
-        = Box.addButton(TBuildUpDialog::tr("Clear and &start"), QMessageBox::AcceptRole);
+        = Box->addButton(TBuildUpDialog::tr("Clear and &start"), QMessageBox::AcceptRole);
     Start->setObjectName(QStringLiteral("ClearAndStartButton"));
-    Box.addButton(QMessageBox::Cancel);
-    Box.setDefaultButton(Start);
-    Box.exec();
-    return Box.clickedButton() == Start;
+    Box->addButton(QMessageBox::Cancel);
+    Box->setDefaultButton(Start);
+    ShowModal(Box, [Box, Start, Confirmed](QDialog&, int) {
+        if (Box->clickedButton() == Start)
+            Confirmed();
+    });
 }
 
 TBuildUpView::TBuildUpView(QWidget* Parent, std::vector<TPicture> Panels)
@@ -312,7 +317,7 @@ QStringList TBuildUpWindow::Captions() const
 TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
 {
     auto* Window = new TBuildUpWindow(Owner, std::move(Panels));
-    Window->show();
+    ShowToolWindow(*Window);
     Window->raise();
     Window->activateWindow();
     return Window;

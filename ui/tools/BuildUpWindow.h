@@ -48,9 +48,11 @@ private:
 TBuildUpDialog* ShowBuildUpDialog(
     QWidget& Owner, const std::function<void(std::vector<std::int64_t>)>& Started);
 
-// Asks whether the Count electrons on the screen may be cleared for a series; true for "Clear
-// and start", false for Cancel or a closed box.
-bool ConfirmClearingForSeries(QWidget* Parent, std::int64_t Count);
+// Asks whether the Count electrons on the screen may be cleared for a series; Confirmed runs
+// on "Clear and start", nothing on Cancel or a closed box. (On the desktop before this returns,
+// in a browser once the box is answered.)
+void ConfirmClearingForSeries(
+    QWidget* Parent, std::int64_t Count, const std::function<void()>& Confirmed);
 
 // The pictures side by side, each scaled to fit with its "N = 10" beneath, across the width.
 class TBuildUpView : public QWidget {

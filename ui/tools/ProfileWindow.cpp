@@ -7,6 +7,8 @@
 #include "base/HandlerErrors.h"
 #include "base/ReadoutTexts.h"
 #include "base/Translations.h"
+#include "platform/PopupMenus.h"
+#include "platform/ToolWindows.h"
 
 #include <QAction>
 #include <QEvent>
@@ -124,7 +126,7 @@ QString TheoryValues(const THitTally& Tally, double WidthMm)
 // right edge over the main window.
 QPoint PlaceBeside(const QWidget& Main, QSize Size)
 {
-    const QRect Frame = Main.frameGeometry();
+    const QRect Frame = MainWindowArea(Main);
     const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
     int Left = Frame.right() + 1 + kGapToMainWindowPx;
     if (Left + Size.width() > Room.right() + 1) {
@@ -196,7 +198,7 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
         connect(Button, &QPushButton::clicked, Action, &QAction::trigger);
         Row->addWidget(Button);
     }
-    Plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    InstallActionsContextMenu(*Plot);
     Layout.addLayout(Row);
     RetranslateExportCommands();
 }
@@ -412,7 +414,7 @@ TProfileWindow* ShowProfileWindow(
         Window = new TProfileWindow(Owner, Tally, Experiment);
         Window->move(PlaceBeside(Owner, Window->size()));
     }
-    Window->show();
+    ShowToolWindow(*Window);
     Window->raise();
     Window->activateWindow();
     return Window;

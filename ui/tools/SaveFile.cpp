@@ -1,6 +1,7 @@
 #include "SaveFile.h"
 
 #include "base/HandlerErrors.h"
+#include "platform/FileSaving.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,8 +70,8 @@ TSavePathChooser& CurrentChooser()
 
 void SaveWithDialog(QWidget* Parent, const TSaveCommand& Command, const TFileWriter& Write)
 {
-    const QString Path = CurrentChooser()(
-        Parent, Command.Title, QDir(SaveFolder(Parent)).filePath(Command.FileName));
+    const QString Path = SavePathFor(Parent, Command.Title,
+        QDir(SaveFolder(Parent)).filePath(Command.FileName), CurrentChooser());
     if (Path.isEmpty())
         return;
     if (QWidget* Main = MainWindowOf(Parent))
@@ -78,6 +79,8 @@ void SaveWithDialog(QWidget* Parent, const TSaveCommand& Command, const TFileWri
     const QString Reason = Write(Path);
     if (!Reason.isEmpty())
         ShowHandlerError(Parent, Command.Failure.arg(QDir::toNativeSeparators(Path), Reason));
+    else
+        HandOverSavedFile(Path);
 }
 
 QString WriteWholeFile(const QString& Path, const QByteArray& Contents)

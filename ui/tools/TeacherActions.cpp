@@ -1,5 +1,7 @@
 #include "TeacherActions.h"
 
+#include "platform/PopupMenus.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -86,14 +88,14 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
 
     Screen->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(Screen, &QWidget::customContextMenuRequested, Menu,
-        [Menu, Screen](const QPoint& At) { Menu->popup(Screen->mapToGlobal(At)); });
+        [Menu, Screen](const QPoint& At) { OpenPopupMenu(*Menu, Screen->mapToGlobal(At)); });
     // The focus is always on a button, never on the screen, so the keyboard's menu keys are
     // window shortcuts that open the screen's menu.
     for (const QKeySequence& Keys :
         { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) }) {
         auto* Shortcut = new QShortcut(Keys, Window);
         QObject::connect(Shortcut, &QShortcut::activated, Menu,
-            [Menu, Screen] { Menu->popup(Screen->mapToGlobal(Screen->rect().center())); });
+            [Menu, Screen] { OpenPopupMenu(*Menu, Screen->mapToGlobal(Screen->rect().center())); });
     }
     return Menu;
 }

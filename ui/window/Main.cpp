@@ -485,13 +485,19 @@ void TForm1::BuildUpSeriesClick()
 
 void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
 {
-    RunGuarded(this, [this, &Counts] {
-        if (Hits.Count() > 0 && !ConfirmClearingForSeries(this, Hits.Count()))
-            return;
-        // Ends a series still running, with the pictures it has.
-        Clear_BTNClick();
-        Series = std::make_unique<TBuildUpRecorder>(std::move(Counts));
-        Run_BTNClick();
+    auto Start = [this, Counts = std::move(Counts)]() mutable {
+        RunGuarded(this, [this, &Counts] {
+            // Ends a series still running, with the pictures it has.
+            Clear_BTNClick();
+            Series = std::make_unique<TBuildUpRecorder>(std::move(Counts));
+            Run_BTNClick();
+        });
+    };
+    RunGuarded(this, [this, &Start] {
+        if (Hits.Count() > 0)
+            ConfirmClearingForSeries(this, Hits.Count(), Start);
+        else
+            Start();
     });
 }
 

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's web page in headless Chromium, used as a person would: mouse and keys on the
+// page, what they see taken from screenshots. Which windows are open, where, and their
+// controls' texts come from the program itself (Module.velmoraWindows(), as a window manager
+// would tell them). Every wait has a bound; every failed expectation prints a FAIL line.
+//
+//   node web-check.js PAGE_URL PROBE_URL
+//
+// PAGE_URL is the program's page, PROBE_URL the page of the probe with failing handlers
+// (HandlerFailureProbe.cpp). CHROMIUM names the browser (default: chromium on PATH).
+// Screenshots go to $SCREENSHOTS_TO (default: none). Exits 1 when anything failed.
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const png = require("./png.js");
+const { launchBrowser, openProgram, waitFor, countDots } = require("./page-lib.js");
+
+const [pageUrl, probeUrl] = process.argv.slice(2);
+if (!pageUrl || !probeUrl) {
+  console.error("usage: node web-check.js PAGE_URL PROBE_URL");
+  process.exit(2);
+}
+const shots = process.env.SCREENSHOTS_TO || "";
+let failures = 0;
+let passes = 0;
+function fail(what) {
+  console.log(`FAIL: ${what}`);
+  ++failures;
+}
+function expect(condition, what) {
+  if (condition) ++passes;
+  else fail(what);
+  return condition;
+}
+const step = what => console.log(`== ${what}`);
+
+function intersects(a, b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A key with Control held, as a person types a shortcut.
+async function pressWithControl(page, key) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key);
+  await page.keyboard.up("Control");
+}
+
+// The window named Name once the program says it is the active one; null after 5 s.
+async function activeWindow(program, name) {
+  return waitFor(async () => {
+    const report = await program.report();
+    const window = report && report.windows.find(w => (name ? w.name === name : true) && w.active);
+    return window && (!name || window.name === name) ? window : null;
+  }, 5000);
+}
+
+async function keysReachMainWindow(program, after) {
+  // The program says when its main window is active again; then its keys must work.
+  expect(await activeWindow(program, "Form1"), `the main window is not active again after ${after}`);
+  // F1 is the main window's shortcut: it works only while the main window has the keyboard.
+  await program.page.keyboard.press("F1");
+  const help = await activeWindow(program, "HelpDialog");
+  expect(help, `F1 after ${after} opens no Help: the keyboard did not come back to the main window`);
+  if (help) {
+    await program.page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window("HelpDialog")), 5000),
+           "Escape does not close the Help");
+    expect(await activeWindow(program, "Form1"), "the main window is not active again after the Help closed");
+  }
+}
+
+async function checkProgram(browser, downloads) {
+  step("the page loads and shows the 777 x 409 screen");
+  const program = await openProgram(browser, pageUrl, "page");
+  if (!expect(program.screen, "no black detection screen on the page within 60 s")) return program;
+  console.log(`first picture ${program.firstPictureMs} ms after the page was asked for`);
+  expect(program.screen.width === 777 && program.screen.height === 409,
+         `the screen is ${program.screen.width} x ${program.screen.height}, not 777 x 409`);
+  const loading = await program.page.evaluate(() => ({
+    shown: getComputedStyle(document.getElementById("loading")).display,
+    name: document.querySelector("#loading h1").textContent,
+    status: document.getElementById("status").textContent,
+    bar: document.querySelector("#bar div").style.width }));
+  expect(loading.shown === "none", "the loading screen still shows over the program");
+  // The progress line counted the whole program: "10.2 / 10.2 MB".
+  const [arrived, size] = (loading.status.match(/([0-9.]+) \/ ([0-9.]+) MB/) || []).slice(1);
+  expect(loading.name === "Velmora" && arrived && arrived === size && parseFloat(loading.bar) === 100,
+         `the loading screen ended at "${loading.name}", "${loading.status}", bar ${loading.bar}`);
+  await program.saveShot("start");
+  const timeAtStart = await program.text("Label2");
+
+  step("Step paints about 100 dots");
+  await program.click("StepBtn");
+  const stepped = await waitFor(async () => (await program.text("Label2")) !== timeAtStart, 5000);
+  expect(stepped, "Step does not change the time readout");
+  const dotsAfterStep = await waitFor(async () => {
+    const dots = countDots(await program.screenPixels());
+    return dots >= 85 ? dots : null;
+  }, 5000);
+  // 100 electrons; on a 777 x 409 screen a few of the discs touch.
+  expect(dotsAfterStep && dotsAfterStep <= 100, `Step shows ${dotsAfterStep} dots, not about 100`);
+  await program.saveShot("step");
+
+  step("Save picture… from the screen's menu downloads the screen's pixels");
+  const onScreenShot = await program.screenShot();
+  const onScreen = png.decode(onScreenShot);
+  await program.click("PaintBox1", { button: "right" });
+  const menu = await waitFor(() => program.window("ScreenMenu"), 5000);
+  if (expect(menu, "the right button opens no menu on the screen (or the menu closed at once)")) {
+    await program.saveShot("menu");
+    await program.page.keyboard.press("s");
+    const file = path.join(downloads, "velmora-100-electrons.png");
+    const saved = await waitFor(async () => fs.existsSync(file) && !fs.existsSync(file + ".crdownload"), 10000);
+    if (expect(saved, "Save picture… gives no download velmora-100-electrons.png")) {
+      const bytes = fs.readFileSync(file);
+      const picture = png.decode(bytes);
+      expect(picture.width === onScreen.width && picture.height === onScreen.height,
+             `the download is ${picture.width} x ${picture.height}, the screen ${onScreen.width} x ${onScreen.height}`);
+      if (picture.width === onScreen.width && picture.height === onScreen.height) {
+        // Column 0 and row 0 are the window's colour on the page, black in the picture's image.
+        let differing = 0;
+        for (let y = 1; y < picture.height; ++y)
+          for (let x = 1; x < picture.width; ++x)
+            for (let c = 0; c < 3; ++c) {
+              const i = (y * picture.width + x) * 4 + c;
+              if (Math.abs(picture.rgba[i] - onScreen.rgba[i]) > 2) { ++differing; break; }
+            }
+        if (!expect(differing === 0, `${differing} pixels of the download differ from the screen's`) && shots) {
+          fs.copyFileSync(file, path.join(shots, "page-download.png"));
+          fs.writeFileSync(path.join(shots, "page-download-screen.png"), onScreenShot);
+        }
+      }
+      const texts = png.texts(bytes);
+      expect(texts.Software === "Velmora" && texts.Electrons === "100",
+             `the download's text chunks are ${JSON.stringify(texts)}`);
+    }
+  }
+
+  step("Run streams and Stop halts");
+  await program.click("Run_BTN");
+  const streamed = await waitFor(async () => countDots(await program.screenPixels()) >= 140, 10000);
+  expect(streamed, "Run adds no dots within 10 s");
+  await program.click("Stop_BTN");
+  // The click is taken once no tick adds dots for 300 ms (three ticks at this flux).
+  let dotsAtStop = -1;
+  await waitFor(async () => {
+    const dots = countDots(await program.screenPixels());
+    const same = dots === dotsAtStop;
+    dotsAtStop = dots;
+    return same;
+  }, 5000, 300);
+  const stoppedAt = await program.text("Label2");
+  // A second of looking: nothing may arrive (the stream would add 100).
+  const moved = await waitFor(async () => (await program.text("Label2")) !== stoppedAt ||
+                                          countDots(await program.screenPixels()) > dotsAtStop + 2, 1000);
+  expect(!moved, "dots or time keep coming after Stop");
+
+  step("Clear blanks");
+  await program.click("Clear_BTN");
+  const cleared = await waitFor(async () => countDots(await program.screenPixels()) === 0, 5000);
+  expect(cleared, "Clear leaves dots on the screen");
+  expect(await waitFor(async () => /Time =\s+0 s/.test(await program.text("Label2")), 2000),
+         `Clear leaves the time readout at "${await program.text("Label2")}"`);
+
+  step("the flux button moves the readout");
+  const fluxBefore = await program.text("Label3");
+  const labelBefore = await program.control("Form1", "Label3");
+  // The upper half of the spin button is its top 17 rows.
+  await program.click("SpinButton1", { dy: 8 });
+  const fluxAfter = await waitFor(async () => {
+    const text = await program.text("Label3");
+    return text !== fluxBefore ? text : null;
+  }, 5000);
+  expect(fluxAfter && /200/.test(fluxAfter), `the flux readout shows "${fluxAfter}" after the up half, from "${fluxBefore}"`);
+  const labelAfter = await program.control("Form1", "Label3");
+  expect(labelAfter && labelAfter.width !== labelBefore.width || /200/.test(fluxAfter || ""),
+         "the flux label keeps its width");
+
+  step("F1 opens the Help; keys reach the main window after it closes");
+  await keysReachMainWindow(program, "a start");
+  await program.saveShot("after-help");
+  await keysReachMainWindow(program, "the Help closed");
+
+  step("the profile window sits beside the screen, not over it");
+  await activeWindow(program, "Form1");
+  await pressWithControl(program.page, "i");
+  const profile = await activeWindow(program, "ProfileWindow");
+  if (expect(profile, "Ctrl+I opens no profile window")) {
+    await program.saveShot("profile");
+    const screen = await program.control("Form1", "PaintBox1");
+    const box = r => JSON.stringify([r.x, r.y, r.width, r.height]);
+    expect(!intersects(profile, screen), `the profile window ${box(profile)} lies over the screen ${box(screen)}`);
+    const viewport = program.page.viewport();
+    expect(profile.x >= 0 && profile.x + profile.width <= viewport.width,
+           "the profile window reaches beyond the page");
+    // The plot's own menu (its actions); a menu's event loop would hang the page.
+    const plot = profile.controls.find(c => c.name === "ProfilePlot");
+    await program.page.mouse.click(plot.x + plot.width / 2, plot.y + plot.height / 2, { button: "right" });
+    const plotMenu = await waitFor(async () => {
+      const report = await program.report();
+      return report && report.windows.find(w => w.class === "QMenu");
+    }, 5000);
+    if (expect(plotMenu, "the right button opens no menu on the profile's plot")) {
+      await program.page.keyboard.press("Escape");
+      expect(await waitFor(async () => {
+        const report = await program.report();
+        return report && !report.windows.some(w => w.class === "QMenu");
+      }, 5000), "Escape does not close the plot's menu");
+    }
+    await activeWindow(program, "ProfileWindow");
+    await program.page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window("ProfileWindow")), 5000),
+           "Escape does not close the profile window");
+    await keysReachMainWindow(program, "the profile window closed");
+  }
+
+  step("a build-up series over dots: the question answered, the series' window beside the screen");
+  await program.click("Add1Btn");
+  await activeWindow(program, "Form1");
+  await pressWithControl(program.page, "b");
+  const dialog = await activeWindow(program, "BuildUpDialog");
+  if (expect(dialog, "Ctrl+B opens no build-up series dialog")) {
+    await program.page.keyboard.press("End");
+    for (let i = 0; i < 40; ++i) await program.page.keyboard.press("Backspace");
+    await program.page.keyboard.type("10, 20");
+    await program.page.keyboard.press("Enter");
+    const question = await activeWindow(program, "ClearForSeriesBox");
+    if (expect(question, "a series over a dot asks nothing before clearing")) {
+      await program.page.keyboard.press("Enter");
+      const strip = await activeWindow(program, "BuildUpWindow");
+      if (expect(strip, "Clear and start gives no series window")) {
+        const viewport = program.page.viewport();
+        expect(strip.width < viewport.width && strip.height < viewport.height,
+               `the series window fills the page (${strip.width} x ${strip.height})`);
+        const screen = await program.control("Form1", "PaintBox1");
+        // Its frame, which Qt draws around the reported area, a few pixels wide.
+        const rightGap = viewport.width - (strip.x + strip.width);
+        expect(rightGap >= 0 && (!intersects(strip, screen) || rightGap <= 8),
+               `the series window ${JSON.stringify([strip.x, strip.y, strip.width, strip.height])} ` +
+               "is neither beside the screen nor at the page's right edge");
+        await program.saveShot("series");
+        await program.page.keyboard.press("Escape");
+        expect(await waitFor(async () => !(await program.window("BuildUpWindow")), 5000),
+               "Escape does not close the series window");
+        await keysReachMainWindow(program, "the series window closed");
+      }
+    }
+  }
+
+  step("no page errors");
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
+async function checkFailingHandlers(browser) {
+  step("a handler's error shows the error box in the browser, and the page goes on");
+  const probe = await openProgram(browser, probeUrl, "probe");
+  if (!expect(probe.screen, "the probe's page shows no screen within 60 s")) return probe;
+  const box = async text => {
+    const report = await probe.report();
+    return report && report.windows.find(w => w.class === "QMessageBox" && w.modal && w.active &&
+                                         w.text === text);
+  };
+  // The first tick at flux 9 installs a new interval, which the probe's timer refuses.
+  await probe.click("Run_BTN");
+  const refused = await waitFor(() => box("Not enough timers available."), 5000);
+  if (expect(refused, "Run with a refused timer shows no error box")) {
+    expect(refused.title === "velmora", `the error box is captioned "${refused.title}"`);
+    await probe.saveShot("error-box");
+    await probe.page.keyboard.press("Enter");
+    expect(await waitFor(async () => !(await box("Not enough timers available.")), 5000),
+           "Enter does not close the error box");
+    await keysReachMainWindow(probe, "the error box closed");
+  }
+  // An error that only the application's notify() catches.
+  await activeWindow(probe, "Form1");
+  await pressWithControl(probe.page, "e");
+  const caught = await waitFor(() => box("The event handler failed."), 5000);
+  if (expect(caught, "an error in an event handler outside the window's slots shows no error box")) {
+    const ok = caught.controls.find(c => c.class === "QPushButton");
+    if (ok) await probe.page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);
+    expect(await waitFor(async () => !(await box("The event handler failed.")), 5000),
+           "the error box's button does not close it");
+    await keysReachMainWindow(probe, "the second error box closed");
+  }
+  await probe.click("StepBtn");
+  expect(await waitFor(async () => countDots(await probe.screenPixels()) >= 5, 5000),
+         "Step paints nothing after the errors");
+  expect(probe.errors.length === 0, `the probe's page reported: ${probe.errors.join(" | ")}`);
+  return probe;
+}
+
+async function checkPixelRatio2(browser) {
+  step("device pixel ratio 2: the screen in twice the pixels, Step paints");
+  const program = await openProgram(browser, pageUrl, "ratio2", { ratio: 2 });
+  if (!expect(program.screen, "no screen at device pixel ratio 2")) return program;
+  const image = await program.screenPixels();
+  expect(image.width === 1554 && image.height === 818, `the screen is ${image.width} x ${image.height} device pixels`);
+  await program.click("StepBtn");
+  expect(await waitFor(async () => countDots(await program.screenPixels()) >= 85, 5000),
+         "Step paints no dots at device pixel ratio 2");
+  await program.saveShot("ratio2");
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
+(async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-downloads-"));
+  if (shots) fs.mkdirSync(shots, { recursive: true });
+  let browser;
+  try {
+    browser = await launchBrowser();
+    const session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    for (const check of [() => checkProgram(browser, downloads), () => checkFailingHandlers(browser),
+                         () => checkPixelRatio2(browser)]) {
+      const program = await check();
+      if (program) await program.page.close();
+    }
+  } catch (error) {
+    fail(`the check itself stopped: ${error.stack || error}`);
+  } finally {
+    if (browser) await browser.close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
+  console.log(`${passes} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+})();

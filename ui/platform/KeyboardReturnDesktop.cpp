@@ -1,0 +1,4 @@
+// The desktop: the window manager chooses the next active window.
+#include "KeyboardReturn.h"
+
+void ReturnKeyboardToMainWindow(QWidget&) { }

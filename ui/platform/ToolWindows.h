@@ -1,0 +1,15 @@
+// The program's windows beside the main window (the profile, the build-up series). On the
+// desktop each is a window of its own. In a browser the main window fills the page and the
+// others are drawn on the same page, over it; Qt's show() would make them fill the page too
+// (ToolWindowsDesktop.cpp, ToolWindowsWeb.cpp).
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// What of the screen the main window Main takes up, in global coordinates, for placing a tool
+// window beside it: its frame on the desktop; in a browser the rectangle around its controls.
+QRect MainWindowArea(const QWidget& Main);
+// Shows a tool window where it was placed.
+void ShowToolWindow(QWidget& Window);

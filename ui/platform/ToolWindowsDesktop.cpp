@@ -1,0 +1,14 @@
+// The desktop: windows of their own.
+#include "ToolWindows.h"
+
+#include <QWidget>
+
+QRect MainWindowArea(const QWidget& Main)
+{
+    return Main.frameGeometry();
+}
+
+void ShowToolWindow(QWidget& Window)
+{
+    Window.show();
+}
