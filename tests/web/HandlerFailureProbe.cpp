@@ -2,7 +2,7 @@
 // that an error raised inside a handler reaches the error box in a browser too:
 //   - Run at the flux of 9 from the start: the first tick installs a new interval, which the
 //     window's timer refuses, inside the window's own guarded handler;
-//   - Ctrl+E: an object's event handler raises an error that only the application's notify()
+//   - Ctrl+J: an object's event handler raises an error that only the application's notify()
 //     catches. (The event is posted: an error thrown through Qt's signal code, which a page's
 //     Qt is built without exceptions for, would leave that code's state behind; the window's
 //     slots catch their own with RunGuarded.)
@@ -54,7 +54,7 @@ int main(int Argc, char** Argv)
     for (int Rung = 0; Rung < 10; ++Rung)
         Form1.SpinButton1DownClick();
     TFailingObject Failing;
-    auto* Fail = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), &Form1);
+    auto* Fail = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), &Form1);
     QObject::connect(Fail, &QShortcut::activated,
         [&Failing] { QCoreApplication::postEvent(&Failing, new QEvent(QEvent::User)); });
     ShowMainWindow(Form1);

@@ -275,7 +275,7 @@ async function checkFailingHandlers(browser) {
   }
   // An error that only the application's notify() catches.
   await activeWindow(probe, "Form1");
-  await pressWithControl(probe.page, "e");
+  await pressWithControl(probe.page, "j");
   const caught = await waitFor(() => box("The event handler failed."), 5000);
   if (expect(caught, "an error in an event handler outside the window's slots shows no error box")) {
     const ok = caught.controls.find(c => c.class === "QPushButton");
