@@ -119,9 +119,17 @@ function countDots(image) {
   return dots;
 }
 
-async function openProgram(browser, url, name, { width = 1366, height = 768, ratio = 1, cache = true } = {}) {
+// languages: what the page's navigator says the browser's languages are, e.g. ["de-DE", "de"].
+async function openProgram(browser, url, name,
+                           { width = 1366, height = 768, ratio = 1, cache = true, languages = null } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(cache);
+  if (languages) {
+    await page.evaluateOnNewDocument(chosen => {
+      Object.defineProperty(navigator, "languages", { get: () => chosen });
+      Object.defineProperty(navigator, "language", { get: () => chosen[0] });
+    }, languages);
+  }
   await page.setViewport({ width, height, deviceScaleFactor: ratio });
   const program = new ProgramPage(page, name);
   const started = Date.now();

@@ -291,6 +291,21 @@ async function checkFailingHandlers(browser) {
   return probe;
 }
 
+async function checkBrowserLanguage(browser) {
+  step("the page speaks the browser's language: German");
+  const program = await openProgram(browser, pageUrl, "german", { languages: ["de-DE", "de"] });
+  if (!expect(program.screen, "no screen with the browser in German")) return program;
+  const time = await program.text("Label2");
+  expect(/^Zeit = 0 s$/.test(time || ""), `the time readout reads "${time}", not "Zeit = 0 s"`);
+  const run = await program.text("Run_BTN");
+  expect(run === "Start", `the Run button reads "${run}", not "Start"`);
+  await program.click("StepBtn");
+  expect(await waitFor(async () => /^Zeit =\s+1 s$/.test((await program.text("Label2")) || ""), 5000),
+         `after Step the time readout reads "${await program.text("Label2")}"`);
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
 async function checkPixelRatio2(browser) {
   step("device pixel ratio 2: the screen in twice the pixels, Step paints");
   const program = await openProgram(browser, pageUrl, "ratio2", { ratio: 2 });
@@ -314,7 +329,7 @@ async function checkPixelRatio2(browser) {
     const session = await browser.target().createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     for (const check of [() => checkProgram(browser, downloads), () => checkFailingHandlers(browser),
-                         () => checkPixelRatio2(browser)]) {
+                         () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
       const program = await check();
       if (program) await program.page.close();
     }
