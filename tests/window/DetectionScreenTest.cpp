@@ -23,30 +23,15 @@ TPixels WhitePixels(const QImage& Image)
     return Lit;
 }
 
-using TSquares = std::set<std::pair<int, int>>;
-
-// The squares of the follower's grid that the screen marks as changed after Count Presents.
-TSquares Marked(const TDetectionScreen& Screen, std::uint32_t Count)
+// The pixels the follower's map holds as white.
+TPixels WhiteInMap(const TChangeMap& Map)
 {
-    TSquares Squares;
-    const int Tile = TDetectionScreen::kChangeTilePx;
-    for (int Row = 0; Row * Tile < Screen.Image().height(); ++Row)
-        for (int Column = 0; Column * Tile < Screen.Image().width(); ++Column)
-            if (Screen.TileChangedSince(Column, Row, Count))
-                Squares.insert({ Column, Row });
-    return Squares;
-}
-
-// The squares in which a pixel differs between the two images.
-TSquares Differing(const QImage& Before, const QImage& After)
-{
-    TSquares Squares;
-    const int Tile = TDetectionScreen::kChangeTilePx;
-    for (int Y = 0; Y < After.height(); ++Y)
-        for (int X = 0; X < After.width(); ++X)
-            if (Before.pixel(X, Y) != After.pixel(X, Y))
-                Squares.insert({ X / Tile, Y / Tile });
-    return Squares;
+    TPixels White;
+    for (int Y = 0; Y < Map.Height(); ++Y)
+        for (int X = 0; X < Map.Width(); ++X)
+            if ((Map.Row(Y)[X / TChangeMap::kWordPx] >> (X % TChangeMap::kWordPx)) & 1)
+                White.insert({ X, Y });
+    return White;
 }
 
 } // namespace
@@ -103,21 +88,20 @@ private slots:
     }
 
     // Batches of steps, each ending in a Present: dots at "x,y", "fill" for a fill of black,
-    // "random" for 300 dots from a fixed seed. After a batch of dots the squares marked are
-    // exactly those that changed; after a fill they hold them all.
-    void FollowerSeesTheSquaresThatChanged_data()
+    // "random" for 300 dots from a fixed seed, "resize" for a new size. After each the map holds
+    // exactly the white pixels, and a batch without a fill or a new size is no change as a whole:
+    // the follower sees all it changed in the bits that turned on.
+    void FollowerSeesWhatChanged_data()
     {
         QTest::addColumn<QString>("Batches");
         QTest::newRow("dots on black") << "12,10 50,30 3,3 98,58";
-        QTest::newRow("dots across square edges") << "8,8 16,23 40,7 0,0";
-        // The dot drawn before the follower came, and dots on the white of earlier ones.
         QTest::newRow("dots on white") << "10,10 | 20,20 20,20 20,21 | 20,20 10,10";
-        QTest::newRow("a dot twice") << "40,40 40,40";
         QTest::newRow("many dots") << "random | random";
-        QTest::newRow("fill") << "30,12 | fill | fill | 30,12 12,12";
+        QTest::newRow("fill") << "30,12 | fill | 30,12 12,12 | fill";
+        QTest::newRow("new size") << "30,12 | resize 30,12 | 70,40";
     }
 
-    void FollowerSeesTheSquaresThatChanged()
+    void FollowerSeesWhatChanged()
     {
         QFETCH(QString, Batches);
         TDetectionScreen Screen(nullptr, QColor::fromRgb(kBackground));
@@ -126,15 +110,18 @@ private slots:
         Screen.DrawDot(10, 10);
         Screen.Present();
         Screen.FollowChanges();
-        QVERIFY(Marked(Screen, Screen.PresentCount()).empty());
+        const TChangeMap& Map = Screen.Changes();
+        QCOMPARE(WhiteInMap(Map), WhitePixels(Screen.Image()));
 
         for (const QString& Batch : Batches.split(u'|')) {
-            const QImage Before = Screen.Image().copy();
+            const TPixels Before = WhitePixels(Screen.Image());
             const std::uint32_t Count = Screen.PresentCount();
             const QStringList Steps = Batch.split(u' ', Qt::SkipEmptyParts);
             for (const QString& Step : Steps) {
                 if (Step == QLatin1String("fill")) {
                     Screen.FillBlack(5, 5, 30, 20);
+                } else if (Step == QLatin1String("resize")) {
+                    Screen.resize(90, 70);
                 } else if (Step == QLatin1String("random")) {
                     std::mt19937 Source(7);
                     std::uniform_int_distribution<int> X(0, 100), Y(0, 60);
@@ -147,28 +134,31 @@ private slots:
             }
             Screen.Present();
             QCOMPARE(Screen.PresentCount(), Count + 1);
-            const TSquares Changed = Differing(Before, Screen.Image());
-            const TSquares Seen = Marked(Screen, Count);
-            if (Steps.contains(QStringLiteral("fill")))
-                QVERIFY(std::includes(Seen.begin(), Seen.end(), Changed.begin(), Changed.end()));
-            else
-                QCOMPARE(Seen, Changed);
-            QVERIFY(Marked(Screen, Count + 1).empty());
+            const TPixels After = WhitePixels(Screen.Image());
+            QCOMPARE(WhiteInMap(Map), After);
+            const bool AsAWhole = Steps.contains(QStringLiteral("fill"))
+                || Steps.contains(QStringLiteral("resize"));
+            if (AsAWhole) {
+                QCOMPARE(Map.LastWholeChange(), Count + 1);
+            } else {
+                // Dots only: no pixel turned from white, so the bits that turned on are all the
+                // pixels that changed.
+                QVERIFY(Map.LastWholeChange() <= Count);
+                QVERIFY(std::includes(After.begin(), After.end(), Before.begin(), Before.end()));
+            }
         }
     }
 
-    // A new size makes all of it new to the follower; one that stops following is forgotten.
-    void FollowerSeesAllOfANewSize()
+    // One that stops following while another still does leaves the map kept.
+    void FollowersAreCounted()
     {
         TDetectionScreen Screen(nullptr, QColor::fromRgb(kBackground));
         Screen.resize(40, 30);
         Screen.FollowChanges();
         Screen.FollowChanges();
         Screen.StopFollowingChanges();
-        const std::uint32_t Count = Screen.PresentCount();
-        Screen.resize(48, 30);
         Screen.DrawDot(5, 5);
-        QCOMPARE(Marked(Screen, Count).size(), std::size_t(6 * 4));
+        QCOMPARE(WhiteInMap(Screen.Changes()), WhitePixels(Screen.Image()));
     }
 
     void DrawingBeforeTheFirstShowIsKept()

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChangeMap.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr QRgb kWhite = 0xffffffff;
@@ -11,24 +9,25 @@ constexpr QRgb kWhite = 0xffffffff;
 
 void TChangeMap::Reset(const QImage& Image, std::uint32_t Stamp)
 {
-    Columns = static_cast<std::size_t>((Image.width() + kTilePx - 1) / kTilePx);
-    const auto Rows = static_cast<std::size_t>((Image.height() + kTilePx - 1) / kTilePx);
-    Stamps.assign(Columns * Rows, Stamp);
-    Words = static_cast<std::size_t>((Image.width() + kWordPx - 1) / kWordPx);
-    White.assign(Words * static_cast<std::size_t>(Image.height()), 0);
-    for (int Row = 0; Row < Image.height(); ++Row) {
-        const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(Row));
-        std::uint64_t* Word = WordsOf(Row);
-        for (int X = 0; X < Image.width(); ++X)
-            Word[X / kWordPx] |= std::uint64_t(Line[X] == kWhite) << (X % kWordPx);
+    Columns = Image.width();
+    Rows = Image.height();
+    PerRow = static_cast<std::size_t>((Columns + kWordPx - 1) / kWordPx);
+    Words.assign(PerRow * static_cast<std::size_t>(Rows), 0);
+    for (int Y = 0; Y < Rows; ++Y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+        TWord* Word = Words.data() + static_cast<std::size_t>(Y) * PerRow;
+        for (int X = 0; X < Columns; ++X)
+            Word[X / kWordPx] |= TWord(Line[X] == kWhite) << (X % kWordPx);
     }
+    Whole = Stamp;
 }
 
-void TChangeMap::Unwhiten(const QRect& Device)
+void TChangeMap::Blacken(const QRect& Device, std::uint32_t Stamp)
 {
-    for (int Row = Device.top(); Row <= Device.bottom(); ++Row) {
-        std::uint64_t* Word = WordsOf(Row);
+    for (int Y = Device.top(); Y <= Device.bottom(); ++Y) {
+        TWord* Word = Words.data() + static_cast<std::size_t>(Y) * PerRow;
         for (int Index = Device.left() / kWordPx; Index <= Device.right() / kWordPx; ++Index)
             Word[Index] &= ~Bits(Index * kWordPx, Device.left(), Device.right());
     }
+    Whole = std::max(Whole, Stamp);
 }

@@ -52,7 +52,7 @@ void TDetectionScreen::FitCanvasToSize()
     PrepareDotShape(Ratio);
     // All of it is new to whoever follows it.
     if (Followers > 0)
-        Changes.Reset(Canvas, Presents + 1);
+        Map.Reset(Canvas, Presents + 1);
 }
 
 void TDetectionScreen::FillBlack(int Left, int Top, int Right, int Bottom)
@@ -68,10 +68,8 @@ void TDetectionScreen::FillBlack(int Left, int Top, int Right, int Bottom)
         auto* Line = reinterpret_cast<QRgb*>(Canvas.scanLine(Row));
         std::fill(Line + Device.left(), Line + Device.right() + 1, kBlack);
     }
-    if (Followers > 0) {
-        Changes.Unwhiten(Device);
-        Changes.Stamp(Device.left(), Device.top(), Device.right(), Device.bottom(), Presents + 1);
-    }
+    if (Followers > 0)
+        Map.Blacken(Device, Presents + 1);
     MarkChanged(QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)));
 }
 
@@ -106,12 +104,6 @@ void TDetectionScreen::DrawDot(int X, int Y)
     const int Height = Canvas.height();
     const qsizetype Stride = Canvas.bytesPerLine();
     uchar* const Pixels = Canvas.bits();
-    // For whoever follows the image: whether a pixel changed, and the box of those lit.
-    bool Fresh = false;
-    int LitLeft = Width;
-    int LitRight = -1;
-    int LitTop = Height;
-    int LitBottom = -1;
     const auto Light = [&](int Row, std::pair<int, int> Span) {
         if (Row < 0 || Row >= Height)
             return;
@@ -120,13 +112,8 @@ void TDetectionScreen::DrawDot(int X, int Y)
         const int To = std::min(Width - 1, Span.second);
         for (int Column = From; Column <= To; ++Column)
             Line[Column] = kWhite;
-        if (Followers == 0 || From > To)
-            return;
-        Fresh |= Changes.Whiten(Row, From, To);
-        LitLeft = std::min(LitLeft, From);
-        LitRight = std::max(LitRight, To);
-        LitTop = std::min(LitTop, Row);
-        LitBottom = std::max(LitBottom, Row);
+        if (Followers > 0 && From <= To)
+            Map.Whiten(Row, From, To);
     };
 
     if (WholeScale > 0) {
@@ -143,8 +130,6 @@ void TDetectionScreen::DrawDot(int X, int Y)
         for (int Row = static_cast<int>(std::floor(CentreY - Radius)); Row <= LastRow; ++Row)
             Light(Row, DotSpan(X * Ratio, Row + 0.5 - CentreY, Radius));
     }
-    if (LitLeft <= LitRight)
-        Changes.Stamp(LitLeft, LitTop, LitRight, LitBottom, Fresh ? Presents + 1 : 0);
     // One logical pixel of margin covers device pixels that round outwards.
     MarkChanged(QRect(X - 3, Y - 3, 6, 6));
 }
@@ -157,7 +142,7 @@ void TDetectionScreen::MarkChanged(const QRect& Area)
 void TDetectionScreen::FollowChanges() const
 {
     if (Followers++ == 0)
-        Changes.Reset(Canvas, Presents);
+        Map.Reset(Canvas, Presents);
 }
 
 void TDetectionScreen::StopFollowingChanges() const

@@ -28,21 +28,16 @@ public:
 
     const QImage& Image() const { return Canvas; }
 
-    // For views that follow the image: while one follows it, the screen records which squares
-    // of kChangeTilePx device pixels changed in which Present, so a view need only look at the
-    // squares changed since it last looked. Following changes nothing that the screen shows, so
-    // a view holding it as const may follow it; it takes the image as it stands when it starts.
-    static constexpr int kChangeTilePx = TChangeMap::kTilePx;
+    // For views that follow the image: while one follows it, the screen keeps the map of its
+    // white pixels and of its changes that the map does not tell (see TChangeMap). Following
+    // changes nothing that the screen shows, so a view holding it as const may follow it; it
+    // takes the image as it stands when it starts.
     void FollowChanges() const;
     void StopFollowingChanges() const;
-    // How many Presents so far asked for a repaint.
+    const TChangeMap& Changes() const { return Map; }
+    // How many Presents so far asked for a repaint; a change drawn since the last is in the
+    // next.
     std::uint32_t PresentCount() const { return Presents; }
-    // Whether a pixel of the square in column Column and row Row of squares changed after the
-    // Count-th Present (and is presented or still to be), while followed.
-    bool TileChangedSince(int Column, int Row, std::uint32_t Count) const
-    {
-        return Changes.ChangedSince(Column, Row, Count);
-    }
 
 signals:
     // Present asked for a repaint of Area, in logical pixels: what changed in the image since the
@@ -67,5 +62,5 @@ private:
     std::vector<std::pair<int, int>> DotShape; // lit columns of each row, centre at 0
     std::uint32_t Presents = 0;
     mutable int Followers = 0;
-    mutable TChangeMap Changes; // while followed
+    mutable TChangeMap Map; // while followed
 };
