@@ -60,9 +60,9 @@ public:
     // What changed on the screen since the last redraw is scaled and repainted in bands of
     // this many rows of the screen's image, each from the first to the last pixel changed in
     // a stretch of it.
-    static constexpr int kTilePx = 8;
+    static constexpr int kTilePx = 4;
     // Stretches this few unchanged pixels apart are repainted together with the gap.
-    static constexpr int kJoinedGapPx = 8;
+    static constexpr int kJoinedGapPx = 4;
     // The texts' colours; none is pure white, so the dots are the only white on the view.
     static constexpr QRgb kTextColour = 0xffebebeb;
     static constexpr QRgb kTimeColour = 0xffff5050; // the main window shows the time in red
