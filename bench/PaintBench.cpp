@@ -1,9 +1,11 @@
 // The paint path of a Step at flux 10000 (sampling, drawing 10000 dots into the screen image,
-// one update) against the model's own cost of the same Step, and with the intensity profile open.
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// one update) against the model's own cost of the same Step, with the intensity profile open, and
+// with the projector view open and closed. Runs on the offscreen platform unless QT_QPA_PLATFORM
+// says otherwise, on a screen of 1600 x 900, where the projector view shows each pixel as 2 x 2.
 #include "Experiment.h"
 #include "base/DesignFont.h"
 #include "tools/ProfileWindow.h"
+#include "tools/ProjectorView.h"
 #include "window/Main.h"
 
 #include <QApplication>
@@ -92,11 +94,40 @@ void WindowStepAtFlux10000WithProfile(benchmark::State& State)
 BENCHMARK(WindowStepAtFlux10000WithProfile)->Args({ 0, 0 })->Args({ 0, 1 });
 BENCHMARK(WindowStepAtFlux10000WithProfile)->Args({ 1, 0 })->Args({ 1, 1 })->Iterations(40);
 
+// The Step with its repaint, the projector view closed (Range(0) 0) or open full screen (1). The
+// Steps are spaced out as clicks are, untimed in between, so that with the view open each one
+// brings its own redraw of the view, timed up to the view's repaint.
+void WindowStepAtFlux10000Projector(benchmark::State& State)
+{
+    TForm1 Form(1);
+    Form.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Form.show();
+    for (int I = 0; I < kFluxUpClicksTo10000; ++I)
+        Form.SpinButton1UpClick();
+    const TProjectorView* View = State.range(0) == 1 ? ShowProjectorView(Form) : nullptr;
+    QCoreApplication::processEvents();
+    for (auto _ : State) {
+        State.PauseTiming();
+        QThread::msleep(TProjectorView::kMinRedrawIntervalMs + 10);
+        State.ResumeTiming();
+        Form.StepBtnClick();
+        QCoreApplication::processEvents();
+        // The view's redraw is due at once; it asks for its repaint, which the next pass brings.
+        while (View && View->RedrawPending())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    if (View)
+        State.counters["redraws"] = View->RedrawCount();
+}
+BENCHMARK(WindowStepAtFlux10000Projector)->Arg(0)->Iterations(40);
+BENCHMARK(WindowStepAtFlux10000Projector)->Arg(1)->Iterations(40);
+
 } // namespace
 
 int main(int Argc, char** Argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_BENCH_SCREEN, 0);
     QApplication Application(Argc, Argv);
     InstallDesignFontSubstitute();
     benchmark::Initialize(&Argc, Argv);

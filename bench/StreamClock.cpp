@@ -1,7 +1,8 @@
 // A running stream at flux 10000 (or another) in the real window, driven by its own timer, for a
 // number of wall-clock seconds (60 unless given): how far the simulated clock is from the wall
 // clock, and the CPU time per simulated second. With "profile" as the third argument the
-// intensity profile is open beside it. Run it on a display, e.g. under Xvfb.
+// intensity profile is open beside it, with "projector" the projector view full screen on the
+// main window's screen. Run it on a display, e.g. under Xvfb.
 #include "ProcessStats.h"
 #include "base/DesignFont.h"
 #include "window/Main.h"
@@ -22,6 +23,7 @@ int main(int Argc, char** Argv)
     // themselves with one electron each.
     const int Flux = Argc > 2 ? std::atoi(Argv[2]) : 10000;
     const bool WithProfile = Argc > 3 && std::strcmp(Argv[3], "profile") == 0;
+    const bool WithProjector = Argc > 3 && std::strcmp(Argv[3], "projector") == 0;
     QApplication Application(Argc, Argv);
     InstallDesignFontSubstitute();
     TForm1 Form1;
@@ -33,6 +35,8 @@ int main(int Argc, char** Argv)
         Form1.SpinButton1DownClick();
     if (WithProfile)
         Form1.IntensityProfileClick();
+    if (WithProjector)
+        Form1.ProjectorViewClick();
 
     QElapsedTimer Wall;
     double CpuAtStart = 0;

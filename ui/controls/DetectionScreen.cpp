@@ -50,6 +50,9 @@ void TDetectionScreen::FitCanvasToSize()
     Canvas = std::move(Resized);
     CanvasLogicalSize = size();
     PrepareDotShape(Ratio);
+    // All of it is new to whoever follows it.
+    if (Followers > 0)
+        Map.Reset(Canvas, Presents + 1);
 }
 
 void TDetectionScreen::FillBlack(int Left, int Top, int Right, int Bottom)
@@ -65,6 +68,8 @@ void TDetectionScreen::FillBlack(int Left, int Top, int Right, int Bottom)
         auto* Line = reinterpret_cast<QRgb*>(Canvas.scanLine(Row));
         std::fill(Line + Device.left(), Line + Device.right() + 1, kBlack);
     }
+    if (Followers > 0)
+        Map.Blacken(Device, Presents + 1);
     MarkChanged(QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)));
 }
 
@@ -107,6 +112,8 @@ void TDetectionScreen::DrawDot(int X, int Y)
         const int To = std::min(Width - 1, Span.second);
         for (int Column = From; Column <= To; ++Column)
             Line[Column] = kWhite;
+        if (Followers > 0 && From <= To)
+            Map.Whiten(Row, From, To);
     };
 
     if (WholeScale > 0) {
@@ -132,12 +139,24 @@ void TDetectionScreen::MarkChanged(const QRect& Area)
     Changed |= Area;
 }
 
+void TDetectionScreen::FollowChanges() const
+{
+    if (Followers++ == 0)
+        Map.Reset(Canvas, Presents);
+}
+
+void TDetectionScreen::StopFollowingChanges() const
+{
+    Followers = std::max(0, Followers - 1);
+}
+
 void TDetectionScreen::Present()
 {
     if (Changed.isEmpty())
         return;
     const QRect Area = Changed & rect();
     Changed = QRect();
+    ++Presents;
     update(Area);
     emit Presented(Area);
 }

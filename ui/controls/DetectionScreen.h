@@ -3,10 +3,13 @@
 // Pixels relative to the screen's top-left corner, Y downwards; right and bottom exclusive.
 #pragma once
 
+#include "ChangeMap.h"
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,17 @@ public:
     void Present();
 
     const QImage& Image() const { return Canvas; }
+
+    // For views that follow the image: while one follows it, the screen keeps the map of its
+    // white pixels and of its changes that the map does not tell (see TChangeMap). Following
+    // changes nothing that the screen shows, so a view holding it as const may follow it; it
+    // takes the image as it stands when it starts.
+    void FollowChanges() const;
+    void StopFollowingChanges() const;
+    const TChangeMap& Changes() const { return Map; }
+    // How many Presents so far asked for a repaint; a change drawn since the last is in the
+    // next.
+    std::uint32_t PresentCount() const { return Presents; }
 
 signals:
     // Present asked for a repaint of Area, in logical pixels: what changed in the image since the
@@ -46,4 +60,7 @@ private:
     QRect Changed;
     int WholeScale = 0; // device pixels per logical pixel when whole, else 0
     std::vector<std::pair<int, int>> DotShape; // lit columns of each row, centre at 0
+    std::uint32_t Presents = 0;
+    mutable int Followers = 0;
+    mutable TChangeMap Map; // while followed
 };

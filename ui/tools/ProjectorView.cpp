@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectorView.h"
 
+#include "SquarePixels.h"
 #include "base/DesignFont.h"
 #include "controls/DetectionScreen.h"
 
@@ -13,36 +14,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-namespace {
-
-constexpr int kMinTextPx = 8;
-// Beyond this many changed runs of tiles one rectangle around them all costs less to repaint.
-constexpr std::size_t kMaxUpdateRects = 32;
-
-bool TileDiffers(const QImage& Now, const QImage& Before, const QRect& Tile)
-{
-    const auto Bytes = static_cast<std::size_t>(Tile.width()) * sizeof(QRgb);
-    const auto Offset = static_cast<std::size_t>(Tile.left()) * sizeof(QRgb);
-    for (int Row = Tile.top(); Row <= Tile.bottom(); ++Row) {
-        if (std::memcmp(Now.constScanLine(Row) + Offset, Before.constScanLine(Row) + Offset, Bytes))
-            return true;
-    }
-    return false;
-}
-
-void CopyTile(const QImage& From, QImage& To, const QRect& Tile)
-{
-    const auto Bytes = static_cast<std::size_t>(Tile.width()) * sizeof(QRgb);
-    const auto Offset = static_cast<std::size_t>(Tile.left()) * sizeof(QRgb);
-    for (int Row = Tile.top(); Row <= Tile.bottom(); ++Row)
-        std::memcpy(To.scanLine(Row) + Offset, From.constScanLine(Row) + Offset, Bytes);
-}
-
-} // namespace
 
 TProjectorLayout LayOutProjector(QSize View, QSize Image)
 {
@@ -122,6 +97,9 @@ void TProjectorView::Retranslate()
 void TProjectorView::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
+    if (!Following)
+        Screen.FollowChanges();
+    Following = true;
     // While hidden it kept nothing; show the picture as it stands now.
     Stale = true;
     Redraw();
@@ -130,10 +108,13 @@ void TProjectorView::showEvent(QShowEvent* Event)
 void TProjectorView::hideEvent(QHideEvent* Event)
 {
     QWidget::hideEvent(Event);
+    if (Following)
+        Screen.StopFollowingChanges();
+    Following = false;
     Due->stop();
-    // Closed it holds no copy of the picture.
-    Kept = QImage();
-    Scaled = QImage();
+    // Closed it follows nothing.
+    PlacedImage = QSize();
+    ShownWhite = {};
     Stale = true;
 }
 
@@ -207,21 +188,18 @@ void TProjectorView::Redraw()
     Due->stop();
     const QImage& Source = Screen.Image();
     ScaledPixels = 0;
-    if (Stale || Source.size() != Kept.size() || Scaled.devicePixelRatio() != devicePixelRatioF()) {
+    if (Stale || Source.size() != PlacedImage || PlacedRatio != devicePixelRatioF()) {
         Rebuild();
     } else if (!Pending.isEmpty()) {
-        const QRegion Changed = RefreshTiles(Pending);
+        const QRegion Changed = TakeChanges(Pending);
         if (!Changed.isEmpty())
             update(Changed);
     }
     Pending = QRect();
 
-    const TProjectorReadouts Now = Readouts();
-    if (Now.Count != Shown.Count || Now.Running != Shown.Running)
-        update(ToLogical(Placed.TopBand));
-    if (Now.Time != Shown.Time || Now.Flux != Shown.Flux)
-        update(ToLogical(Placed.BottomBand));
-    Shown = Now;
+    Shown = Readouts();
+    ShowLine(TopLine, Shown.Count, StateText());
+    ShowLine(BottomLine, Shown.Time, Shown.Flux);
     ++Redraws;
     SinceRedraw.start();
 }
@@ -231,88 +209,149 @@ void TProjectorView::Rebuild()
 {
     const qreal Ratio = devicePixelRatioF();
     const QSize ViewPixels(qRound(width() * Ratio), qRound(height() * Ratio));
-    // The screen keeps its image in 32-bit pixels; the tiles are compared and copied as such.
-    Kept = Screen.Image().convertToFormat(QImage::Format_RGB32).copy();
-    Placed = LayOutProjector(ViewPixels, Kept.size());
-    Scaled = QImage(Kept.size() * Placed.Factor, QImage::Format_RGB32);
-    Scaled.setDevicePixelRatio(Ratio);
-    ScaleInto(Kept.rect());
-    ScaledPixels = static_cast<qint64>(Kept.width()) * Kept.height();
+    PlacedImage = Screen.Image().size();
+    Placed = LayOutProjector(ViewPixels, PlacedImage);
+    const TChangeMap& Map = Screen.Changes();
+    ShownWhite.assign(
+        Map.Row(0), Map.Row(0) + Map.WordsPerRow() * static_cast<std::size_t>(Map.Height()));
+    PlacedRatio = Ratio;
+    ScaledPixels = static_cast<qint64>(PlacedImage.width()) * PlacedImage.height();
+    SeenPresents = Screen.PresentCount();
 
     // As large as kTextShare of the height where both bands have room for it.
     const int Band = ToLogical(Placed.TopBand).height();
     const int Room = std::min(Band, ToLogical(Placed.BottomBand).height());
+    constexpr int kMinTextPx = TProjectorLine::kMinTextPx;
     TextPx = std::max(kMinTextPx, static_cast<int>(std::lround(height() * kTextShare)));
     while (TextPx > kMinTextPx && QFontMetrics(DesignFont(TextPx, true)).height() > Room)
         --TextPx;
+    TextFont = DesignFont(TextPx, true);
+    TopLine = TProjectorLine(
+        ToLogical(Placed.TopBand), TextFont, Shown.Count, StateText(), layoutDirection());
+    BottomLine = TProjectorLine(
+        ToLogical(Placed.BottomBand), TextFont, Shown.Time, Shown.Flux, layoutDirection());
     Stale = false;
     update();
 }
 
-// Compares the screen image with the kept copy in tiles over Area and scales those that differ;
-// returns the view's logical pixels to repaint.
-QRegion TProjectorView::RefreshTiles(const QRect& Area)
+// Takes what changed on the screen over Area since the last look; returns the view's logical
+// pixels to repaint. Where the screen changed only by dots, those are the pixels that turned
+// white, in bands of kTilePx rows: in each band the stretches of columns where one did, joined
+// across gaps of up to kJoinedGapPx. Otherwise the whole picture.
+QRegion TProjectorView::TakeChanges(const QRect& Area)
 {
-    const QImage& Source = Screen.Image();
-    std::vector<QRect> Runs; // changed tiles side by side in a row, in pixels of the image
-    const int FirstLeft = Area.left() / kTilePx * kTilePx;
-    for (int Top = Area.top() / kTilePx * kTilePx; Top <= Area.bottom(); Top += kTilePx) {
-        QRect Run;
-        for (int Left = FirstLeft; Left <= Area.right(); Left += kTilePx) {
-            const QRect Tile = QRect(Left, Top, kTilePx, kTilePx) & Source.rect();
-            if (!TileDiffers(Source, Kept, Tile)) {
-                if (!Run.isNull())
-                    Runs.push_back(Run);
-                Run = QRect();
-                continue;
-            }
-            CopyTile(Source, Kept, Tile);
-            ScaleInto(Tile);
-            ScaledPixels += static_cast<qint64>(Tile.width()) * Tile.height();
-            Run = Run.isNull() ? Tile : Run.united(Tile);
-        }
-        if (!Run.isNull())
-            Runs.push_back(Run);
+    const TChangeMap& Map = Screen.Changes();
+    const std::size_t Words = Map.WordsPerRow() * static_cast<std::size_t>(Map.Height());
+    if (Map.LastWholeChange() > SeenPresents || ShownWhite.size() != Words) {
+        ShownWhite.assign(Map.Row(0), Map.Row(0) + Words);
+        SeenPresents = Screen.PresentCount();
+        ScaledPixels = static_cast<qint64>(Map.Width()) * Map.Height();
+        return ToLogical(Placed.Picture, PlacedRatio);
     }
 
-    const auto InView = [this](const QRect& Part) {
-        return ToLogical(QRect(Placed.Picture.topLeft() + Part.topLeft() * Placed.Factor,
-            Part.size() * Placed.Factor));
-    };
-    if (Runs.size() > kMaxUpdateRects) {
-        QRect Around;
-        for (const QRect& Run : Runs)
-            Around |= Run;
-        return InView(Around);
-    }
+    const int Factor = Placed.Factor;
+    // One to one, the rectangles come apart and in the order a region keeps them; scaled, the
+    // device pixels of neighbouring bands may share a logical one.
+    const bool Apart = PlacedRatio == 1;
+    Repainted.clear();
     QRegion Changed;
-    for (const QRect& Run : Runs)
-        Changed += InView(Run);
+    const auto Take = [&](int Left, int Right, int Top, int Bottom) {
+        const QRect Run(QPoint(Left, Top), QPoint(Right, Bottom));
+        ScaledPixels += static_cast<qint64>(Run.width()) * Run.height();
+        const QRect InView = ToLogical(
+            QRect(Placed.Picture.topLeft() + Run.topLeft() * Factor, Run.size() * Factor),
+            PlacedRatio);
+        if (Apart)
+            Repainted.push_back(InView);
+        else
+            Changed += InView;
+    };
+    const QRect Within = Area & QRect(0, 0, Map.Width(), Map.Height());
+    const auto FirstWord = static_cast<std::size_t>(Within.left() / TChangeMap::kWordPx);
+    const auto LastWord = static_cast<std::size_t>(Within.right() / TChangeMap::kWordPx);
+    for (int Top = Within.top() / kTilePx * kTilePx; Top <= Within.bottom(); Top += kTilePx) {
+        const int Bottom = std::min(Top + kTilePx, Map.Height()) - 1;
+        // The pixels of the band that turned white, and the map as shown from now on.
+        Band.assign(Map.WordsPerRow(), 0);
+        for (int Row = Top; Row <= Bottom; ++Row) {
+            const TChangeMap::TWord* Now = Map.Row(Row);
+            TChangeMap::TWord* Was
+                = ShownWhite.data() + static_cast<std::size_t>(Row) * Map.WordsPerRow();
+            for (std::size_t Word = FirstWord; Word <= LastWord; ++Word) {
+                Band[Word] |= Now[Word] ^ Was[Word];
+                Was[Word] = Now[Word];
+            }
+        }
+        int RunStart = -1;
+        int RunEnd = -1; // the pixel after the run's last changed one
+        for (std::size_t Word = FirstWord; Word <= LastWord; ++Word) {
+            for (TChangeMap::TWord Bits = Band[Word]; Bits != 0; Bits &= Bits - 1) {
+                const int X = static_cast<int>(Word) * TChangeMap::kWordPx + std::countr_zero(Bits);
+                if (RunStart >= 0 && X - RunEnd > kJoinedGapPx) {
+                    Take(RunStart, RunEnd - 1, Top, Bottom);
+                    RunStart = -1;
+                }
+                if (RunStart < 0)
+                    RunStart = X;
+                RunEnd = X + 1;
+            }
+        }
+        if (RunStart >= 0)
+            Take(RunStart, RunEnd - 1, Top, Bottom);
+    }
+    SeenPresents = Screen.PresentCount();
+    if (Apart)
+        Changed.setRects(Repainted.data(), static_cast<int>(Repainted.size()));
     return Changed;
 }
 
-// Each pixel of the kept image in Area becomes a Factor x Factor square of the scaled picture:
-// its first row made pixel by pixel, the others copies of it.
-void TProjectorView::ScaleInto(const QRect& Area)
+// The picture's part of Region, scaled from the kept image straight into what the painter paints
+// on where that is a plain image; elsewhere (a screen of a fractional scale, another paint
+// engine) part by part through an image of the part's size.
+void TProjectorView::PaintPicture(QPainter& Painter, const QRegion& Region) const
 {
-    const int Factor = Placed.Factor;
-    const int Left = Area.left() * Factor;
-    const auto RowBytes = static_cast<std::size_t>(Area.width() * Factor) * sizeof(QRgb);
-    for (int Row = Area.top(); Row <= Area.bottom(); ++Row) {
-        const auto* From = reinterpret_cast<const QRgb*>(Kept.constScanLine(Row)) + Area.left();
-        auto* To = reinterpret_cast<QRgb*>(Scaled.scanLine(Row * Factor)) + Left;
-        for (int Column = 0; Column < Area.width(); ++Column)
-            std::fill_n(To + Column * Factor, Factor, From[Column]);
-        for (int Copy = 1; Copy < Factor; ++Copy)
-            std::memcpy(
-                reinterpret_cast<QRgb*>(Scaled.scanLine(Row * Factor + Copy)) + Left, To, RowBytes);
+    const qreal Ratio = devicePixelRatioF();
+    const QRect Picture = Placed.Picture & QRect(QPoint(0, 0), size() * Ratio);
+    QPoint Offset;
+    if (QImage* Target = PlainTarget(Painter, Ratio, Offset)) {
+        const int Whole = static_cast<int>(Ratio);
+        const QRect Writable = Picture & QRect(-Offset, Target->size());
+        uchar* Bits = Target->bits();
+        const qsizetype Stride = Target->bytesPerLine();
+        for (const QRect& Part : Region) {
+            const QRect Device = QRect(Part.topLeft() * Whole, Part.size() * Whole) & Writable;
+            if (!Device.isEmpty())
+                ScaleSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride,
+                    -Offset, Device);
+        }
+        return;
+    }
+    for (const QRect& Part : Region) {
+        const QRect Device = QRect(QPoint(static_cast<int>(std::floor(Part.left() * Ratio)),
+                                       static_cast<int>(std::floor(Part.top() * Ratio))),
+                                 QPoint(static_cast<int>(std::ceil((Part.right() + 1) * Ratio)) - 1,
+                                     static_cast<int>(std::ceil((Part.bottom() + 1) * Ratio)) - 1))
+            & Picture;
+        if (Device.isEmpty())
+            continue;
+        QImage Squares(Device.size(), QImage::Format_RGB32);
+        Squares.setDevicePixelRatio(Ratio);
+        ScaleSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Squares.bits(),
+            Squares.bytesPerLine(), Device.topLeft(), Device);
+        Painter.drawImage(QPointF(Device.topLeft()) / Ratio, Squares);
     }
 }
 
 // Device pixels of the view as the logical pixels that cover them.
 QRect TProjectorView::ToLogical(const QRect& Device) const
 {
-    const qreal Ratio = devicePixelRatioF();
+    return ToLogical(Device, devicePixelRatioF());
+}
+
+QRect TProjectorView::ToLogical(const QRect& Device, qreal Ratio)
+{
+    if (Ratio == 1)
+        return Device;
     return QRect(QPoint(static_cast<int>(std::floor(Device.left() / Ratio)),
                      static_cast<int>(std::floor(Device.top() / Ratio))),
         QPoint(static_cast<int>(std::ceil((Device.right() + 1) / Ratio)) - 1,
@@ -328,37 +367,32 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
                            static_cast<int>(std::ceil(Placed.Picture.top() / Ratio))),
         QPoint(static_cast<int>(std::floor((Placed.Picture.right() + 1) / Ratio)) - 1,
             static_cast<int>(std::floor((Placed.Picture.bottom() + 1) / Ratio)) - 1));
-    for (const QRect& Part : Event->region() - (Scaled.isNull() ? QRect() : Inside))
+    const QRegion& Region = Event->region();
+    // The screen's image as the layout was made for it; in the moment between a change of its
+    // size and the redraw that follows, black.
+    const QImage& Source = Screen.Image();
+    const bool Fits = Source.size() == PlacedImage && Source.depth() == 32;
+    if (!Fits && !PlacedImage.isEmpty())
+        ScheduleRedraw();
+    const bool Shows = Fits && !PlacedImage.isEmpty();
+    for (const QRect& Part : Region - (Shows ? Inside : QRect()))
         Painter.fillRect(Part, Qt::black);
-    if (!Scaled.isNull())
-        Painter.drawImage(QPointF(Placed.Picture.topLeft()) / Ratio, Scaled);
+    if (Shows)
+        PaintPicture(Painter, Region & ToLogical(Placed.Picture));
 
-    const QRect Top = ToLogical(Placed.TopBand);
-    const QRect Bottom = ToLogical(Placed.BottomBand);
-    if (Event->region().intersects(Top))
-        DrawLine(Painter, Top, Shown.Count, QColor(kTextColour), StateText(),
-            QColor(Shown.Running ? kRunningColour : kStoppedColour));
-    if (Event->region().intersects(Bottom))
-        DrawLine(Painter, Bottom, Shown.Time, QColor(kTimeColour), Shown.Flux, QColor(kTextColour));
+    TopLine.Draw(Painter, Region, QColor(kTextColour),
+        QColor(Shown.Running ? kRunningColour : kStoppedColour));
+    BottomLine.Draw(Painter, Region, QColor(kTimeColour), QColor(kTextColour));
 }
 
-// Left and Right at the band's two ends, vertically centred; smaller where they would meet.
-void TProjectorView::DrawLine(QPainter& Painter, const QRect& Band, const QString& Left,
-    const QColor& LeftColour, const QString& Right, const QColor& RightColour) const
+// Repaints what changes on the band to show Left and Right.
+void TProjectorView::ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right)
 {
-    const int Margin = Band.width() / 50;
-    QFont Font = DesignFont(TextPx, true);
-    const QFontMetrics Metrics(Font);
-    const int Room = Band.width() - 3 * Margin;
-    const int Needed = Metrics.horizontalAdvance(Left) + Metrics.horizontalAdvance(Right);
-    if (Needed > Room && Room > 0)
-        Font.setPixelSize(std::max(kMinTextPx, TextPx * Room / Needed));
-    Painter.setFont(Font);
-    const QRect Inner = Band.adjusted(Margin, 0, -Margin, 0);
-    Painter.setPen(LeftColour);
-    Painter.drawText(Inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Left);
-    Painter.setPen(RightColour);
-    Painter.drawText(Inner, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, Right);
+    if (Left == Line.Left() && Right == Line.Right())
+        return;
+    TProjectorLine Now(Line.Band(), TextFont, Left, Right, layoutDirection(), &Line);
+    update(Line.ChangedArea(Now));
+    Line = std::move(Now);
 }
 
 void TProjectorView::Request(void (TProjectorView::*Signal)())

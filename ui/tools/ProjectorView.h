@@ -6,18 +6,22 @@
 // Sizes and places in device pixels unless said otherwise.
 #pragma once
 
+#include "ProjectorLine.h"
+#include "controls/DetectionScreen.h"
+
 #include <QElapsedTimer>
-#include <QImage>
+#include <QFont>
 #include <QRect>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QScreen;
 class QTimer;
-class TDetectionScreen;
 
 // What the view writes beside the picture, taken as the main window shows it.
 struct TProjectorReadouts {
@@ -55,9 +59,12 @@ public:
     static constexpr double kMinBandShare = 0.04;
     // The text's height as a share of the view's height, where the bands have room for it.
     static constexpr double kTextShare = 0.05;
-    // The screen image is compared with what the view shows in squares of this many pixels;
-    // only those that differ are scaled and repainted.
-    static constexpr int kTilePx = 16;
+    // What changed on the screen since the last redraw is scaled and repainted in bands of
+    // this many rows of the screen's image, each from the first to the last pixel changed in
+    // a stretch of it.
+    static constexpr int kTilePx = 4;
+    // Stretches this few unchanged pixels apart are repainted together with the gap.
+    static constexpr int kJoinedGapPx = 4;
     // The texts' colours; none is pure white, so the dots are the only white on the view.
     static constexpr QRgb kTextColour = 0xffebebeb;
     static constexpr QRgb kTimeColour = 0xffff5050; // the main window shows the time in red
@@ -77,8 +84,8 @@ public:
     // What the texts say as last drawn.
     const TProjectorReadouts& ShownReadouts() const { return Shown; }
     QString StateText() const;
-    // The redraws so far and the screen image's pixels scaled in the last one, for checking the
-    // rate and that a small change costs a small redraw.
+    // The redraws so far and the screen image's pixels taken anew and repainted in the last one,
+    // for checking the rate and that a small change costs a small redraw.
     int RedrawCount() const { return Redraws; }
     qint64 LastScaledPixels() const { return ScaledPixels; }
     bool RedrawPending() const;
@@ -113,22 +120,33 @@ private:
     void RedrawWhenDue();
     void Redraw();
     void Rebuild();
-    QRegion RefreshTiles(const QRect& Area);
-    void ScaleInto(const QRect& Area);
+    QRegion TakeChanges(const QRect& Area);
+    void PaintPicture(QPainter& Painter, const QRegion& Region) const;
+    void ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right);
     void Request(void (TProjectorView::*Signal)());
     QRect ToLogical(const QRect& Device) const;
-    void DrawLine(QPainter& Painter, const QRect& Band, const QString& Left,
-        const QColor& LeftColour, const QString& Right, const QColor& RightColour) const;
+    static QRect ToLogical(const QRect& Device, qreal Ratio);
 
     const TDetectionScreen& Screen;
     TReadoutSource Readouts;
     TProjectorLayout Placed;
-    QImage Kept; // the screen image as the view last showed it
-    QImage Scaled; // Kept scaled by Placed.Factor, in the view's device pixels
+    qreal PlacedRatio = 0; // the device pixel ratio Placed was made for
+    // The size of the screen's image that Placed was made for, empty while hidden. Each pixel of
+    // the image stands on the view as a square of Placed.Factor device pixels.
+    QSize PlacedImage;
+    bool Following = false; // the screen records which of its tiles change
+    std::uint32_t SeenPresents = 0; // the screen's Presents that the view has asked to show
     QRect Pending; // device pixels of the screen image changed since the last redraw
-    bool Stale = true; // Scaled is to be made anew
+    bool Stale = true; // the layout is to be made anew
     int TextPx = 0; // the texts' height in logical pixels
     TProjectorReadouts Shown;
+    QFont TextFont; // the texts' font at their full size
+    TProjectorLine TopLine; // the electron count and the running state
+    TProjectorLine BottomLine; // the time and the flux
+    // The screen's map of white pixels as the view shows it.
+    std::vector<TChangeMap::TWord> ShownWhite;
+    std::vector<TChangeMap::TWord> Band; // the pixels of a band that turned white
+    std::vector<QRect> Repainted; // the rectangles of the last redraw's region, kept for their room
     QTimer* Due = nullptr;
     QElapsedTimer SinceRedraw;
     int Redraws = 0;
