@@ -305,9 +305,9 @@ QRegion TProjectorView::TakeChanges(const QRect& Area)
     return Changed;
 }
 
-// The picture's part of Region, scaled from the kept image straight into what the painter paints
-// on where that is a plain image; elsewhere (a screen of a fractional scale, another paint
-// engine) part by part through an image of the part's size.
+// The picture's part of Region, scaled from the screen's image straight into what the painter
+// paints on where that is a plain image; elsewhere (a screen of a fractional scale, another
+// paint engine) part by part through an image of the part's size.
 void TProjectorView::PaintPicture(QPainter& Painter, const QRegion& Region) const
 {
     const qreal Ratio = devicePixelRatioF();
