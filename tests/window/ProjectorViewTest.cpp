@@ -126,6 +126,20 @@ void Use(const TQuietForm& Quiet, const QString& Control)
         Quiet.Button(Control.toLatin1().constData())->click();
 }
 
+// Counts the paint events that reach a widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget& Target) { Target.installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Count += Event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class ProjectorViewTest : public QObject {
@@ -148,6 +162,8 @@ private slots:
     void LeavingChangesNothingInTheExperiment_data();
     void LeavingChangesNothingInTheExperiment();
     void RedrawsAtMostTenTimesASecondUnderAStream();
+    void CoveredMainWindowCatchesUp_data();
+    void CoveredMainWindowCatchesUp();
 };
 
 void ProjectorViewTest::LayoutTakesTheLargestWholeFactor_data()
@@ -513,6 +529,53 @@ void ProjectorViewTest::RedrawsAtMostTenTimesASecondUnderAStream()
     QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(*Projected.View, Projected), kShowsWithinMs);
     QTRY_COMPARE_WITH_TIMEOUT(
         Projected.View->ShownReadouts(), MainReadouts(Projected), kShowsWithinMs);
+}
+
+void ProjectorViewTest::CoveredMainWindowCatchesUp_data()
+{
+    QTest::addColumn<QString>("Uncover");
+    QTest::newRow("Esc") << QStringLiteral("Esc");
+    QTest::newRow("main window active") << QStringLiteral("activate");
+    QTest::newRow("view not full screen") << QStringLiteral("normal");
+}
+
+// Covered by the view, the main window paints nothing; the moment it can be seen again it
+// shows the screen exactly as it stands.
+void ProjectorViewTest::CoveredMainWindowCatchesUp()
+{
+    QFETCH(QString, Uncover);
+    TProjected Projected;
+    TProjectorView& View = *Projected.View;
+    QTRY_VERIFY_WITH_TIMEOUT(View.CoversOwner(), kShowsWithinMs);
+    auto* Screen = Find<TDetectionScreen>(Projected.Form, "PaintBox1");
+    TPaintCounter Paints(*Screen);
+
+    Projected.Click("StepBtn");
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
+    QVERIFY(View.OwnerRepaintHeld());
+    QCOMPARE(Paints.Count, 0);
+
+    if (Uncover == QLatin1String("Esc")) {
+        Press(&View, Qt::Key_Escape);
+    } else if (Uncover == QLatin1String("activate")) {
+        Projected.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Projected.Form));
+    } else {
+        View.showNormal();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Paints.Count > 0, kShowsWithinMs);
+    QVERIFY(!View.CoversOwner());
+    QVERIFY(!View.OwnerRepaintHeld());
+    // Painted as the screen stands; at scale 1 the window's backing store shows it.
+    if (Projected.Form.devicePixelRatioF() == 1) {
+        const auto MainShows = [&] {
+            const QImage Window
+                = Projected.Form.screen()->grabWindow(Projected.Form.winId()).toImage();
+            return Window.copy(Screen->geometry()).convertToFormat(QImage::Format_RGB32)
+                == ScreenPixels(Projected);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(MainShows(), kShowsWithinMs);
+    }
 }
 
 QTEST_MAIN(ProjectorViewTest)

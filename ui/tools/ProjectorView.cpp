@@ -6,6 +6,7 @@
 #include "controls/DetectionScreen.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -60,6 +61,73 @@ TProjectorView::TProjectorView(
     Due->setTimerType(Qt::PreciseTimer);
     connect(Due, &QTimer::timeout, this, &TProjectorView::RedrawWhenDue);
     connect(&Screen, &TDetectionScreen::Presented, this, &TProjectorView::ScreenPresented);
+    Owner.installEventFilter(this);
+}
+
+TProjectorView::~TProjectorView()
+{
+    ReleaseOwner();
+}
+
+bool TProjectorView::CoversOwner() const
+{
+    const QWidget* Owner = parentWidget();
+    if (!Owner || !isVisible() || isMinimized() || !isFullScreen() || !isActiveWindow()
+        || !Owner->isVisible() || Owner->screen() != screen())
+        return false;
+    // What lies beyond every screen nobody sees either.
+    return geometry().contains(Owner->frameGeometry() & screen()->virtualGeometry());
+}
+
+// On one screen (a projector showing what the laptop shows) the view covers the main window,
+// which would otherwise repaint its screen at every tick for nobody: most of the stream's cost.
+// Its repaint request is held, so that Qt keeps gathering what to repaint and sends no other,
+// and given back the moment the view stops covering it (closed, minimised, another window
+// active, moved to another screen). Nothing is lost: the picture and the readouts are there as
+// they stand then.
+bool TProjectorView::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == parentWidget()) {
+        switch (Event->type()) {
+        case QEvent::UpdateRequest:
+            if (CoversOwner()) {
+                OwnerHeld = true;
+                return true;
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::WindowActivate:
+            ReleaseOwnerIfUncovered();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TProjectorView::ReleaseOwnerIfUncovered()
+{
+    if (!CoversOwner())
+        ReleaseOwner();
+}
+
+void TProjectorView::ReleaseOwner()
+{
+    if (!OwnerHeld)
+        return;
+    OwnerHeld = false;
+    if (QWidget* Owner = parentWidget())
+        QCoreApplication::postEvent(Owner, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void TProjectorView::moveEvent(QMoveEvent* Event)
+{
+    QWidget::moveEvent(Event);
+    ReleaseOwnerIfUncovered();
 }
 
 void TProjectorView::ShowOn(QScreen* Target)
@@ -108,6 +176,7 @@ void TProjectorView::showEvent(QShowEvent* Event)
 void TProjectorView::hideEvent(QHideEvent* Event)
 {
     QWidget::hideEvent(Event);
+    ReleaseOwner();
     if (Following)
         Screen.StopFollowingChanges();
     Following = false;
@@ -128,6 +197,8 @@ void TProjectorView::changeEvent(QEvent* Event)
         ScheduleRedraw();
         return;
     }
+    if (Event->type() == QEvent::ActivationChange || Event->type() == QEvent::WindowStateChange)
+        ReleaseOwnerIfUncovered();
     if (Event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
         Redraw();
 }
@@ -143,6 +214,7 @@ void TProjectorView::closeEvent(QCloseEvent* Event)
 void TProjectorView::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    ReleaseOwnerIfUncovered();
     Stale = true;
     if (isVisible())
         Redraw();
@@ -226,6 +298,10 @@ void TProjectorView::Rebuild()
     while (TextPx > kMinTextPx && QFontMetrics(DesignFont(TextPx, true)).height() > Room)
         --TextPx;
     TextFont = DesignFont(TextPx, true);
+    // The count and the time change at every redraw and are laid out anew each time; text that
+    // needs no shaping (every language the program has) is then laid out glyph by glyph, a
+    // quarter of the cost, without kerning.
+    TextFont.setStyleStrategy(QFont::PreferNoShaping);
     TopLine = TProjectorLine(
         ToLogical(Placed.TopBand), TextFont, Shown.Count, StateText(), layoutDirection());
     BottomLine = TProjectorLine(

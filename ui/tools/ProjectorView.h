@@ -76,6 +76,7 @@ public:
     // Belongs to Owner and shows Screen's image and what Readouts gives. Both outlive the view,
     // which deletes itself when closed.
     TProjectorView(QWidget& Owner, const TDetectionScreen& Screen, TReadoutSource Readouts);
+    ~TProjectorView() override;
 
     // Full screen on Target (the screen the main window is on) and in front, with the keyboard.
     void ShowOn(QScreen* Target);
@@ -89,6 +90,11 @@ public:
     int RedrawCount() const { return Redraws; }
     qint64 LastScaledPixels() const { return ScaledPixels; }
     bool RedrawPending() const;
+    // Full screen, the active window and over all of its owner that lies on the screens: nobody
+    // sees the owner, whose repaints wait until the view stops covering it.
+    bool CoversOwner() const;
+    // The owner has a repaint waiting for the view to stop covering it.
+    bool OwnerRepaintHeld() const { return OwnerHeld; }
 
 public slots:
     // The picture or a readout changed: redraw within the interval, or not at all while hidden.
@@ -113,8 +119,12 @@ protected:
     void hideEvent(QHideEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void ReleaseOwner();
+    void ReleaseOwnerIfUncovered();
     void Retranslate();
     void ScreenPresented(const QRect& Area);
     void RedrawWhenDue();
@@ -151,6 +161,7 @@ private:
     QElapsedTimer SinceRedraw;
     int Redraws = 0;
     qint64 ScaledPixels = 0;
+    bool OwnerHeld = false; // the owner's repaint request taken while covered
 };
 
 // Shows Owner's one projector view, making it on first use, full screen on Owner's screen.
