@@ -184,6 +184,8 @@ void TProjectorView::hideEvent(QHideEvent* Event)
     // Closed it follows nothing.
     PlacedImage = QSize();
     ShownWhite = {};
+    Written = {};
+    WrittenArea = QRegion();
     Stale = true;
 }
 
@@ -307,18 +309,24 @@ void TProjectorView::Rebuild()
     BottomLine = TProjectorLine(
         ToLogical(Placed.BottomBand), TextFont, Shown.Time, Shown.Flux, layoutDirection());
     Stale = false;
+    Written.clear();
+    WrittenArea = QRegion();
     update();
 }
 
 // Takes what changed on the screen over Area since the last look; returns the view's logical
 // pixels to repaint. Where the screen changed only by dots, those are the pixels that turned
 // white, in bands of kTilePx rows: in each band the stretches of columns where one did, joined
-// across gaps of up to kJoinedGapPx. Otherwise the whole picture.
+// across gaps of up to kJoinedGapPx; they are kept in Written. The region returned holds them in
+// fewer, larger rectangles (bands of kRegionRows, gaps of kRegionGapPx), what the window system
+// is handed; the rest of it stands as painted before. Otherwise the whole picture.
 QRegion TProjectorView::TakeChanges(const QRect& Area)
 {
     const TChangeMap& Map = Screen.Changes();
     const std::size_t Words = Map.WordsPerRow() * static_cast<std::size_t>(Map.Height());
     if (Map.LastWholeChange() > SeenPresents || ShownWhite.size() != Words) {
+        Written.clear();
+        WrittenArea = QRegion();
         ShownWhite.assign(Map.Row(0), Map.Row(0) + Words);
         SeenPresents = Screen.PresentCount();
         ScaledPixels = static_cast<qint64>(Map.Width()) * Map.Height();
@@ -331,53 +339,81 @@ QRegion TProjectorView::TakeChanges(const QRect& Area)
     const bool Apart = PlacedRatio == 1;
     Repainted.clear();
     QRegion Changed;
-    const auto Take = [&](int Left, int Right, int Top, int Bottom) {
+    const auto InDevice = [&](int Left, int Right, int Top, int Bottom) {
         const QRect Run(QPoint(Left, Top), QPoint(Right, Bottom));
-        ScaledPixels += static_cast<qint64>(Run.width()) * Run.height();
-        const QRect InView = ToLogical(
-            QRect(Placed.Picture.topLeft() + Run.topLeft() * Factor, Run.size() * Factor),
-            PlacedRatio);
+        return QRect(Placed.Picture.topLeft() + Run.topLeft() * Factor, Run.size() * Factor);
+    };
+    const auto Write = [&](int Left, int Right, int Top, int Bottom) {
+        ScaledPixels += static_cast<qint64>(Right - Left + 1) * (Bottom - Top + 1);
+        Written.push_back(InDevice(Left, Right, Top, Bottom));
+    };
+    const auto Hand = [&](int Left, int Right, int Top, int Bottom) {
+        const QRect InView = ToLogical(InDevice(Left, Right, Top, Bottom), PlacedRatio);
         if (Apart)
             Repainted.push_back(InView);
         else
             Changed += InView;
     };
-    const QRect Within = Area & QRect(0, 0, Map.Width(), Map.Height());
-    const auto FirstWord = static_cast<std::size_t>(Within.left() / TChangeMap::kWordPx);
-    const auto LastWord = static_cast<std::size_t>(Within.right() / TChangeMap::kWordPx);
-    for (int Top = Within.top() / kTilePx * kTilePx; Top <= Within.bottom(); Top += kTilePx) {
-        const int Bottom = std::min(Top + kTilePx, Map.Height()) - 1;
-        // The pixels of the band that turned white, and the map as shown from now on.
-        Band.assign(Map.WordsPerRow(), 0);
-        for (int Row = Top; Row <= Bottom; ++Row) {
-            const TChangeMap::TWord* Now = Map.Row(Row);
-            TChangeMap::TWord* Was
-                = ShownWhite.data() + static_cast<std::size_t>(Row) * Map.WordsPerRow();
-            for (std::size_t Word = FirstWord; Word <= LastWord; ++Word) {
-                Band[Word] |= Now[Word] ^ Was[Word];
-                Was[Word] = Now[Word];
-            }
-        }
+    // The stretches of set bits in Bits, joined across gaps of up to Gap pixels, each to Take.
+    const auto Stretches = [](const std::vector<TChangeMap::TWord>& Bits, std::size_t FirstWord,
+                               std::size_t LastWord, int Gap, const auto& Take) {
         int RunStart = -1;
         int RunEnd = -1; // the pixel after the run's last changed one
         for (std::size_t Word = FirstWord; Word <= LastWord; ++Word) {
-            for (TChangeMap::TWord Bits = Band[Word]; Bits != 0; Bits &= Bits - 1) {
-                const int X = static_cast<int>(Word) * TChangeMap::kWordPx + std::countr_zero(Bits);
-                if (RunStart >= 0 && X - RunEnd > kJoinedGapPx) {
-                    Take(RunStart, RunEnd - 1, Top, Bottom);
+            // Stretch by stretch of set bits: a dot's row is one.
+            for (TChangeMap::TWord Left = Bits[Word]; Left != 0;) {
+                const int First = std::countr_zero(Left);
+                const int Length = std::countr_one(Left >> First);
+                const int X = static_cast<int>(Word) * TChangeMap::kWordPx + First;
+                if (RunStart >= 0 && X - RunEnd > Gap) {
+                    Take(RunStart, RunEnd - 1);
                     RunStart = -1;
                 }
                 if (RunStart < 0)
                     RunStart = X;
-                RunEnd = X + 1;
+                RunEnd = X + Length;
+                const int Done = First + Length;
+                Left = Done == TChangeMap::kWordPx ? 0 : Left >> Done << Done;
             }
         }
         if (RunStart >= 0)
-            Take(RunStart, RunEnd - 1, Top, Bottom);
+            Take(RunStart, RunEnd - 1);
+    };
+
+    const QRect Within = Area & QRect(0, 0, Map.Width(), Map.Height());
+    const auto FirstWord = static_cast<std::size_t>(Within.left() / TChangeMap::kWordPx);
+    const auto LastWord = static_cast<std::size_t>(Within.right() / TChangeMap::kWordPx);
+    static_assert(kRegionRows % kTilePx == 0);
+    for (int RegionTop = Within.top() / kRegionRows * kRegionRows; RegionTop <= Within.bottom();
+         RegionTop += kRegionRows) {
+        const int RegionBottom = std::min(RegionTop + kRegionRows, Map.Height()) - 1;
+        RegionBand.assign(Map.WordsPerRow(), 0);
+        for (int Top = std::max(RegionTop, Within.top() / kTilePx * kTilePx);
+             Top <= std::min(RegionBottom, Within.bottom()); Top += kTilePx) {
+            const int Bottom = std::min(Top + kTilePx, Map.Height()) - 1;
+            // The pixels of the band that turned white, and the map as shown from now on.
+            Band.assign(Map.WordsPerRow(), 0);
+            for (int Row = Top; Row <= Bottom; ++Row) {
+                const TChangeMap::TWord* Now = Map.Row(Row);
+                TChangeMap::TWord* Was
+                    = ShownWhite.data() + static_cast<std::size_t>(Row) * Map.WordsPerRow();
+                for (std::size_t Word = FirstWord; Word <= LastWord; ++Word) {
+                    Band[Word] |= Now[Word] ^ Was[Word];
+                    Was[Word] = Now[Word];
+                }
+            }
+            for (std::size_t Word = FirstWord; Word <= LastWord; ++Word)
+                RegionBand[Word] |= Band[Word];
+            Stretches(Band, FirstWord, LastWord, kJoinedGapPx,
+                [&](int Left, int Right) { Write(Left, Right, Top, Bottom); });
+        }
+        Stretches(RegionBand, FirstWord, LastWord, kRegionGapPx,
+            [&](int Left, int Right) { Hand(Left, Right, RegionTop, RegionBottom); });
     }
     SeenPresents = Screen.PresentCount();
     if (Apart)
         Changed.setRects(Repainted.data(), static_cast<int>(Repainted.size()));
+    WrittenArea += Changed;
     return Changed;
 }
 
@@ -391,15 +427,11 @@ void TProjectorView::PaintPicture(QPainter& Painter, const QRegion& Region) cons
     QPoint Offset;
     if (QImage* Target = PlainTarget(Painter, Ratio, Offset)) {
         const int Whole = static_cast<int>(Ratio);
-        const QRect Writable = Picture & QRect(-Offset, Target->size());
-        uchar* Bits = Target->bits();
-        const qsizetype Stride = Target->bytesPerLine();
-        for (const QRect& Part : Region) {
-            const QRect Device = QRect(Part.topLeft() * Whole, Part.size() * Whole) & Writable;
-            if (!Device.isEmpty())
-                ScaleSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride,
-                    -Offset, Device);
-        }
+        std::vector<QRect> Parts;
+        Parts.reserve(static_cast<std::size_t>(Region.rectCount()));
+        for (const QRect& Part : Region)
+            Parts.push_back(QRect(Part.topLeft() * Whole, Part.size() * Whole));
+        WriteSquares(*Target, Offset, Parts);
         return;
     }
     for (const QRect& Part : Region) {
@@ -415,6 +447,37 @@ void TProjectorView::PaintPicture(QPainter& Painter, const QRegion& Region) cons
         ScaleSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Squares.bits(),
             Squares.bytesPerLine(), Device.topLeft(), Device);
         Painter.drawImage(QPointF(Device.topLeft()) / Ratio, Squares);
+    }
+}
+
+// The picture's squares over the view's device pixels Parts, written straight into Target, the
+// image the painter paints on, whose origin lies at -Offset.
+void TProjectorView::WriteSquares(
+    QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const
+{
+    const qreal Ratio = devicePixelRatioF();
+    const QRect Picture = Placed.Picture & QRect(QPoint(0, 0), size() * Ratio);
+    const QRect Writable = Picture & QRect(-Offset, Target.size());
+    uchar* Bits = Target.bits();
+    const qsizetype Stride = Target.bytesPerLine();
+    // The memory of the parts a few ahead is asked for while a part is written.
+    constexpr std::size_t kAhead = 8;
+    const auto Prefetch = [&](std::size_t Index) {
+        if (Index >= Parts.size())
+            return;
+        const QRect Device = Parts[Index] & Writable;
+        if (!Device.isEmpty())
+            PrefetchSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride,
+                -Offset, Device);
+    };
+    for (std::size_t Index = 0; Index < kAhead; ++Index)
+        Prefetch(Index);
+    for (std::size_t Index = 0; Index < Parts.size(); ++Index) {
+        Prefetch(Index + kAhead);
+        const QRect Device = Parts[Index] & Writable;
+        if (!Device.isEmpty())
+            ScaleSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride,
+                -Offset, Device);
     }
 }
 
@@ -443,7 +506,6 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
                            static_cast<int>(std::ceil(Placed.Picture.top() / Ratio))),
         QPoint(static_cast<int>(std::floor((Placed.Picture.right() + 1) / Ratio)) - 1,
             static_cast<int>(std::floor((Placed.Picture.bottom() + 1) / Ratio)) - 1));
-    const QRegion& Region = Event->region();
     // The screen's image as the layout was made for it; in the moment between a change of its
     // size and the redraw that follows, black.
     const QImage& Source = Screen.Image();
@@ -451,6 +513,24 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
     if (!Fits && !PlacedImage.isEmpty())
         ScheduleRedraw();
     const bool Shows = Fits && !PlacedImage.isEmpty();
+
+    // Where the last changes are repainted and what the window holds is known to stand as
+    // painted before, only the pixels that turned white are written; the texts' bands, which
+    // are drawn over, are painted whole.
+    QRegion Partly;
+    QPoint Offset;
+    QImage* Target = PlainTarget(Painter, Ratio, Offset);
+    if (Shows && Target && !WrittenArea.isEmpty()) {
+        Partly = WrittenArea - ToLogical(Placed.TopBand) - ToLogical(Placed.BottomBand);
+        if ((Partly - Event->region()).isEmpty())
+            WriteSquares(*Target, Offset, Written);
+        else
+            Partly = QRegion();
+    }
+    Written.clear();
+    WrittenArea = QRegion();
+    const QRegion Region = Partly.isEmpty() ? Event->region() : Event->region() - Partly;
+
     for (const QRect& Part : Region - (Shows ? Inside : QRect()))
         Painter.fillRect(Part, Qt::black);
     if (Shows)

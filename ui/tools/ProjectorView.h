@@ -59,12 +59,17 @@ public:
     static constexpr double kMinBandShare = 0.04;
     // The text's height as a share of the view's height, where the bands have room for it.
     static constexpr double kTextShare = 0.05;
-    // What changed on the screen since the last redraw is scaled and repainted in bands of
-    // this many rows of the screen's image, each from the first to the last pixel changed in
-    // a stretch of it.
+    // What changed on the screen since the last redraw is scaled and written in bands of this
+    // many rows of the screen's image, each from the first to the last pixel changed in a
+    // stretch of it.
     static constexpr int kTilePx = 4;
-    // Stretches this few unchanged pixels apart are repainted together with the gap.
+    // Stretches this few unchanged pixels apart are written together with the gap.
     static constexpr int kJoinedGapPx = 4;
+    // The window system is handed what was written in fewer, larger rectangles, whose other
+    // pixels stand as they were: in bands of this many rows, stretches this far apart joined.
+    // It works rectangle by rectangle, each clipped by all the others.
+    static constexpr int kRegionRows = 16;
+    static constexpr int kRegionGapPx = 32;
     // The texts' colours; none is pure white, so the dots are the only white on the view.
     static constexpr QRgb kTextColour = 0xffebebeb;
     static constexpr QRgb kTimeColour = 0xffff5050; // the main window shows the time in red
@@ -132,6 +137,7 @@ private:
     void Rebuild();
     QRegion TakeChanges(const QRect& Area);
     void PaintPicture(QPainter& Painter, const QRegion& Region) const;
+    void WriteSquares(QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const;
     void ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right);
     void Request(void (TProjectorView::*Signal)());
     QRect ToLogical(const QRect& Device) const;
@@ -156,6 +162,11 @@ private:
     // The screen's map of white pixels as the view shows it.
     std::vector<TChangeMap::TWord> ShownWhite;
     std::vector<TChangeMap::TWord> Band; // the pixels of a band that turned white
+    std::vector<TChangeMap::TWord> RegionBand; // the same over a band of kRegionRows
+    // The device pixels of the view that the next paint writes, and the logical pixels around
+    // them that it repaints, until it does.
+    std::vector<QRect> Written;
+    QRegion WrittenArea;
     std::vector<QRect> Repainted; // the rectangles of the last redraw's region, kept for their room
     QTimer* Due = nullptr;
     QElapsedTimer SinceRedraw;

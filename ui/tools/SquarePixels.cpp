@@ -85,6 +85,33 @@ void ScaleSquares(const QImage& Source, QPoint Corner, int Factor, uchar* Bits, 
     }
 }
 
+void PrefetchSquares(const QImage& Source, QPoint Corner, int Factor, const uchar* Bits,
+    qsizetype Stride, QPoint BitsOrigin, const QRect& Device)
+{
+#if defined(__GNUC__)
+    const uchar* SourceBits = Source.constBits();
+    const qsizetype SourceStride = Source.bytesPerLine();
+    const qsizetype FirstColumn = (Device.left() - Corner.x()) / Factor;
+    const qsizetype LastColumn = (Device.right() - Corner.x()) / Factor;
+    for (int Row = (Device.top() - Corner.y()) / Factor;
+         Row <= (Device.bottom() - Corner.y()) / Factor; ++Row) {
+        const uchar* Line = SourceBits + Row * SourceStride;
+        __builtin_prefetch(Line + FirstColumn * qsizetype(sizeof(QRgb)));
+        __builtin_prefetch(Line + LastColumn * qsizetype(sizeof(QRgb)));
+    }
+    const qsizetype Left = (Device.left() - BitsOrigin.x()) * qsizetype(sizeof(QRgb));
+    const qsizetype Right = (Device.right() - BitsOrigin.x()) * qsizetype(sizeof(QRgb));
+    for (int Y = Device.top(); Y <= Device.bottom(); ++Y) {
+        const uchar* Line = Bits + (Y - BitsOrigin.y()) * Stride;
+        __builtin_prefetch(Line + Left, 1);
+        __builtin_prefetch(Line + Right, 1);
+    }
+#else
+    (void)Source, (void)Corner, (void)Factor, (void)Bits, (void)Stride, (void)BitsOrigin,
+        (void)Device;
+#endif
+}
+
 QImage* PlainTarget(QPainter& Painter, qreal Ratio, QPoint& Offset)
 {
     QPaintDevice* Device = Painter.paintEngine() ? Painter.paintEngine()->paintDevice() : nullptr;

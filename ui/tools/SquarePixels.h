@@ -17,6 +17,11 @@ class QPainter;
 void ScaleSquares(const QImage& Image, QPoint Corner, int Factor, uchar* Bits, qsizetype Stride,
     QPoint BitsOrigin, const QRect& Device);
 
+// Asks the processor to fetch the memory that ScaleSquares over the same Device reads and writes,
+// so that the pixels of many small parts far apart come in at once rather than one after another.
+void PrefetchSquares(const QImage& Image, QPoint Corner, int Factor, const uchar* Bits,
+    qsizetype Stride, QPoint BitsOrigin, const QRect& Device);
+
 // The image that Painter paints on, if it is a plain 32-bit one onto which the device pixels of
 // a ratio of Ratio map one to one, shifted by Offset; else none.
 QImage* PlainTarget(QPainter& Painter, qreal Ratio, QPoint& Offset);
