@@ -304,6 +304,7 @@ void TProjectorView::Rebuild()
     // needs no shaping (every language the program has) is then laid out glyph by glyph, a
     // quarter of the cost, without kerning.
     TextFont.setStyleStrategy(QFont::PreferNoShaping);
+    TextHeight = QFontMetrics(TextFont).height();
     TopLine = TProjectorLine(
         ToLogical(Placed.TopBand), TextFont, Shown.Count, StateText(), layoutDirection());
     BottomLine = TProjectorLine(
@@ -521,7 +522,9 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
     QPoint Offset;
     QImage* Target = PlainTarget(Painter, Ratio, Offset);
     if (Shows && Target && !WrittenArea.isEmpty()) {
-        Partly = WrittenArea - ToLogical(Placed.TopBand) - ToLogical(Placed.BottomBand);
+        // A band too low for the smallest text has its glyphs reach beyond it.
+        Partly = WrittenArea - ToLogical(Placed.TopBand).adjusted(0, 0, 0, TextHeight)
+            - ToLogical(Placed.BottomBand).adjusted(0, -TextHeight, 0, 0);
         if ((Partly - Event->region()).isEmpty())
             WriteSquares(*Target, Offset, Written);
         else

@@ -157,6 +157,7 @@ private:
     int TextPx = 0; // the texts' height in logical pixels
     TProjectorReadouts Shown;
     QFont TextFont; // the texts' font at their full size
+    int TextHeight = 0; // its height in logical pixels
     TProjectorLine TopLine; // the electron count and the running state
     TProjectorLine BottomLine; // the time and the flux
     // The screen's map of white pixels as the view shows it.
