@@ -2,7 +2,9 @@
 // number of wall-clock seconds (60 unless given): how far the simulated clock is from the wall
 // clock, and the CPU time per simulated second. With "profile" as the third argument the
 // intensity profile is open beside it, with "projector" the projector view full screen on the
-// main window's screen. Run it on a display, e.g. under Xvfb.
+// main window's screen, covering it, and with "projector-seen" the same with the main window
+// active again in front of it, as when the view stands on a second screen and both are seen.
+// Run it on a display, e.g. under Xvfb.
 #include "ProcessStats.h"
 #include "base/DesignFont.h"
 #include "window/Main.h"
@@ -23,7 +25,8 @@ int main(int Argc, char** Argv)
     // themselves with one electron each.
     const int Flux = Argc > 2 ? std::atoi(Argv[2]) : 10000;
     const bool WithProfile = Argc > 3 && std::strcmp(Argv[3], "profile") == 0;
-    const bool WithProjector = Argc > 3 && std::strcmp(Argv[3], "projector") == 0;
+    const bool MainSeen = Argc > 3 && std::strcmp(Argv[3], "projector-seen") == 0;
+    const bool WithProjector = MainSeen || (Argc > 3 && std::strcmp(Argv[3], "projector") == 0);
     QApplication Application(Argc, Argv);
     InstallDesignFontSubstitute();
     TForm1 Form1;
@@ -37,6 +40,13 @@ int main(int Argc, char** Argv)
         Form1.IntensityProfileClick();
     if (WithProjector)
         Form1.ProjectorViewClick();
+    if (MainSeen) {
+        // Once the window manager has made the view active, the main window takes it back.
+        QTimer::singleShot(500, &Form1, [&Form1] {
+            Form1.raise();
+            Form1.activateWindow();
+        });
+    }
 
     QElapsedTimer Wall;
     double CpuAtStart = 0;

@@ -4,12 +4,16 @@
 # Runs the two in turn RUNS times, SECONDS each, and prints each run's CPU per simulated second,
 # the medians and the median of the runs' ratios (view open / view closed). The X server's CPU
 # over the same run, start-up included, is shown beside it: it copies what the program flushes.
-# Usage: bench/projector-cpu.sh [build folder] [runs] [seconds]   (build, 5, 20 by default)
+# With "seen" as the fourth argument the main window is active in front of the view, and so
+# painted too, as when the view stands on a second screen.
+# Usage: bench/projector-cpu.sh [build folder] [runs] [seconds] [seen]   (build, 5, 20 by default)
 set -euo pipefail
 
 build=${1:-build}
 runs=${2:-5}
 seconds=${3:-20}
+mode=projector
+[ "${4:-}" = seen ] && mode=projector-seen
 clock="$build/bench/stream_clock"
 [ -x "$clock" ] || { echo "FAIL: $clock is not built" >&2; exit 1; }
 for tool in xvfb-run openbox wmctrl; do
@@ -39,7 +43,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 closed=() open=() ratios=()
 for run in $(seq "$runs"); do
   read -r without server_without < <(one_run "")
-  read -r with server_with < <(one_run projector)
+  read -r with server_with < <(one_run "$mode")
   [ -n "$without" ] && [ -n "$with" ] || { echo "FAIL: run $run gave no CPU figure" >&2; exit 1; }
   ratio=$(awk -v a="$with" -v b="$without" 'BEGIN { printf "%.2f", a / b }')
   printf 'run %d: closed %s ms, open %s ms per simulated second, ratio %s (X server %s and %s ms/s)\n' \

@@ -2,7 +2,8 @@
 # The projector view in a real X11 window under Xvfb with a window manager, as a teacher uses
 # it: Step on the main window, F11 opens the view, the window manager makes it cover the whole
 # 1600x900 screen, it shows the screen's dots scaled by 2 (the whole factor that screen has room
-# for) pixel for pixel, and the electron count above them; Esc closes it again.
+# for) pixel for pixel, and the electron count above them; S on it steps while the main window
+# is covered; Esc closes it again, and the main window then shows the dots of that Step.
 # Usage: projector-window-check.sh PROGRAM [WINDOW_MANAGER]. Exits 77 (skipped) without the tools.
 # SCREENSHOTS_TO=DIR keeps the screenshots.
 set -euo pipefail
@@ -76,8 +77,30 @@ count_colours=$(convert "$work/count.png" -format '%k' info:)
 [ "$count_colours" -gt 1 ] || abort "the band above the picture, where the count stands, is all black"
 
 wait_until 10 active_is "$projector" || abort "the projector view was not the active window within 10 s"
+# S on the view steps while the view covers the main window, which paints nothing meanwhile.
+xdotool key s
+more_dots() {
+  import -window "$projector" "$work/projector.png" 2>/dev/null || return 1
+  convert "$work/projector.png" -crop "$picture_size$picture_at" +repage "$work/picture.png"
+  [ "$(white_pixels "$work/picture.png")" -gt "$picture_white" ]
+}
+wait_until 20 more_dots || abort "S on the projector view showed no more dots within 20 s"
+await_still_window "$projector" || abort "the projector view's picture did not settle in 30 s"
+import -window "$projector" "$work/projector.png"
+convert "$work/projector.png" -crop "$picture_size$picture_at" +repage "$work/picture.png"
+stepped_white=$(white_pixels "$work/picture.png")
+
 xdotool key Escape
 projector_gone() { [ -z "$(windows_of "$program_pid" 'projector view')" ]; }
 wait_until 10 projector_gone || abort "Esc left the projector view open for 10 s"
 kill -0 "$program_pid" || abort "the program ended"
+# Seen again, the main window shows the dots of the Step it did not paint while covered.
+rm -f "$work/screen.png" "$work/screen-previous.png"
+caught_up() {
+  screen_still_with_dots &&
+    [ $((factor * factor * $(white_pixels "$work/screen.png"))) = "$stepped_white" ]
+}
+wait_until 20 caught_up ||
+  abort "the main window shows $(white_pixels "$work/screen.png") white pixels 20 s after the view closed, not the $((stepped_white / (factor * factor))) of the view's last picture"
+echo "after S on the view: $stepped_white white pixels on the view, the main window caught up"
 echo "ok"

@@ -516,12 +516,12 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
     const bool Shows = Fits && !PlacedImage.isEmpty();
 
     // Where the last changes are repainted and what the window holds is known to stand as
-    // painted before, only the pixels that turned white are written; the texts' bands, which
-    // are drawn over, are painted whole.
+    // painted before (the same layout, at the same scale), only the pixels that turned white are
+    // written; the texts' bands, which are drawn over, are painted whole.
     QRegion Partly;
     QPoint Offset;
     QImage* Target = PlainTarget(Painter, Ratio, Offset);
-    if (Shows && Target && !WrittenArea.isEmpty()) {
+    if (Shows && Target && PlacedRatio == Ratio && !WrittenArea.isEmpty()) {
         // A band too low for the smallest text has its glyphs reach beyond it.
         Partly = WrittenArea - ToLogical(Placed.TopBand).adjusted(0, 0, 0, TextHeight)
             - ToLogical(Placed.BottomBand).adjusted(0, -TextHeight, 0, 0);
