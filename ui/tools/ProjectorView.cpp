@@ -418,15 +418,15 @@ QRegion TProjectorView::TakeChanges(const QRect& Area)
     return Changed;
 }
 
-// The picture's part of Region, scaled from the screen's image straight into what the painter
-// paints on where that is a plain image; elsewhere (a screen of a fractional scale, another
-// paint engine) part by part through an image of the part's size.
-void TProjectorView::PaintPicture(QPainter& Painter, const QRegion& Region) const
+// The picture's part of Region, scaled from the screen's image straight into Target where the
+// painter paints on a plain image (see PlainTarget); elsewhere (a screen of a fractional scale,
+// another paint engine) part by part through an image of the part's size.
+void TProjectorView::PaintPicture(
+    QPainter& Painter, const QRegion& Region, QImage* Target, QPoint Offset) const
 {
     const qreal Ratio = devicePixelRatioF();
     const QRect Picture = Placed.Picture & QRect(QPoint(0, 0), size() * Ratio);
-    QPoint Offset;
-    if (QImage* Target = PlainTarget(Painter, Ratio, Offset)) {
+    if (Target) {
         const int Whole = static_cast<int>(Ratio);
         std::vector<QRect> Parts;
         Parts.reserve(static_cast<std::size_t>(Region.rectCount()));
@@ -537,7 +537,7 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
     for (const QRect& Part : Region - (Shows ? Inside : QRect()))
         Painter.fillRect(Part, Qt::black);
     if (Shows)
-        PaintPicture(Painter, Region & ToLogical(Placed.Picture));
+        PaintPicture(Painter, Region & ToLogical(Placed.Picture), Target, Offset);
 
     TopLine.Draw(Painter, Region, QColor(kTextColour),
         QColor(Shown.Running ? kRunningColour : kStoppedColour));

@@ -136,7 +136,8 @@ private:
     void Redraw();
     void Rebuild();
     QRegion TakeChanges(const QRect& Area);
-    void PaintPicture(QPainter& Painter, const QRegion& Region) const;
+    void PaintPicture(
+        QPainter& Painter, const QRegion& Region, QImage* Target, QPoint Offset) const;
     void WriteSquares(QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const;
     void ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right);
     void Request(void (TProjectorView::*Signal)());
