@@ -67,7 +67,7 @@ private slots:
         QTest::mouseClick(Run, Qt::LeftButton);
         QVERIFY(Failing.Thrown);
         // The box comes from the event loop once the failed event has been left.
-        QTRY_COMPARE(Seen.Title, QCoreApplication::applicationName());
+        QTRY_COMPARE(Seen.Title, QStringLiteral("Velmora"));
         QCOMPARE(Seen.Text, QString("The platform refused the request."));
 
         // The failed click did nothing; the next one runs the stream on the real timer.

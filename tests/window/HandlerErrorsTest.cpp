@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "MessageBoxWatcher.h"
 #include "base/DesignFont.h"
+#include "base/ProgramNames.h"
 
 #include <QMessageBox>
 #include <QtTest>
@@ -37,7 +38,12 @@ class HandlerErrorsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallDesignFontSubstitute(); }
+    void initTestCase()
+    {
+        InstallDesignFontSubstitute();
+        // As the program names itself to the system: in lower case, unlike the caption.
+        QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    }
 
     void MessageGetsAFullStop_data()
     {
@@ -77,7 +83,7 @@ private slots:
         CloseNextMessageBox(Seen);
         QTest::mouseClick(Run, Qt::LeftButton);
         QVERIFY(Thrown);
-        QCOMPARE(Seen.Title, QCoreApplication::applicationName());
+        QCOMPARE(Seen.Title, QStringLiteral("Velmora"));
         QCOMPARE(Seen.Text, QString("The platform refused the request."));
         QObject::disconnect(Failing);
 
@@ -96,7 +102,7 @@ private slots:
         CloseNextMessageBox(Seen);
         RunGuarded(&Form, [] { throw std::length_error("Interval too long"); });
         QCOMPARE(Seen.Text, QString("Interval too long."));
-        QCOMPARE(Seen.Title, QCoreApplication::applicationName());
+        QCOMPARE(Seen.Title, QStringLiteral("Velmora"));
     }
 
     // A second error while the box is open (a repaint behind the box that fails again) shows

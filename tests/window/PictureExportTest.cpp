@@ -507,7 +507,7 @@ private slots:
             Trigger(Quiet.Form, Action.toLatin1().constData());
         }
 
-        QCOMPARE(Seen.Title, QCoreApplication::applicationName());
+        QCOMPARE(Seen.Title, QStringLiteral("Velmora"));
         QVERIFY2(Seen.Text.startsWith("Could not save the " + Saved + " as " + Path + ": "),
             qPrintable(Seen.Text));
         QVERIFY2(Seen.Text.endsWith(Reason + "."), qPrintable(Seen.Text));

@@ -1,5 +1,6 @@
 #include "HandlerErrors.h"
 
+#include "ProgramNames.h"
 #include "platform/ModalDialogs.h"
 
 #include <QMessageBox>
@@ -23,7 +24,9 @@ void ShowHandlerError(QWidget* Parent, const QString& Message)
     if (BoxShowing)
         return;
     BoxShowing = true;
-    auto* Box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+    // Captioned with the name a person knows the program by, not the name the system files it
+    // under.
+    auto* Box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(kProgramTitle),
         HandlerErrorText(Message), QMessageBox::Ok, Parent);
     Box->setDefaultButton(QMessageBox::Ok);
     // Closed, or gone with its parent: the box is over once it is destroyed.

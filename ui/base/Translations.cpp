@@ -113,8 +113,14 @@ TTranslations::TTranslations(QStringList Folders, QString SettingsFile, QObject*
     Choice = ReadChoice(this->SettingsFile, Languages);
 }
 
+// As a child of the application it goes after the application has ended, when Qt has no
+// translators left to remove them from.
 TTranslations::~TTranslations()
 {
+    if (Program == this)
+        Program = nullptr;
+    if (!QCoreApplication::instance())
+        return;
     for (const auto& Translator : Installed)
         QCoreApplication::removeTranslator(Translator.get());
 }

@@ -4,6 +4,7 @@
 #include "base/ProgramNames.h"
 #include "base/Translations.h"
 #include "base/Version.h"
+#include "platform/ScreenFit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ void ShowAbout(QWidget* Window)
         Dialog->setMinimumWidth(480);
         Retranslate();
         RetranslateOnLanguageChange(Dialog, Retranslate);
+        FitOnScreen(*Dialog);
     }
     Dialog->show();
     Dialog->raise();

@@ -5,6 +5,7 @@
 #include "base/HandlerErrors.h"
 #include "base/ReadoutTexts.h"
 #include "platform/ModalDialogs.h"
+#include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
 
 #include <QDialogButtonBox>
@@ -65,6 +66,7 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
     });
 
     Note = new QLabel(this);
+    Note->setObjectName(QStringLiteral("CountsNote"));
     Note->setWordWrap(true);
 
     auto* Buttons = new QDialogButtonBox(this);
@@ -83,6 +85,7 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
     Layout->addWidget(Buttons);
     setMinimumWidth(kDialogMinWidthPx);
     Retranslate();
+    FitOnScreen(*this);
 }
 
 void TBuildUpDialog::Retranslate()
@@ -91,13 +94,33 @@ void TBuildUpDialog::Retranslate()
     Prompt->setText(tr("A picture of the screen at each of these &electron counts:"));
     CountsEdit->setAccessibleName(tr("Electron counts"));
     //: %1 and %2 are the smallest and largest counts. Name the Clear button by its caption.
-    Note->setText(tr("Rising from left to right, from %1 to %2, separated by commas. "
-                     "Start clears the screen as Clear does and runs at the current "
-                     "flux; the run stops at the last count.")
+    //: A thousands separator (a comma, a point or a space) splits a count in two, so the
+    //: example shows the separator your language writes.
+    Note->setText(tr("Rising from left to right, from %1 to %2, separated by commas, each "
+                     "written without thousands separators (3000, not 3,000). Start clears "
+                     "the screen as Clear does and runs at the current flux; the run stops at "
+                     "the last count.")
                       .arg(kBuildUpMinCount)
                       .arg(kBuildUpMaxCount));
+    // Before it is first shown the dialog takes the size its layout asks for.
+    if (isVisible())
+        GrowToFit();
     //: Starts the build-up series.
     Start->setText(tr("&Start"));
+}
+
+// The reason and the note wrap, and a layout's minimum size leaves out the height a wrapped
+// text needs at the width it has: without this the last line of the note is cut off once the
+// reason shows, or in a language whose note is longer.
+void TBuildUpDialog::GrowToFit()
+{
+    QLayout* Rows = layout();
+    if (!Rows)
+        return;
+    Rows->activate();
+    const int Needed = Rows->totalHeightForWidth(width());
+    if (Needed > height())
+        resize(width(), Needed);
 }
 
 void TBuildUpDialog::changeEvent(QEvent* Event)
@@ -113,6 +136,7 @@ void TBuildUpDialog::accept()
     if (!Parsed.Error.isEmpty()) {
         Problem->setText(Parsed.Error);
         Problem->show();
+        GrowToFit();
         CountsEdit->setAccessibleDescription(Parsed.Error);
         CountsEdit->setFocus(Qt::OtherFocusReason);
         CountsEdit->selectAll();
@@ -317,6 +341,7 @@ QStringList TBuildUpWindow::Captions() const
 TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
 {
     auto* Window = new TBuildUpWindow(Owner, std::move(Panels));
+    FitOnScreen(*Window);
     ShowToolWindow(*Window);
     Window->raise();
     Window->activateWindow();

@@ -34,6 +34,8 @@ protected:
 
 private:
     void Retranslate();
+    // As tall as its texts need at its width, however they wrap.
+    void GrowToFit();
 
     QLabel* Prompt = nullptr;
     QLineEdit* CountsEdit = nullptr;

@@ -8,6 +8,7 @@
 #include "ScreenGeometry.h"
 #include "SetupHelp.h"
 #include "base/Translations.h"
+#include "platform/ScreenFit.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -186,6 +187,8 @@ void ShowHelp(QWidget* Window)
         Layout->addWidget(Text);
         Layout->addWidget(Buttons);
         Dialog->resize(kDialogSize);
+        // Shorter on a small screen: the text scrolls.
+        FitOnScreen(*Dialog);
     }
     Dialog->show();
     Dialog->raise();

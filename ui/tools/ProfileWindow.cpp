@@ -8,6 +8,7 @@
 #include "base/ReadoutTexts.h"
 #include "base/Translations.h"
 #include "platform/PopupMenus.h"
+#include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
 
 #include <QAction>
@@ -413,6 +414,7 @@ TProfileWindow* ShowProfileWindow(
     if (!Window) {
         Window = new TProfileWindow(Owner, Tally, Experiment);
         Window->move(PlaceBeside(Owner, Window->size()));
+        FitOnScreen(*Window);
     }
     ShowToolWindow(*Window);
     Window->raise();

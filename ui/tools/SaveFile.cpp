@@ -2,6 +2,7 @@
 
 #include "base/HandlerErrors.h"
 #include "platform/FileSaving.h"
+#include "platform/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,6 +56,8 @@ QString AskWithFileDialog(QWidget* Parent, const QString& Title, const QString& 
     Dialog.setDefaultSuffix(Offered.suffix());
     Dialog.setDirectory(Offered.absolutePath());
     Dialog.selectFile(Offered.fileName());
+    // At a large scale Qt's dialog asks for more room than a laptop's screen has.
+    FitOnScreen(Dialog);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return {};
     return Dialog.selectedFiles().constFirst();

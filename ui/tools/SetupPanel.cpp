@@ -3,6 +3,7 @@
 
 #include "ScreenGeometry.h"
 #include "base/Translations.h"
+#include "platform/ScreenFit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -299,6 +300,7 @@ TSetupPanel* ShowSetupPanel(
         Panel = new TSetupPanel(Owner, std::move(Chosen));
         Panel->adjustSize();
         Panel->move(PlaceBeside(Owner, Panel->frameGeometry().size()));
+        FitOnScreen(*Panel);
     }
     Panel->ShowSetup(Current);
     Panel->show();

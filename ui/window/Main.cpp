@@ -9,6 +9,7 @@
 #include "controls/DetectionScreen.h"
 #include "controls/FitLabel.h"
 #include "controls/SpinButton.h"
+#include "platform/ScreenFit.h"
 #include "platform/WindowFrame.h"
 #include "tools/AboutBox.h"
 #include "tools/BuildUpSeries.h"
@@ -79,6 +80,8 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     setAutoFillBackground(true);
     resize(kClientSize);
     move(kPlacedAt);
+    // On a screen too small for the window there, the button row would be out of reach.
+    KeepOnScreen(*this);
 
     CreateControls();
     RetranslateUi();
