@@ -397,11 +397,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation type="unfinished"></translation>
@@ -412,6 +407,11 @@
     </message>
     <message>
         <source>Clear and &amp;start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

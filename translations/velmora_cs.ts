@@ -411,11 +411,6 @@
         <translation>Počty elektronů</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Vzestupně zleva doprava, od %1 do %2, oddělené čárkami. Spustit vymaže stínítko jako tlačítko Vymaž a pustí elektrony s nastaveným tokem; u posledního počtu se proud zastaví.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Spustit</translation>
@@ -427,6 +422,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Vymazat a &amp;spustit</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Vzestupně zleva doprava, od %1 do %2, oddělené čárkami a bez oddělovačů tisíců (3000, ne 3&#xa0;000). Spustit vymaže stínítko jako tlačítko Vymaž a pustí elektrony s nastaveným tokem; u posledního počtu se proud zastaví.</translation>
     </message>
 </context>
 <context>

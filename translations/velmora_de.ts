@@ -404,11 +404,6 @@
         <translation>Elektronenzahlen</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Von links nach rechts steigend, von %1 bis %2, durch Kommas getrennt. Start leert den Schirm wie „Leeren“ und lässt die Elektronen mit dem eingestellten Fluss laufen; nach der letzten Zahl hält der Strom an.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Start</translation>
@@ -420,6 +415,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Leeren und &amp;starten</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Von links nach rechts steigend, von %1 bis %2, durch Kommas getrennt und ohne Tausendertrennzeichen (3000, nicht 3.000). Start leert den Schirm wie „Leeren“ und lässt die Elektronen mit dem eingestellten Fluss laufen; nach der letzten Zahl hält der Strom an.</translation>
     </message>
 </context>
 <context>

@@ -404,11 +404,6 @@
         <translation>Αριθμοί ηλεκτρονίων</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Σε αύξουσα σειρά από αριστερά προς τα δεξιά, από %1 έως %2, χωρισμένοι με κόμματα. Η «Έναρξη» καθαρίζει την οθόνη όπως το κουμπί Σβήσε και ξεκινά τη ροή με την τρέχουσα τιμή· η ροή σταματά στον τελευταίο αριθμό.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>Έ&amp;ναρξη</translation>
@@ -420,6 +415,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>&amp;Καθαρισμός και έναρξη</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Σε αύξουσα σειρά από αριστερά προς τα δεξιά, από %1 έως %2, χωρισμένοι με κόμματα και χωρίς διαχωριστικό χιλιάδων (3000, όχι 3.000). Η «Έναρξη» καθαρίζει την οθόνη όπως το κουμπί Σβήσε και ξεκινά τη ροή με την τρέχουσα τιμή· η ροή σταματά στον τελευταίο αριθμό.</translation>
     </message>
 </context>
 <context>

@@ -404,11 +404,6 @@
         <translation>Números de electrones</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>De menor a mayor, de izquierda a derecha, entre %1 y %2, separados por comas. Iniciar borra la pantalla como lo hace Borrar y envía electrones con el flujo actual; la serie se detiene en el último número.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Iniciar</translation>
@@ -420,6 +415,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Borrar e &amp;iniciar</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>De menor a mayor, de izquierda a derecha, entre %1 y %2, separados por comas y sin separador de miles (3000, no 3.000). Iniciar borra la pantalla como lo hace Borrar y envía electrones con el flujo actual; la serie se detiene en el último número.</translation>
     </message>
 </context>
 <context>

@@ -404,11 +404,6 @@
         <translation>Nombres d’électrons</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Croissants de gauche à droite, de %1 à %2, séparés par des virgules. «&#xa0;Lancer&#xa0;» efface l’écran comme le fait «&#xa0;Effacer&#xa0;» et envoie les électrons au flux actuel&#x202f;; l’envoi s’arrête au dernier nombre.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Lancer</translation>
@@ -420,6 +415,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Effacer et &amp;lancer</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Croissants de gauche à droite, de %1 à %2, séparés par des virgules et sans séparateur de milliers (3000, et non 3&#xa0;000). «&#xa0;Lancer&#xa0;» efface l’écran comme le fait «&#xa0;Effacer&#xa0;» et envoie les électrons au flux actuel&#x202f;; l’envoi s’arrête au dernier nombre.</translation>
     </message>
 </context>
 <context>

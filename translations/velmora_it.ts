@@ -404,11 +404,6 @@
         <translation>Numeri di elettroni</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Crescenti da sinistra a destra, da %1 a %2, separati da virgole. «Avvia» azzera lo schermo come fa «Azzera» e invia gli elettroni con il flusso attuale; l’emissione si ferma all’ultimo numero.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Avvia</translation>
@@ -420,6 +415,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Azzera e &amp;avvia</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Crescenti da sinistra a destra, da %1 a %2, separati da virgole e senza separatore delle migliaia (3000, non 3.000). «Avvia» azzera lo schermo come fa «Azzera» e invia gli elettroni con il flusso attuale; l’emissione si ferma all’ultimo numero.</translation>
     </message>
 </context>
 <context>

@@ -404,11 +404,6 @@
         <translation>Aantallen elektronen</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Oplopend van links naar rechts, van %1 tot %2, gescheiden door komma’s. Start maakt het scherm leeg zoals ‘Wis’ en laat de elektronen komen met de ingestelde flux; na het laatste aantal stopt de stroom.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Start</translation>
@@ -420,6 +415,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Wissen en &amp;starten</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Oplopend van links naar rechts, van %1 tot %2, gescheiden door komma’s en zonder scheidingsteken voor duizendtallen (3000, niet 3.000). Start maakt het scherm leeg zoals ‘Wis’ en laat de elektronen komen met de ingestelde flux; na het laatste aantal stopt de stroom.</translation>
     </message>
 </context>
 <context>

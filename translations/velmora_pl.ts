@@ -411,11 +411,6 @@
         <translation>Liczby elektronów</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Rosnąco od lewej do prawej, od %1 do %2, rozdzielone przecinkami. Start czyści ekran tak jak „Czyść” i wysyła elektrony z ustawionym strumieniem; po ostatniej liczbie napływ się zatrzymuje.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Start</translation>
@@ -427,6 +422,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Wyczyść i &amp;rozpocznij</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Rosnąco od lewej do prawej, od %1 do %2, rozdzielone przecinkami, bez separatora tysięcy (3000, nie 3&#xa0;000). Start czyści ekran tak jak „Czyść” i wysyła elektrony z ustawionym strumieniem; po ostatniej liczbie napływ się zatrzymuje.</translation>
     </message>
 </context>
 <context>

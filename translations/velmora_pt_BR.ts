@@ -404,11 +404,6 @@
         <translation>Quantidades de elétrons</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Crescentes da esquerda para a direita, de %1 a %2, separadas por vírgulas. Iniciar limpa o anteparo como o botão Limpar e dispara os elétrons com o fluxo atual; a série para na última quantidade.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Iniciar</translation>
@@ -420,6 +415,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Limpar e &amp;iniciar</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Crescentes da esquerda para a direita, de %1 a %2, separadas por vírgulas e sem separador de milhar (3000, não 3.000). Iniciar limpa o anteparo como o botão Limpar e dispara os elétrons com o fluxo atual; a série para na última quantidade.</translation>
     </message>
 </context>
 <context>

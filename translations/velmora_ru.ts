@@ -411,11 +411,6 @@
         <translation>Числа электронов</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>По возрастанию слева направо, от %1 до %2, через запятую. «Начать» очищает экран, как кнопка «Сброс», и запускает поток с текущей величиной; поток останавливается на последнем числе.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Начать</translation>
@@ -427,6 +422,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Очистить и на&amp;чать</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>По возрастанию слева направо, от %1 до %2, через запятую, без разделителя тысяч (3000, а не 3&#xa0;000). «Начать» очищает экран, как кнопка «Сброс», и запускает поток с текущей величиной; поток останавливается на последнем числе.</translation>
     </message>
 </context>
 <context>

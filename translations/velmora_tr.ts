@@ -397,11 +397,6 @@
         <translation>Elektron sayıları</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>Soldan sağa artan, virgülle ayrılmış sayılar; en küçüğü %1, en büyüğü %2. Başlat, perdeyi Sil düğmesi gibi temizler ve elektronları geçerli akıyla gönderir; akış son sayıda durur.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Başlat</translation>
@@ -413,6 +408,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Sil ve &amp;başlat</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>Soldan sağa artan, virgülle ayrılmış ve binlik ayırıcısız yazılmış sayılar (3000, 3.000 değil); en küçüğü %1, en büyüğü %2. Başlat, perdeyi Sil düğmesi gibi temizler ve elektronları geçerli akıyla gönderir; akış son sayıda durur.</translation>
     </message>
 </context>
 <context>

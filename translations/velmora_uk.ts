@@ -411,11 +411,6 @@
         <translation>Кількості електронів</translation>
     </message>
     <message>
-        <source>Rising from left to right, from %1 to %2, separated by commas. Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
-        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption.</extracomment>
-        <translation>За зростанням зліва направо, від %1 до %2, через кому. «Почати» очищає екран, як кнопка «Стерти», і запускає потік із поточним значенням; потік зупиняється на останньому числі.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <extracomment>Starts the build-up series.</extracomment>
         <translation>&amp;Почати</translation>
@@ -427,6 +422,11 @@
     <message>
         <source>Clear and &amp;start</source>
         <translation>Очистити й по&amp;чати</translation>
+    </message>
+    <message>
+        <source>Rising from left to right, from %1 to %2, separated by commas, each written without thousands separators (3000, not 3,000). Start clears the screen as Clear does and runs at the current flux; the run stops at the last count.</source>
+        <extracomment>%1 and %2 are the smallest and largest counts. Name the Clear button by its caption. A thousands separator (a comma, a point or a space) splits a count in two, so the example shows the separator your language writes.</extracomment>
+        <translation>За зростанням зліва направо, від %1 до %2, через кому, без розділювача тисяч (3000, а не 3&#xa0;000). «Почати» очищає екран, як кнопка «Стерти», і запускає потік із поточним значенням; потік зупиняється на останньому числі.</translation>
     </message>
 </context>
 <context>

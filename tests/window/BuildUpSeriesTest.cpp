@@ -436,6 +436,40 @@ private slots:
         QVERIFY(!Problem->isVisible());
     }
 
+    // A count written with a thousands separator is two counts; the note says how to write
+    // them. Once the reason shows, the dialog grows: the note keeps every line, above the
+    // buttons, a reason of two lines too.
+    void RefusedCountsLeaveTheNoteWhole_data()
+    {
+        QTest::addColumn<QString>("Typed");
+        QTest::newRow("a comma between thousands") << "10, 1,000, 3000";
+        QTest::newRow("a space between thousands") << "10, 3 000";
+        QTest::newRow("a long reason") << "10, 100, 99999999999999999999";
+    }
+
+    void RefusedCountsLeaveTheNoteWhole()
+    {
+        QFETCH(QString, Typed);
+        TQuietForm Quiet(kSeed);
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        QCOMPARE(StartSeries(Quiet, Typed), QStringList());
+        TBuildUpDialog& Shown = *Dialog(Quiet.Form);
+        QVERIFY(QTest::qWaitForWindowExposed(&Shown));
+        auto* Problem = Find<QLabel>(Shown, "CountsProblem");
+        auto* Note = Find<QLabel>(Shown, "CountsNote");
+        QVERIFY(Problem->isVisible());
+        QVERIFY(Note->text().contains(QStringLiteral("without thousands separators")));
+        QVERIFY2(Note->height() >= Note->heightForWidth(Note->width()),
+            qPrintable(QStringLiteral("the note has %1 of the %2 pixels its lines need")
+                           .arg(Note->height())
+                           .arg(Note->heightForWidth(Note->width()))));
+        QVERIFY(Problem->height() >= Problem->heightForWidth(Problem->width()));
+        const QWidget* Start = Find<QPushButton>(Shown, "StartButton");
+        QVERIFY(Note->geometry().bottom() < Start->mapTo(&Shown, QPoint(0, 0)).y());
+        QVERIFY(Shown.rect().contains(QRect(Start->mapTo(&Shown, QPoint(0, 0)), Start->size())));
+    }
+
     void ClearingIsAskedOnlyWithDotsOnTheScreen_data()
     {
         QTest::addColumn<QString>("Before"); // the button pressed first, if any

@@ -203,6 +203,8 @@ private slots:
             QVERIFY(Dialog);
             QVERIFY(QTest::qWaitForWindowExposed(Dialog));
             Seen = true;
+            // Fitted once Qt has placed it, in the event loop's next pass.
+            QTRY_VERIFY(Available(*Dialog).contains(Dialog->frameGeometry()));
             VerifyFrameOnScreen(*Dialog);
             Dialog->reject();
         });

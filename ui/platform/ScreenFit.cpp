@@ -4,12 +4,22 @@
 // browser the main window fills the page, so its frame always fits.
 #include "ScreenFit.h"
 
+#ifdef VELMORA_HAVE_XCB
+#include "ScreenFitX11.h"
+#endif
+
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,53 +43,110 @@ int FittedStart(
 }
 
 constexpr const char* kFitterName = "ScreenFitter";
+constexpr const char* kScrollName = "ScreenFitScroll";
+// An X11 window manager's framing comes as several configures, the first of them with the
+// client area's place inside the frame for its place on the screen: the fit waits until they
+// have settled.
+constexpr int kSettleMs = 150;
 
 constexpr Qt::WindowStates kPlacedByTheSystem
     = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+// The margins of Window's frame: the window system's own word where it gives one, else Qt's.
+QMargins FrameMargins(const QWidget& Window)
+{
+#ifdef VELMORA_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (const std::optional<QMargins> Stated = X11FrameMargins(Window))
+            return *Stated;
+#endif
+    const QRect Client = Window.geometry();
+    const QRect Frame = Window.frameGeometry();
+    return { Client.left() - Frame.left(), Client.top() - Frame.top(),
+        Frame.right() - Client.right(), Frame.bottom() - Client.bottom() };
+}
+
+QSize Added(const QMargins& Margins)
+{
+    return { Margins.left() + Margins.right(), Margins.top() + Margins.bottom() };
+}
+
+// Window's contents, laid out as they were, in a scroll area that fills it: for a window that
+// needs more room than the screen has, rather than squeezing its texts.
+void ScrollContents(QWidget& Window)
+{
+    QLayout* Rows = Window.layout();
+    if (!Rows || Window.findChild<QScrollArea*>(QLatin1String(kScrollName)))
+        return;
+    auto* Contents = new QWidget;
+    // Takes the layout and the widgets in it from Window.
+    Contents->setLayout(Rows);
+    auto* Scroll = new QScrollArea(&Window);
+    Scroll->setObjectName(QLatin1String(kScrollName));
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Scroll->setWidgetResizable(true);
+    Scroll->setWidget(Contents);
+    auto* Whole = new QVBoxLayout(&Window);
+    Whole->setContentsMargins(0, 0, 0, 0);
+    Whole->addWidget(Scroll);
+    Scroll->show();
+}
 
 class TScreenFitter final : public QObject {
 public:
     TScreenFitter(QWidget& Window, bool MayShrink)
         : QObject(&Window), MayShrink(MayShrink), Margins(FrameMargins(Window))
     {
+        Settle = new QTimer(this);
+        Settle->setSingleShot(true);
+        Settle->setInterval(kSettleMs);
+        connect(Settle, &QTimer::timeout, this, &TScreenFitter::Fit);
         Window.installEventFilter(this);
     }
 
     void Fit()
     {
-        auto& Window = *static_cast<QWidget*>(parent());
+        QWidget& Window = Watched();
         Margins = FrameMargins(Window);
         const QScreen* Shown = Window.screen();
         if (!Window.isWindow() || !Shown || (Window.windowState() & kPlacedByTheSystem))
             return;
         const QRect Area = Shown->availableGeometry();
         if (MayShrink) {
-            const QSize Client = FittedClientSize(Window.size(), Margins, Area);
+            const QSize Client = FittedClientSize(Window.size(), Added(Margins), Area);
             if (Client != Window.size()) {
-                // Below what its layout asks for, where the screen has no more room.
+                const QSize Least = Window.minimumSizeHint();
+                if (Least.width() > Client.width() || Least.height() > Client.height())
+                    ScrollContents(Window);
                 Window.setMinimumSize(Window.minimumSize().boundedTo(Client).expandedTo({ 1, 1 }));
                 Window.resize(Client);
             }
         }
-        const QRect Frame(Window.frameGeometry().topLeft(), Window.size() + Margins);
+        const QRect Client = Window.geometry();
+        const QRect Frame = Client.marginsAdded(Margins);
         QRect Controls = Window.childrenRect();
         if (Controls.isEmpty())
             Controls = Window.rect();
-        Controls.translate(Window.geometry().topLeft());
+        Controls.translate(Client.topLeft());
         const QPoint To = FittedFramePosition(Frame, Area, Controls);
-        if (To != Frame.topLeft())
-            Window.move(To);
+        if (To == Frame.topLeft())
+            return;
+        // Qt moves the frame it knows of, whose margins may differ from those of the frame
+        // shown: the client area goes where the frame shown puts it.
+        const QPoint QtsMargins = Client.topLeft() - Window.frameGeometry().topLeft();
+        Window.move(To + QPoint(Margins.left(), Margins.top()) - QtsMargins);
     }
 
-    bool eventFilter(QObject* Watched, QEvent* Event) override
+    bool eventFilter(QObject* Object, QEvent* Event) override
     {
-        if (Watched != parent())
+        if (Object != parent())
             return false;
         switch (Event->type()) {
         // A window without a place of its own (a dialog) is placed by its own show event, which
         // comes after this filter: the fit follows that.
         case QEvent::Show:
-            if (static_cast<QWidget*>(parent())->testAttribute(Qt::WA_Moved))
+            WatchFrame();
+            if (Watched().testAttribute(Qt::WA_Moved))
                 Fit();
             else
                 QMetaObject::invokeMethod(this, &TScreenFitter::Fit, Qt::QueuedConnection);
@@ -89,9 +156,8 @@ public:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            if (static_cast<QWidget*>(parent())->isVisible()
-                && FrameMargins(*static_cast<QWidget*>(parent())) != Margins)
-                Fit();
+            if (Watched().isVisible() && FrameMargins(Watched()) != Margins)
+                Settle->start();
             break;
         default:
             break;
@@ -100,13 +166,24 @@ public:
     }
 
 private:
-    static QSize FrameMargins(const QWidget& Window)
+    QWidget& Watched() const { return *static_cast<QWidget*>(parent()); }
+
+    // Where the window system tells the frame's margins by themselves, without a configure.
+    void WatchFrame()
     {
-        return Window.frameGeometry().size() - Window.size();
+        if (std::exchange(Watching, true))
+            return;
+#ifdef VELMORA_HAVE_XCB
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            WatchX11FrameMargins(Watched(), *this, [this] { Settle->start(); });
+#endif
     }
 
     bool MayShrink;
-    QSize Margins;
+    QMargins Margins;
+    // Restarted by every configure that comes with new margins.
+    QTimer* Settle = nullptr;
+    bool Watching = false;
 };
 
 void InstallFitter(QWidget& Window, bool MayShrink)
