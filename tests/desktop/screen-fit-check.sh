@@ -5,7 +5,8 @@
 # designed layout, scaled, from the client area's place the X server reports) lies on the screen,
 # and a click on Step's centre paints dots. Where the whole frame fits (all but 1366 x 768 at
 # 1.5, whose client area alone is 762 of the screen's 768 rows) the frame lies on the screen, and
-# at 1600 x 1200 it stands where the window is placed, at 204, 135.
+# at 1600 x 1200 it stands where the window is placed, at 204, 135. The Help (F1) and the
+# intensity profile (Ctrl+I) then open with their frames on the screen.
 # Usage: screen-fit-check.sh PROGRAM [WINDOW_MANAGER]. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 program=$1
@@ -45,9 +46,38 @@ screen_white() {
 }
 stepped() { white=$(screen_white) && [ "$white" -gt 0 ]; }
 
+# check_tool KEY TITLE_PATTERN: KEY on the main window opens a window titled so, whose frame,
+# once it holds still, lies on the screen.
+check_tool() {
+  local key=$1 title=$2 tool l r t b cw ch cx cy
+  activate "$window"
+  xdotool key --clearmodifiers "$key"
+  tool=$(find_window "$program_pid" "$title" 20) || { fail "$key opened no window titled '$title' in 20 s"; return; }
+  wait_until 30 window_framed "$tool" || { fail "$window_manager did not frame '$title' in 30 s"; return; }
+  last_geometry=""
+  tool_still() {
+    local now
+    now="$(window_geometry "$tool") $(frame_extents "$tool")"
+    [ "$now" = "$last_geometry" ] && return 0
+    last_geometry=$now
+    return 1
+  }
+  # The fit follows the framing's configures by a moment: two reports in a row a second apart.
+  wait_until 10 eval 'tool_still && sleep 1 && tool_still' || fail "'$title' kept moving for 10 s"
+  read -r cw ch cx cy < <(window_geometry "$tool")
+  read -r l r t b < <(frame_extents "$tool") || true
+  l=${l:-0} r=${r:-0} t=${t:-0} b=${b:-0}
+  echo "$case_name: '$title' client ${cw}x${ch} at $cx,$cy"
+  if [ $((cx - l)) -lt 0 ] || [ $((cy - t)) -lt 0 ] || [ $((cx + cw + r)) -gt "$width" ] ||
+    [ $((cy + ch + b)) -gt "$height" ]; then
+    fail "the frame of '$title' ($((cx - l)),$((cy - t)) to $((cx + cw + r)),$((cy + ch + b))) is not on the screen"
+  fi
+}
+
 # check_screen WIDTH HEIGHT SCALE
 check_screen() {
-  local width=$1 height=$2 entry name left top w h x0 y0 x1 y1
+  local entry name left top w h x0 y0 x1 y1
+  width=$1 height=$2
   scale=$3
   case_name="${width}x${height} at $scale"
   start_desktop "$window_manager" "${width}x${height}x24"
@@ -88,6 +118,10 @@ check_screen() {
   white=0
   wait_until 20 stepped || fail "no dot on the screen 20 s after a click on Step's centre"
   echo "$case_name: white pixels after a click on Step: $white"
+
+  # The Help (F1) and the intensity profile (Ctrl+I): each frame on the screen once framed.
+  check_tool F1 'Velmora Help'
+  check_tool ctrl+i 'intensity profile'
 
   # The next screen's display starts afresh.
   stop_group "$manager_pid"
