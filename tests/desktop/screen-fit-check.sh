@@ -31,13 +31,17 @@ frame_extents() {
 }
 # In device pixels, as Qt scales the logical layout: rounded to the nearest pixel.
 scaled() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s + 0.5}'; }
-# The window holds still: its client area's place, reported twice in a row, is the same.
-placed_still() {
-  local now
-  now=$(window_geometry "$window")
-  [ "$now" = "${last_geometry:-}" ] && return 0
-  last_geometry=$now
-  return 1
+# held_still WINDOW: its client area's place and its frame's extents have not changed for a
+# second (the program fits a window a moment after the manager's configures have settled).
+held_still() {
+  local now stamp
+  now="$(window_geometry "$1") $(frame_extents "$1")"
+  stamp=$(date +%s%N)
+  if [ "$now" != "${last_geometry:-}" ]; then
+    last_geometry=$now since=$stamp
+    return 1
+  fi
+  ((stamp - since >= 1000000000))
 }
 screen_white() {
   shoot_window "$window" "$work/step.png" || return 1
@@ -55,15 +59,7 @@ check_tool() {
   tool=$(find_window "$program_pid" "$title" 20) || { fail "$key opened no window titled '$title' in 20 s"; return; }
   wait_until 30 window_framed "$tool" || { fail "$window_manager did not frame '$title' in 30 s"; return; }
   last_geometry=""
-  tool_still() {
-    local now
-    now="$(window_geometry "$tool") $(frame_extents "$tool")"
-    [ "$now" = "$last_geometry" ] && return 0
-    last_geometry=$now
-    return 1
-  }
-  # The fit follows the framing's configures by a moment: two reports in a row a second apart.
-  wait_until 10 eval 'tool_still && sleep 1 && tool_still' || fail "'$title' kept moving for 10 s"
+  wait_until 20 held_still "$tool" || fail "'$title' kept moving for 20 s"
   read -r cw ch cx cy < <(window_geometry "$tool")
   read -r l r t b < <(frame_extents "$tool") || true
   l=${l:-0} r=${r:-0} t=${t:-0} b=${b:-0}
@@ -86,7 +82,7 @@ check_screen() {
   wait_until 30 window_framed "$window" || abort "$case_name: $window_manager did not frame the window in 30 s"
   await_still_window "$window" || abort "$case_name: the window's picture did not settle in 30 s"
   last_geometry=""
-  wait_until 10 placed_still || fail "the window kept moving for 10 s"
+  wait_until 20 held_still "$window" || fail "the window kept moving for 20 s"
 
   read -r w h client_left client_top < <(window_geometry "$window")
   read -r e_left e_right e_top e_bottom < <(frame_extents "$window") || true
