@@ -113,8 +113,8 @@ TTranslations::TTranslations(QStringList Folders, QString SettingsFile, QObject*
     Choice = ReadChoice(this->SettingsFile, Languages);
 }
 
-// As a child of the application it goes after the application has ended, when Qt has no
-// translators left to remove them from.
+// As a child of the application object it is destroyed once that object has ended, when Qt
+// has no list of translators left to take them from (and says so on the standard error).
 TTranslations::~TTranslations()
 {
     if (Program == this)
