@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Notes for the teacher</source>
-        <extracomment>The help window&apos;s second page, with the answers to the questions for the class.</extracomment>
+        <extracomment>A toggle button of the help window: shows the page with the answers to the questions for the class instead of the help.</extracomment>
         <translation>Notas para o professor</translation>
     </message>
 </context>

@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("contrast") << "9 times as bright as dark ones";
         QTest::newRow("coherence") << "partial coherence";
         QTest::newRow("one at a time") << "on average 100 µs apart";
-        QTest::newRow("biprism") << "thin charged wire between two earthed plates";
+        QTest::newRow("biprism") << "thin positively charged wire between two earthed plates";
         QTest::newRow("profile per mm") << "its count per millimetre of the screen";
         QTest::newRow("the ±") << "one standard error";
         QTest::newRow("no number yet") << "no fringes are detectable yet";

@@ -16,7 +16,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeySequence>
-#include <QTabWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -249,43 +250,49 @@ void ShowHelp(QWidget* Window)
         Dialog = new QDialog(Window);
         Dialog->setObjectName(QLatin1String(kDialogName));
         Dialog->setModal(false);
-        // The students' page first, the teacher's notes with the answers on a page of their
-        // own: F1 always opens on the students' page, which can be shown or printed as it is.
-        auto* Pages = new QTabWidget(Dialog);
+        // The students' page, and the teacher's notes with the answers on a page of their own
+        // behind a toggle: F1 always opens on the students' page, which can be shown on the
+        // projector or printed as it is. (A tab bar would bring Qt's own scroll buttons, whose
+        // names do not follow a change of language.)
+        auto* Pages = new QStackedWidget(Dialog);
         Pages->setObjectName(QStringLiteral("HelpPages"));
         auto* Text = new QTextBrowser(Pages);
         Text->setObjectName(QStringLiteral("HelpText"));
         auto* Notes = new QTextBrowser(Pages);
         Notes->setObjectName(QStringLiteral("TeacherNotesText"));
-        Pages->addTab(Text, QString());
-        Pages->addTab(Notes, QString());
+        Pages->addWidget(Text);
+        Pages->addWidget(Notes);
+        auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, Dialog);
+        auto* NotesButton = Buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+        NotesButton->setObjectName(QStringLiteral("TeacherNotesButton"));
+        NotesButton->setCheckable(true);
+        QObject::connect(NotesButton, &QPushButton::toggled, Pages,
+            [Pages](bool Shown) { Pages->setCurrentIndex(Shown ? 1 : 0); });
+        QObject::connect(Buttons, &QDialogButtonBox::rejected, Dialog, &QDialog::close);
         // The shortcuts' names come from Window's actions, retranslated by the time the dialog
         // hears of the new language from Window.
-        const auto Retranslate = [Dialog, Pages, Text, Notes, Window] {
+        const auto Retranslate = [Dialog, Text, Notes, NotesButton, Window] {
             //: The help window's title.
             Dialog->setWindowTitle(QCoreApplication::translate("HelpDialog", "Velmora Help"));
-            const QString HelpName = QCoreApplication::translate("HelpDialog", "Help");
-            //: The help window's second page, with the answers to the questions for the class.
+            Text->setAccessibleName(QCoreApplication::translate("HelpDialog", "Help"));
+            //: A toggle button of the help window: shows the page with the answers to the
+            //: questions for the class instead of the help.
             const QString NotesName
                 = QCoreApplication::translate("HelpDialog", "Notes for the teacher");
-            Pages->setTabText(0, HelpName);
-            Pages->setTabText(1, NotesName);
-            Text->setAccessibleName(HelpName);
+            NotesButton->setText(NotesName);
             Notes->setAccessibleName(NotesName);
             Text->setHtml(HelpText(*Window));
             Notes->setHtml(TeacherNotesText());
         };
         Retranslate();
         RetranslateOnLanguageChange(Dialog, Retranslate);
-        auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, Dialog);
-        QObject::connect(Buttons, &QDialogButtonBox::rejected, Dialog, &QDialog::close);
         auto* Layout = new QVBoxLayout(Dialog);
         Layout->addWidget(Pages);
         Layout->addWidget(Buttons);
         Dialog->resize(kDialogSize);
     }
     if (!Dialog->isVisible())
-        Dialog->findChild<QTabWidget*>(QStringLiteral("HelpPages"))->setCurrentIndex(0);
+        Dialog->findChild<QPushButton*>(QStringLiteral("TeacherNotesButton"))->setChecked(false);
     Dialog->show();
     Dialog->raise();
     Dialog->activateWindow();
