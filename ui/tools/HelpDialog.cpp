@@ -37,6 +37,8 @@ QString ShortcutLines(const QWidget& Window)
         QString Name = Action->text();
         Name.remove(QLatin1Char('&'));
         Name.remove(QStringLiteral("…"));
+        // A menu item's name, like a button's, stays on one line.
+        Name.replace(QLatin1Char(' '), QChar::Nbsp);
         Lines += QStringLiteral("<li><b>%1</b>: %2</li>")
                      .arg(Action->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped(),
                          Name.toHtmlEscaped());
