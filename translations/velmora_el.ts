@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>&amp;Save plot…</source>
-        <translation>Απο&amp;θήκευση διαγράμματος…</translation>
+        <translation>Απο&amp;θήκευση εικόνας…</translation>
     </message>
     <message>
         <source>Saves the plot as a PNG picture</source>
