@@ -8,11 +8,16 @@
 #include "base/DesignFont.h"
 #include "base/Translations.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -92,6 +97,59 @@ QString Report(const QStringList& Problems)
     return QStringLiteral("\n  ") + Problems.join(QStringLiteral("\n  "));
 }
 
+// A caption as the help names it: without its underlined letter's marker and the ellipsis.
+QString Named(QString Caption)
+{
+    Caption.remove(QLatin1Char('&'));
+    Caption.remove(QStringLiteral("…"));
+    return Caption.trimmed();
+}
+
+// The help's pages, where a button or menu item of more than one word is named: each such name
+// is there, and its words stay together on a line (a non-breaking space between them). No page is
+// wider than the window.
+QStringList HelpBreaksNames(TForm1& Form)
+{
+    QStringList Names { Find<QPushButton>(Form, "Add1Btn")->text() };
+    for (const char* Action : { "ExperimentSetupAction", "BuildUpSeriesAction" })
+        Names << Named(Find<QAction>(Form, Action)->text());
+    Names << Named(Find<QPushButton>(*ShowIntensityProfile(Form), "ReferenceButton")->text());
+    Form.ExperimentSetupClick();
+    Names << Named(Find<QPushButton>(Form, "StandardSetupButton")->text());
+    ShowHelp(&Form);
+    auto* Help = Find<QDialog>(Form, "HelpDialog");
+    QStringList Problems;
+    if (!QTest::qWaitForWindowExposed(Help))
+        return { QStringLiteral("the help never shown") };
+    // The running text, where a line can break; a heading may name a tool as a title.
+    QString Text;
+    const QTextDocument* Document = Find<QTextBrowser>(*Help, "HelpText")->document();
+    for (QTextBlock Block = Document->begin(); Block.isValid(); Block = Block.next())
+        if (Block.blockFormat().headingLevel() == 0)
+            Text += Block.text() + QLatin1Char('\n');
+    for (const QString& Name : Names) {
+        if (!Name.contains(QLatin1Char(' ')))
+            continue;
+        QString Kept = Name;
+        Kept.replace(QLatin1Char(' '), QChar::Nbsp);
+        if (Text.contains(Name))
+            Problems << QStringLiteral("the help breaks %1").arg(Quoted(Name));
+        if (!Text.contains(Kept))
+            Problems << QStringLiteral("the help never names %1").arg(Quoted(Name));
+    }
+    for (const char* Page : { "HelpText", "TeacherNotesText" }) {
+        auto* Browser = Find<QTextBrowser>(*Help, Page);
+        Browser->document()->setTextWidth(Browser->viewport()->width());
+        if (Browser->document()->idealWidth() > Browser->viewport()->width())
+            Problems << QStringLiteral("%1 is %2 wide, its window %3")
+                            .arg(QLatin1String(Page))
+                            .arg(Browser->document()->idealWidth())
+                            .arg(Browser->viewport()->width());
+    }
+    Help->close();
+    return Problems;
+}
+
 } // namespace
 
 class TranslationFitTest : public QObject {
@@ -126,6 +184,8 @@ private slots:
         QVERIFY2(Main.isEmpty(), qPrintable(Report(Main)));
         const QStringList Tools = ToolWindowsClipped(Quiet.Form);
         QVERIFY2(Tools.isEmpty(), qPrintable(Report(Tools)));
+        const QStringList Help = HelpBreaksNames(Quiet.Form);
+        QVERIFY2(Help.isEmpty(), qPrintable(Report(Help)));
         const QStringList Keys = RepeatedMnemonics(*Find<QMenu>(Quiet.Form, "ScreenMenu"));
         QVERIFY2(Keys.isEmpty(), qPrintable(Report(Keys)));
         const QStringList Formats = PlaceholderMismatches(

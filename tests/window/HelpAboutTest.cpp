@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -72,10 +74,32 @@ private slots:
         QTest::newRow("contrast") << "9 times as bright as dark ones";
         QTest::newRow("coherence") << "partial coherence";
         QTest::newRow("one at a time") << "on average 100 µs apart";
-        QTest::newRow("biprism") << "thin charged wire between two earthed plates";
+        QTest::newRow("biprism") << "thin positively charged wire between two earthed plates";
         QTest::newRow("profile per mm") << "its count per millimetre of the screen";
         QTest::newRow("the ±") << "one standard error";
         QTest::newRow("no number yet") << "no fringes are detectable yet";
+        // The wavelength and the geometry, in numbers a student can multiply out.
+        QTest::newRow("energy") << "accelerated through 50 kV";
+        QTest::newRow("relativistic momentum") << "p·c = √(E² + 2·E·mec²) = 231.5 keV";
+        QTest::newRow("wavelength") << "λ = h/p = h·c/(p·c) = 5.355 pm";
+        QTest::newRow("without relativity") << "would give 5.485 pm";
+        QTest::newRow("virtual sources") << "d = 2 · 100 mm · 10 µrad = 2 µm apart";
+        QTest::newRow("L") << "L = 300 mm from the virtual sources";
+        QTest::newRow("spacing on the screen") << "λ·L/d = 0.8033 µm apart";
+        QTest::newRow("magnified") << "0.8033 µm · 4290 = 3.45 mm, the spacing of the 4 fringes";
+        QTest::newRow("coherence sets it") << "the source's coherence sets the visibility";
+        QTest::newRow("blocked beam's flux")
+            << "With one beam blocked only about half of them reach";
+        QTest::newRow("regular is simplified") << "a real source sends them at random moments";
+        QTest::newRow("projector keys") << "In the projector view: Space runs or stops, S steps, A "
+                                           "adds one electron, Up and Down change the flux, "
+                                           "Delete clears, F1 shows this help, Esc or F11 leaves";
+        QTest::newRow("gate") << "less than once in 1000 times";
+        QTest::newRow("two of three") << "in about two of three such measurements the true "
+                                         "visibility lies within it";
+        QTest::newRow("lopsided near 1") << "because the visibility cannot exceed 1";
+        QTest::newRow("period") << "period 3.45 ± 0.02 mm";
+        QTest::newRow("period's range") << "the true period lies between 3.43 and 3.47 mm";
     }
 
     // "The chance of a hit swings by 80 %" read as if a hit were 80 % likelier on a bright stripe.
@@ -93,6 +117,46 @@ private slots:
         const QString Shown
             = Find<QTextBrowser>(Quiet.Form, "HelpText")->toPlainText().simplified();
         QVERIFY2(Shown.contains(Phrase), qPrintable(Shown));
+    }
+
+    // The answers to the questions for the class stand on a page of their own, behind a toggle;
+    // the students' page, where F1 always opens, names none of them.
+    void TeacherNotesStandApart()
+    {
+        TQuietForm Quiet;
+        Quiet.Form.HelpClick();
+        auto* Help = Find<QDialog>(Quiet.Form, "HelpDialog");
+        auto* Pages = Find<QStackedWidget>(*Help, "HelpPages");
+        auto* Notes = Find<QTextBrowser>(*Help, "TeacherNotesText");
+        auto* Toggle = Find<QPushButton>(*Help, "TeacherNotesButton");
+        QCOMPARE(Pages->currentWidget(), Find<QTextBrowser>(*Help, "HelpText"));
+        const QString Students = HelpText(Quiet.Form);
+        QVERIFY(!Students.contains(QStringLiteral("Notes for the teacher")));
+        const QString Answers = Notes->toPlainText().simplified();
+        for (const char* Answer :
+            { "Fewer. With one beam a dark stripe gets 0.5 times the average, with both beams "
+              "only 0.2 times",
+                "The paths can now be told apart.",
+                "Half as far apart. At twice the voltage each beam is deflected by 20 µrad, the "
+                "virtual sources are 4 µm apart",
+                "1.72 mm on the screen instead of 3.45 mm, 8 fringe periods instead of 4",
+                "At half the voltage the spacing is 6.89 mm, 2 periods",
+                "No. The source sets the visibility, not the number of electrons",
+                "Regular or random, the same pattern builds up.",
+                "λ·L/d = 0.8033 µm, magnified 4290 times: 3.45 mm on the screen" }) {
+            QVERIFY2(Answers.contains(QString::fromUtf8(Answer)), Answer);
+            QVERIFY2(!Students.contains(QString::fromUtf8(Answer)), Answer);
+        }
+        QTest::mouseClick(Toggle, Qt::LeftButton);
+        QCOMPARE(Pages->currentWidget(), Notes);
+        QTest::mouseClick(Toggle, Qt::LeftButton);
+        QCOMPARE(Pages->currentWidget(), Find<QTextBrowser>(*Help, "HelpText"));
+        // Left on the notes and closed, the help opens again on the students' page.
+        QTest::mouseClick(Toggle, Qt::LeftButton);
+        Help->close();
+        Quiet.Form.HelpClick();
+        QCOMPARE(Pages->currentWidget(), Find<QTextBrowser>(*Help, "HelpText"));
+        QVERIFY(!Toggle->isChecked());
     }
 
     // Every shortcut of the window is in the help, under the key that triggers it.

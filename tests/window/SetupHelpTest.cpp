@@ -87,7 +87,7 @@ void SetupHelpTest::HelpShowsThemAfterTheStandardExperiment()
     QVERIFY(Help.endsWith(SetupHelpText()));
     QVERIFY(Help.indexOf(QStringLiteral("<h3>Experiments</h3>"))
         > Help.indexOf(QStringLiteral("<h3>The build-up series</h3>")));
-    QVERIFY(Help.contains(QStringLiteral("<li><b>Ctrl+E</b>: Experiment setup</li>")));
+    QVERIFY(Help.contains(QStringLiteral("<li><b>Ctrl+E</b>: Experiment\u00A0setup</li>")));
 }
 
 QTEST_MAIN(SetupHelpTest)

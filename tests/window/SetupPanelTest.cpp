@@ -258,8 +258,8 @@ void SetupPanelTest::EveryControlIsNamed()
     QCOMPARE(Voltage->currentText(), QString("×1 — 4 fringes, 3.45 mm apart (standard)"));
     const auto* Coherence = Find<QComboBox>(*Shown.Panel, "CoherenceCombo");
     QCOMPARE(Coherence->count(), int(TExperimentSetup::kModulationLadder.size()));
-    QCOMPARE(Coherence->itemText(0), QString("point source — modulation 1.0"));
-    QCOMPARE(Coherence->currentText(), QString("small source — modulation 0.8 (standard)"));
+    QCOMPARE(Coherence->itemText(0), QString("point source — visibility 1.0"));
+    QCOMPARE(Coherence->currentText(), QString("small source — visibility 0.8 (standard)"));
 }
 
 QTEST_MAIN(SetupPanelTest)

@@ -2,21 +2,11 @@
 #include "SetupHelp.h"
 
 #include "ExperimentSetup.h"
+#include "HelpMarkup.h"
 #include "ScreenGeometry.h"
-#include "base/Translations.h"
 
 #include <QCoreApplication>
 #include <QString>
-
-namespace {
-
-// With the decimal point of the language in effect.
-QString Number(double Value, int Decimals)
-{
-    return LanguageLocale().toString(Value, 'f', Decimals);
-}
-
-} // namespace
 
 QString SetupHelpText()
 {
@@ -28,7 +18,7 @@ QString SetupHelpText()
     //: The help's sections on the experiment setup. "For the class" introduces a question a
     //: teacher can ask the students. λ is the electrons' wavelength, L the distance from the
     //: two virtual sources to the screen, d their separation.
-    return QCoreApplication::translate("SetupHelp",
+    return KeepBoldTogether(QCoreApplication::translate("SetupHelp",
         "<h3>Experiments</h3>"
         "<p><b>Experiment setup…</b> in the screen's menu opens a small panel where you block a "
         "beam, mark the electrons' paths, change the biprism voltage or the source's size, or "
@@ -59,14 +49,15 @@ QString SetupHelpText()
         "<p>Choose a voltage: the higher it is, the more fringes, closer together. The wire's "
         "field bends each beam by an angle that grows with the voltage, so the two virtual "
         "sources the beams seem to come from lie farther apart: their separation d grows in "
-        "proportion to the voltage. The fringe spacing is λ·L/d, so it shrinks as the voltage "
-        "grows: at the standard voltage there are %3 fringes %4 mm apart, at twice the voltage "
+        "proportion to the voltage. The fringe spacing is λ·L/d, magnified onto the screen by "
+        "the lenses, so it shrinks as the voltage grows: at the standard voltage there are %3 "
+        "fringes %4 mm apart, at twice the voltage "
         "%5 fringes %6 mm apart. The screen always stays inside the region where the two beams "
         "overlap.</p>"
         "<p><i>For the class:</i> If we double the voltage, how far apart are the stripes?</p>"
         "<h4>Coherence: the source's size</h4>"
         "<p>Choose a source size. A point source makes fringes whose dark stripes are black "
-        "(modulation 1.0); the larger the source, the paler the stripes, until a very large "
+        "(visibility 1.0); the larger the source, the paler the stripes, until a very large "
         "source washes them out altogether (0). Each point of the source makes its own pattern, "
         "a little shifted from its neighbours'; the more these are spread, the more the bright "
         "stripes of some fill the dark stripes of others. The visibility in the profile window "
@@ -78,14 +69,14 @@ QString SetupHelpText()
         "<p>Choose <i>Random</i> under Arrival times, set a low flux and run. The electrons no "
         "longer come at a steady beat: sometimes two close together, sometimes a long pause. "
         "Each leaves the source on its own, at a moment nothing decides in advance: a Poisson "
-        "process. The number in each tick is random, on average the flux times the tick's "
-        "length. Add 1 el. still sends exactly one.</p>"
+        "process. Each one appears on the screen at its own moment; the number in one second is "
+        "random, on average the flux. <b>Add 1 el.</b> still sends exactly one.</p>"
         "<p><i>For the class:</i> If the electrons come one by one at random times, how can "
         "the stripes still build up?</p>")
-        .arg(Number(1 - Standard.DetectedModulation(), 1))
-        .arg(Number(OneBeam.DetectedShare(), 1))
-        .arg(Fringes)
-        .arg(Number(SpacingMm, 2))
-        .arg(2 * Fringes)
-        .arg(Number(SpacingMm / 2, 2));
+                                .arg(HelpDecimal(1 - Standard.DetectedModulation(), 1))
+                                .arg(HelpDecimal(OneBeam.DetectedShare(), 1))
+                                .arg(Fringes)
+                                .arg(HelpDecimal(SpacingMm, 2))
+                                .arg(2 * Fringes)
+                                .arg(HelpDecimal(SpacingMm / 2, 2)));
 }

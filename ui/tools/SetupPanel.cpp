@@ -93,9 +93,9 @@ QString VoltageItem(std::int32_t FringeCount)
 QString CoherenceItem(std::size_t Rung)
 {
     const double Modulation = TExperimentSetup::kModulationLadder[Rung];
-    //: A source size and the fringes' modulation V it gives (1 for a point source, 0 for no
+    //: A source size and the fringes' visibility V it gives (1 for a point source, 0 for no
     //: fringes at all).
-    QString Item = QCoreApplication::translate("SetupPanel", "%1 — modulation %2")
+    QString Item = QCoreApplication::translate("SetupPanel", "%1 — visibility %2")
                        .arg(Translated(kSourceSizes[Rung]))
                        .arg(LanguageLocale().toString(Modulation, 'f', 1));
     if (Modulation == TExperimentSetup::kDefaultModulation)
