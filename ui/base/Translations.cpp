@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -22,6 +23,20 @@ constexpr const char* kCatalogue = "velmora_";
 constexpr const char* kQtCatalogue = "qtbase_";
 
 TTranslations* Program = nullptr;
+
+// The file the program writes holds one short line; one far larger is nobody's settings, and
+// Qt would read it whole (and rewrite it whole) while the window waits.
+constexpr qint64 kLargestSettingsBytes = 64 * 1024;
+// Another start of the program holds the file's lock for a moment only. A lock held longer, or
+// one that cannot be removed (a folder in its place), means the choice is not kept, as where the
+// file cannot be written: Qt's own writing would wait for it without end.
+constexpr int kLockWaitMs = 200;
+
+// A file of settings the program may read: there, and small enough to be its own.
+bool SmallFile(const QFileInfo& File)
+{
+    return File.isFile() && File.size() <= kLargestSettingsBytes;
+}
 
 // "Deutsch", "Português (Brasil)": the language's own name, capitalised as a menu item is, and
 // its country where the translation is for one.
@@ -42,7 +57,7 @@ QString NativeName(const QString& Code)
 // Reads the one setting; anything but a readable file with a known language is "the system's".
 QString ReadChoice(const QString& File, const QList<TLanguage>& Languages)
 {
-    if (!QFileInfo(File).isFile())
+    if (!SmallFile(QFileInfo(File)))
         return {};
     const QSettings Settings(File, QSettings::IniFormat);
     if (Settings.status() != QSettings::NoError)
@@ -53,14 +68,26 @@ QString ReadChoice(const QString& File, const QList<TLanguage>& Languages)
     return Known ? Code : QString();
 }
 
-// A file that cannot be read as settings holds nothing else of the program's: it is replaced.
-// A choice that cannot be written stays in effect for this run.
+// Whether Qt's writing of File will find its lock free: tried for a bounded time, then given back
+// at once for Qt to take.
+bool LockFree(const QString& File)
+{
+    QLockFile Lock(File + QStringLiteral(".lock"));
+    return Lock.tryLock(kLockWaitMs);
+}
+
+// A file that cannot be read as settings, or far too large to be the program's, holds nothing
+// else of the program's: it is replaced. A choice that cannot be written stays in effect for
+// this run.
 void WriteChoice(const QString& File, const QString& Code)
 {
-    if (QFileInfo(File).isFile()) {
-        const QSettings Old(File, QSettings::IniFormat);
-        if (Old.status() == QSettings::FormatError)
-            QFile::remove(File);
+    if (!LockFree(File))
+        return;
+    if (const QFileInfo Info(File); Info.isFile()) {
+        const bool Corrupt = !SmallFile(Info)
+            || QSettings(File, QSettings::IniFormat).status() == QSettings::FormatError;
+        if (Corrupt && !QFile::remove(File))
+            return;
     }
     QSettings Settings(File, QSettings::IniFormat);
     if (Code.isEmpty())
