@@ -241,6 +241,35 @@ private slots:
         QCOMPARE(Find<QWidget>(Form, "Label2")->accessibleName(), QString("Zeit: 2 Sekunden"));
     }
 
+    void TheTimeLabelKeepsTheClock_data()
+    {
+        QTest::addColumn<QStringList>("Buttons");
+        QTest::addColumn<QString>("Time");
+        QTest::newRow("nothing yet") << QStringList {} << "Zeit = 0 s";
+        QTest::newRow("Add 1 el.") << QStringList { "Add1Btn" } << "Zeit = 0 s";
+        QTest::newRow("a Step") << QStringList { "StepBtn" } << "Zeit =     1 s";
+        QTest::newRow("two Steps") << QStringList { "StepBtn", "StepBtn" } << "Zeit =     2 s";
+        QTest::newRow("a Step, then Clear")
+            << QStringList { "StepBtn", "Clear_BTN" } << "Zeit =     0 s";
+    }
+
+    // Whatever moved the clock (a Step as well as the stream's ticks), the new language shows
+    // the time the clock stands at; before anything did, the label as at the start.
+    void TheTimeLabelKeepsTheClock()
+    {
+        QFETCH(QStringList, Buttons);
+        QFETCH(QString, Time);
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        TQuietForm Quiet;
+        for (const QString& Button : Buttons)
+            Quiet.Click(Button.toLatin1().constData());
+        const QString English = Quiet.Text("Label2");
+        LanguageItem(Quiet.Form, "de")->trigger();
+        QTRY_COMPARE(Quiet.Text("Label2"), Time);
+        LanguageItem(Quiet.Form, "en")->trigger();
+        QTRY_COMPARE(Quiet.Text("Label2"), English);
+    }
+
     // The teacher's windows that are open follow a new language at once, keeping what they show.
     void OpenToolWindowsFollow()
     {

@@ -152,6 +152,8 @@ private slots:
     void ShowsTheScreenScaledFullScreen();
     void FollowsTheScreenAndTheReadouts_data();
     void FollowsTheScreenAndTheReadouts();
+    void FollowsAFluxChangeAlone_data();
+    void FollowsAFluxChangeAlone();
     void IndicatorFollowsRunAndStop_data();
     void IndicatorFollowsRunAndStop();
     void KeysActAsTheButtons_data();
@@ -283,6 +285,30 @@ void ProjectorViewTest::FollowsTheScreenAndTheReadouts()
             qPrintable(QString::number(Projected.View->LastScaledPixels())));
     else
         QVERIFY(Projected.View->LastScaledPixels() > 100 * Tile);
+}
+
+void ProjectorViewTest::FollowsAFluxChangeAlone_data()
+{
+    QTest::addColumn<QString>("Control");
+    QTest::newRow("the arrow button up") << "SpinUp";
+    QTest::newRow("the arrow button down") << "SpinDown";
+}
+
+// The experiment stopped, a flux change on the main window changes nothing else the view
+// shows, so only the flux label itself can bring it there.
+void ProjectorViewTest::FollowsAFluxChangeAlone()
+{
+    QFETCH(QString, Control);
+    TProjected Projected;
+    QTRY_VERIFY_WITH_TIMEOUT(!Projected.View->RedrawPending(), kShowsWithinMs);
+    QCOMPARE(Projected.View->ShownReadouts(), MainReadouts(Projected));
+    const QString Before = Projected.Text("Label3");
+
+    Use(Projected, Control);
+    QVERIFY(Projected.Text("Label3") != Before);
+    QVERIFY(!Projected.Form.Experiment().CurrentState().Running);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Projected.View->ShownReadouts(), MainReadouts(Projected), kShowsWithinMs);
 }
 
 void ProjectorViewTest::IndicatorFollowsRunAndStop_data()
