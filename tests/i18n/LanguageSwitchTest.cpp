@@ -328,7 +328,8 @@ private slots:
         QTest::newRow("missing") << QByteArray() << false << true;
         QTest::newRow("a folder") << QByteArray() << true << false;
         // The one format error Qt 6.4 reports, and only to the first reader of the file.
-        QTest::newRow("section unclosed") << QByteArray("[General\nlanguage=fr\n") << false << true;
+        QTest::newRow("section unclosed")
+            << QByteArray("[General\nlanguage=fr\nother=1\n") << false << true;
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe[\x01language=\xc3\x28\n\x00", 14)
                                 << false << true;
         QTest::newRow("no key") << QByteArray("[General]\nother=1\n") << false << true;
@@ -363,6 +364,12 @@ private slots:
         QVERIFY(!AnyMessageBoxShown());
         QCOMPARE(TTranslations({ kTranslations }, SettingsFile).Chosen(),
             Rewritable ? QString("de") : QString());
+        // A file with a format error is replaced, though Qt told only its first reader.
+        if (QTest::currentDataTag() == QByteArray("section unclosed")) {
+            QFile File(SettingsFile);
+            QVERIFY(File.open(QIODevice::ReadOnly));
+            QCOMPARE(File.readAll(), QByteArray("[General]\nlanguage=de\n"));
+        }
     }
 
     void KeepingTheChoiceNeverHoldsTheWindow_data()

@@ -55,11 +55,15 @@ QString NativeName(const QString& Code)
 }
 
 // Reads the one setting; anything but a readable file with a known language is "the system's".
-QString ReadChoice(const QString& File, const QList<TLanguage>& Languages)
+// Corrupt tells whether the file is there but cannot be read as settings.
+QString ReadChoice(const QString& File, const QList<TLanguage>& Languages, bool& Corrupt)
 {
-    if (!SmallFile(QFileInfo(File)))
+    const QFileInfo Info(File);
+    Corrupt = Info.isFile() && !SmallFile(Info);
+    if (!SmallFile(Info))
         return {};
     const QSettings Settings(File, QSettings::IniFormat);
+    Corrupt = Settings.status() == QSettings::FormatError;
     if (Settings.status() != QSettings::NoError)
         return {};
     const QString Code = Settings.value(QLatin1String(TTranslations::kLanguageKey)).toString();
@@ -76,18 +80,19 @@ bool LockFree(const QString& File)
     return Lock.tryLock(kLockWaitMs);
 }
 
-// A file that cannot be read as settings, or far too large to be the program's, holds nothing
-// else of the program's: it is replaced. A choice that cannot be written stays in effect for
-// this run.
-void WriteChoice(const QString& File, const QString& Code)
+// A file that cannot be read as settings (Corrupt, as found when it was read: Qt reports a
+// format error only to the first reader of a file), or far too large to be the program's,
+// holds nothing else of the program's: it is replaced. Returns whether the choice was written;
+// one that cannot be stays in effect for this run.
+bool WriteChoice(const QString& File, const QString& Code, bool Corrupt)
 {
     if (!LockFree(File))
-        return;
+        return false;
     if (const QFileInfo Info(File); Info.isFile()) {
-        const bool Corrupt = !SmallFile(Info)
+        Corrupt = Corrupt || !SmallFile(Info)
             || QSettings(File, QSettings::IniFormat).status() == QSettings::FormatError;
         if (Corrupt && !QFile::remove(File))
-            return;
+            return false;
     }
     QSettings Settings(File, QSettings::IniFormat);
     if (Code.isEmpty())
@@ -95,6 +100,7 @@ void WriteChoice(const QString& File, const QString& Code)
     else
         Settings.setValue(QLatin1String(TTranslations::kLanguageKey), Code);
     Settings.sync();
+    return Settings.status() == QSettings::NoError;
 }
 
 class TLanguageChangeFilter : public QObject {
@@ -137,7 +143,7 @@ TTranslations::TTranslations(QStringList Folders, QString SettingsFile, QObject*
         return QString::localeAwareCompare(A.Name, B.Name) < 0;
     });
     Languages.prepend({ QString::fromLatin1(kEnglish), NativeName(QString::fromLatin1(kEnglish)) });
-    Choice = ReadChoice(this->SettingsFile, Languages);
+    Choice = ReadChoice(this->SettingsFile, Languages, SettingsCorrupt);
 }
 
 TTranslations::~TTranslations()
@@ -183,7 +189,8 @@ void TTranslations::Start()
 // In effect even where the settings file cannot be written.
 void TTranslations::Choose(const QString& Code)
 {
-    WriteChoice(SettingsFile, Code);
+    if (WriteChoice(SettingsFile, Code, SettingsCorrupt))
+        SettingsCorrupt = false;
     Choice = Code;
     PutInEffect(Code.isEmpty() ? SystemLanguage() : Code);
     emit LanguageChosen();
