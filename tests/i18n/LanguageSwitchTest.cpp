@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a language: from the system's languages, from the screen menu at once while the
 // experiment runs on untouched, kept in the settings file for the next start, and the system's
-// again, without a word, where that file is missing, unreadable or corrupt.
+// again, without a word, where that file is missing, unreadable or corrupt; keeping the choice
+// never holds the window.
 #include "GuiTestSupport.h"
+#include "Watchdog.h"
 #include "base/DesignFont.h"
 #include "base/Translations.h"
 
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QMenu>
@@ -76,6 +79,37 @@ QStringList ToolWindowTexts(const QWidget& Window)
     }
     return Texts;
 }
+
+// Far above the fraction of a second a start or a switch takes, even beside a loaded machine's
+// other work: past it the test ends as hung.
+constexpr std::chrono::seconds kHungAfter { 5 };
+
+// A settings file of Megabytes of lines, each a setting of its own, after a choice of French.
+void WriteHugeSettings(const QString& Path, int Megabytes)
+{
+    QByteArray Chunk;
+    for (int Line = 0; Chunk.size() < 1024 * 1024; ++Line)
+        Chunk += "key" + QByteArray::number(Line) + "=some value\n";
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    QVERIFY(File.write("[General]\nlanguage=fr\n") > 0);
+    for (int Written = 0; Written < Megabytes; ++Written)
+        QCOMPARE(File.write(Chunk), Chunk.size());
+}
+
+// Counts the paint events that reach a widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget& Target) { Target.installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Count += Event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 bool AnyMessageBoxShown()
 {
@@ -207,6 +241,35 @@ private slots:
         QCOMPARE(Find<QWidget>(Form, "Label2")->accessibleName(), QString("Zeit: 2 Sekunden"));
     }
 
+    void TheTimeLabelKeepsTheClock_data()
+    {
+        QTest::addColumn<QStringList>("Buttons");
+        QTest::addColumn<QString>("Time");
+        QTest::newRow("nothing yet") << QStringList {} << "Zeit = 0 s";
+        QTest::newRow("Add 1 el.") << QStringList { "Add1Btn" } << "Zeit = 0 s";
+        QTest::newRow("a Step") << QStringList { "StepBtn" } << "Zeit =     1 s";
+        QTest::newRow("two Steps") << QStringList { "StepBtn", "StepBtn" } << "Zeit =     2 s";
+        QTest::newRow("a Step, then Clear")
+            << QStringList { "StepBtn", "Clear_BTN" } << "Zeit =     0 s";
+    }
+
+    // Whatever moved the clock (a Step as well as the stream's ticks), the new language shows
+    // the time the clock stands at; before anything did, the label as at the start.
+    void TheTimeLabelKeepsTheClock()
+    {
+        QFETCH(QStringList, Buttons);
+        QFETCH(QString, Time);
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        TQuietForm Quiet;
+        for (const QString& Button : Buttons)
+            Quiet.Click(Button.toLatin1().constData());
+        const QString English = Quiet.Text("Label2");
+        LanguageItem(Quiet.Form, "de")->trigger();
+        QTRY_COMPARE(Quiet.Text("Label2"), Time);
+        LanguageItem(Quiet.Form, "en")->trigger();
+        QTRY_COMPARE(Quiet.Text("Label2"), English);
+    }
+
     // The teacher's windows that are open follow a new language at once, keeping what they show.
     void OpenToolWindowsFollow()
     {
@@ -264,6 +327,9 @@ private slots:
         QTest::addColumn<bool>("Rewritable");
         QTest::newRow("missing") << QByteArray() << false << true;
         QTest::newRow("a folder") << QByteArray() << true << false;
+        // The one format error Qt 6.4 reports, and only to the first reader of the file.
+        QTest::newRow("section unclosed")
+            << QByteArray("[General\nlanguage=fr\nother=1\n") << false << true;
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe[\x01language=\xc3\x28\n\x00", 14)
                                 << false << true;
         QTest::newRow("no key") << QByteArray("[General]\nother=1\n") << false << true;
@@ -298,6 +364,67 @@ private slots:
         QVERIFY(!AnyMessageBoxShown());
         QCOMPARE(TTranslations({ kTranslations }, SettingsFile).Chosen(),
             Rewritable ? QString("de") : QString());
+        // A file with a format error is replaced, though Qt told only its first reader.
+        if (QTest::currentDataTag() == QByteArray("section unclosed")) {
+            QFile File(SettingsFile);
+            QVERIFY(File.open(QIODevice::ReadOnly));
+            QCOMPARE(File.readAll(), QByteArray("[General]\nlanguage=de\n"));
+        }
+    }
+
+    void KeepingTheChoiceNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<bool>("LockFolder"); // else a settings file of 100 MB
+        QTest::addColumn<bool>("Kept");
+        QTest::newRow("a folder for a lock") << true << false;
+        QTest::newRow("a file of 100 MB") << false << true;
+    }
+
+    // A lock that cannot be removed, where Qt's own writing waits for good, and a file far too
+    // large to be the program's, which Qt would read and rewrite whole: the start and the switch
+    // each come back (the watchdog ends the test if not), the file of 100 MB is not read, the
+    // window paints on, and the choice is kept where the file can be written.
+    void KeepingTheChoiceNeverHoldsTheWindow()
+    {
+        QFETCH(bool, LockFolder);
+        QFETCH(bool, Kept);
+        if (LockFolder)
+            QVERIFY(QDir().mkpath(SettingsFile + QStringLiteral(".lock")));
+        else
+            WriteHugeSettings(SettingsFile, 100);
+        const QByteArray Row = QTest::currentDataTag();
+        QElapsedTimer Clock;
+        Clock.start();
+        TTranslations* Languages = nullptr;
+        {
+            const TWatchdog Bound("the start with " + Row.toStdString(), kHungAfter);
+            Languages = InstallProgramTranslations({ kTranslations }, SettingsFile);
+        }
+        const qint64 StartMs = Clock.restart();
+        QCOMPARE(Languages->Chosen(), QString());
+        QCOMPARE(Languages->Current(), QString("en"));
+
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        TPaintCounter Paints(*Find<QWidget>(Quiet.Form, "PaintBox1"));
+        Clock.restart();
+        {
+            const TWatchdog Bound("the switch with " + Row.toStdString(), kHungAfter);
+            Languages->Choose("de");
+        }
+        const qint64 SwitchMs = Clock.elapsed();
+        qInfo("%s: start %lld ms, switch %lld ms", Row.constData(), StartMs, SwitchMs);
+        QTRY_COMPARE(Quiet.Text("Label2"), QString("Zeit = 0 s"));
+        const int Before = Paints.Count;
+        Quiet.Click("StepBtn");
+        QTRY_VERIFY(Paints.Count > Before);
+        QCOMPARE(Quiet.Text("Label2"), QString("Zeit =     1 s"));
+
+        QCOMPARE(TTranslations({ kTranslations }, SettingsFile).Chosen(),
+            Kept ? QString("de") : QString());
+        if (Kept)
+            QVERIFY(QFileInfo(SettingsFile).size() < 100);
     }
 
 private:

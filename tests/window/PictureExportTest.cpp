@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QSaveFile>
@@ -32,6 +33,18 @@ QImage Pixels(const QImage& Image)
     QImage Plain = Image.convertToFormat(QImage::Format_RGB32);
     Plain.setDevicePixelRatio(1);
     return Plain;
+}
+
+// Qt's own settings files anywhere under Folder: QtProject.conf and its lock.
+QStringList QtSettingsUnder(const QString& Folder)
+{
+    QStringList Found;
+    QDirIterator Files(Folder, { QStringLiteral("QtProject*") },
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (Files.hasNext())
+        Found << Files.next();
+    return Found;
 }
 
 QStringList Entries(const QString& Folder)
@@ -252,7 +265,8 @@ private slots:
     }
 
     // The dialog the user gets: Qt's own, for saving, in the offered folder with the name filled
-    // in; accepting it writes the file.
+    // in; accepting it writes the file. It leaves nothing of the folders it showed for the next
+    // user of the account: Qt's dialog would keep its history and last folder in QtProject.conf.
     void FileDialogSavesWhereTheUserAccepts()
     {
         QVERIFY(QDir().mkpath(Home.filePath(QStringLiteral("Pictures"))));
@@ -283,6 +297,14 @@ private slots:
         QCOMPARE(Selected, QStringList { Expected });
         QCOMPARE(Pixels(QImage(Expected, "PNG")), Pixels(Quiet.Screen()));
         QVERIFY(QFile::remove(Expected));
+        const QStringList Left = QtSettingsUnder(Home.path());
+        QString Shown;
+        for (const QString& File : Left) {
+            QFile Text(File);
+            Shown += File + QStringLiteral(":\n")
+                + QString::fromUtf8(Text.open(QIODevice::ReadOnly) ? Text.readAll() : QByteArray());
+        }
+        QVERIFY2(Left.isEmpty(), qPrintable(Shown));
     }
 
     void PrintableIsTheInverseWithItsCaption()

@@ -152,6 +152,8 @@ private slots:
     void ShowsTheScreenScaledFullScreen();
     void FollowsTheScreenAndTheReadouts_data();
     void FollowsTheScreenAndTheReadouts();
+    void FollowsAFluxChangeAlone_data();
+    void FollowsAFluxChangeAlone();
     void IndicatorFollowsRunAndStop_data();
     void IndicatorFollowsRunAndStop();
     void KeysActAsTheButtons_data();
@@ -162,6 +164,9 @@ private slots:
     void LeavingChangesNothingInTheExperiment_data();
     void LeavingChangesNothingInTheExperiment();
     void RedrawsAtMostTenTimesASecondUnderAStream();
+    void EachRedrawTakesOnlyWhatChanged();
+    void CoversOnlyAWindowWithinItsScreen_data();
+    void CoversOnlyAWindowWithinItsScreen();
     void CoveredMainWindowCatchesUp_data();
     void CoveredMainWindowCatchesUp();
 };
@@ -280,6 +285,30 @@ void ProjectorViewTest::FollowsTheScreenAndTheReadouts()
             qPrintable(QString::number(Projected.View->LastScaledPixels())));
     else
         QVERIFY(Projected.View->LastScaledPixels() > 100 * Tile);
+}
+
+void ProjectorViewTest::FollowsAFluxChangeAlone_data()
+{
+    QTest::addColumn<QString>("Control");
+    QTest::newRow("the arrow button up") << "SpinUp";
+    QTest::newRow("the arrow button down") << "SpinDown";
+}
+
+// The experiment stopped, a flux change on the main window changes nothing else the view
+// shows, so only the flux label itself can bring it there.
+void ProjectorViewTest::FollowsAFluxChangeAlone()
+{
+    QFETCH(QString, Control);
+    TProjected Projected;
+    QTRY_VERIFY_WITH_TIMEOUT(!Projected.View->RedrawPending(), kShowsWithinMs);
+    QCOMPARE(Projected.View->ShownReadouts(), MainReadouts(Projected));
+    const QString Before = Projected.Text("Label3");
+
+    Use(Projected, Control);
+    QVERIFY(Projected.Text("Label3") != Before);
+    QVERIFY(!Projected.Form.Experiment().CurrentState().Running);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Projected.View->ShownReadouts(), MainReadouts(Projected), kShowsWithinMs);
 }
 
 void ProjectorViewTest::IndicatorFollowsRunAndStop_data()
@@ -529,6 +558,87 @@ void ProjectorViewTest::RedrawsAtMostTenTimesASecondUnderAStream()
     QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(*Projected.View, Projected), kShowsWithinMs);
     QTRY_COMPARE_WITH_TIMEOUT(
         Projected.View->ShownReadouts(), MainReadouts(Projected), kShowsWithinMs);
+}
+
+// Step after Step, each redraw takes anew only the tiles of the dots that arrived since the
+// last: no more than the first Step's, however many dots stand on the screen already. A view
+// that forgot what it had written would take every white pixel again, more at every Step.
+void ProjectorViewTest::EachRedrawTakesOnlyWhatChanged()
+{
+    constexpr int kSteps = 6;
+    TProjected Projected;
+    QTRY_VERIFY_WITH_TIMEOUT(!Projected.View->RedrawPending(), kShowsWithinMs);
+    QList<qint64> Taken;
+    for (int Step = 0; Step < kSteps; ++Step) {
+        const int Redraws = Projected.View->RedrawCount();
+        Projected.Click("StepBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(Projected.View->RedrawCount() > Redraws, kShowsWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!Projected.View->RedrawPending(), kShowsWithinMs);
+        Taken << Projected.View->LastScaledPixels();
+    }
+    QStringList Shown;
+    for (const qint64 Pixels : Taken)
+        Shown << QString::number(Pixels);
+    // Each Step brings a hundred dots, which fall on about as many tiles as the first Step's.
+    for (int Step = 1; Step < kSteps; ++Step)
+        QVERIFY2(Taken[Step] < 2 * Taken[0],
+            qPrintable(
+                QStringLiteral("scaled pixels per Step: ") + Shown.join(QStringLiteral(", "))));
+    QVERIFY(ShowsTheScreen(*Projected.View, Projected));
+}
+
+void ProjectorViewTest::CoversOnlyAWindowWithinItsScreen_data()
+{
+    // Where the main window's frame's left edge stands, in quarters of its width: from the view's
+    // screen's left edge, or from its right edge.
+    QTest::addColumn<int>("Quarters");
+    QTest::addColumn<bool>("FromRight");
+    QTest::addColumn<bool>("Covered");
+    QTest::newRow("on the view's screen") << 1 << false << true;
+    // That screen's left edge is the desktop's: what lies beyond is on no screen.
+    QTest::newRow("beyond every screen in part") << -1 << false << true;
+    // Its middle on the view's screen, its right quarter on the next.
+    QTest::newRow("across two screens") << -3 << true << false;
+}
+
+// Run on two screens side by side (its own registration): the view covers the main window only
+// where all of it that lies on a screen lies under the view; a part on the other screen is seen
+// and keeps painting.
+void ProjectorViewTest::CoversOnlyAWindowWithinItsScreen()
+{
+    QFETCH(int, Quarters);
+    QFETCH(bool, FromRight);
+    QFETCH(bool, Covered);
+    if (QGuiApplication::screens().size() < 2)
+        QSKIP("run with two screens");
+    TQuietForm Quiet;
+    QScreen* First = QGuiApplication::primaryScreen();
+    const QRect Screen = First->geometry();
+    const int X = (FromRight ? Screen.right() + 1 : Screen.left())
+        + Quarters * Quiet.Form.frameGeometry().width() / 4;
+    Quiet.Form.move(X, Screen.top() + 100);
+    Quiet.Form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+    QCOMPARE(Quiet.Form.screen(), First);
+    QCOMPARE(Quiet.Form.frameGeometry().left(), X);
+    TProjectorView* View = ShowProjectorView(Quiet.Form);
+    QVERIFY(QTest::qWaitForWindowActive(View));
+    QCOMPARE(View->screen(), First);
+    QTRY_VERIFY_WITH_TIMEOUT(View->isFullScreen() && View->geometry() == Screen, kShowsWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(View->isActiveWindow(), kShowsWithinMs);
+    QCOMPARE(View->CoversOwner(), Covered);
+
+    TPaintCounter Paints(*Find<TDetectionScreen>(Quiet.Form, "PaintBox1"));
+    Quiet.Click("StepBtn");
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(*View, Quiet), kShowsWithinMs);
+    if (Covered) {
+        QVERIFY(View->OwnerRepaintHeld());
+        QCOMPARE(Paints.Count, 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(Paints.Count > 0, kShowsWithinMs);
+        QVERIFY(!View->OwnerRepaintHeld());
+    }
+    View->close();
 }
 
 void ProjectorViewTest::CoveredMainWindowCatchesUp_data()

@@ -66,6 +66,8 @@ private:
 
     QStringList Folders;
     QString SettingsFile;
+    // The settings file was there but corrupt when read, and has not been written since.
+    bool SettingsCorrupt = false;
     QList<TLanguage> Languages;
     QString Choice;
     QString InEffect = QString::fromLatin1(kEnglish);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <utility>
@@ -42,10 +43,28 @@ QString NameFilterFor(const QString& Suffix)
     return Translated(QT_TRANSLATE_NOOP("SaveFile", "PNG images (*.png)"));
 }
 
+// Qt's file dialog reads and, when it closes, writes its history of folders, its last folder
+// and its layout in Qt's own settings (QtProject.conf in the user's configuration folder), for
+// every later run and every later user of a shared account. Qt 6.4 has no way to turn that
+// off; the folder of those settings is moved, once, beneath the program's own file, where no
+// folder can be made, so nothing is written or read there. Windows keeps them in the registry,
+// which cannot be moved: there Qt still writes them. The program keeps the last folder itself,
+// within the run (SaveFolder).
+void KeepNoDialogHistory()
+{
+    static const bool Kept = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+            QCoreApplication::applicationFilePath() + QStringLiteral("/no-settings"));
+        return true;
+    }();
+    Q_UNUSED(Kept);
+}
+
 // A dialog built by Qt itself, so it looks and behaves the same on every desktop; it offers
 // files of the suggested name's kind.
 QString AskWithFileDialog(QWidget* Parent, const QString& Title, const QString& Suggested)
 {
+    KeepNoDialogHistory();
     const QFileInfo Offered(Suggested);
     QFileDialog Dialog(Parent, Title);
     Dialog.setObjectName(QStringLiteral("SavePictureDialog"));
