@@ -616,11 +616,12 @@ void ProjectorViewTest::CoversOnlyAWindowWithinItsScreen()
     const QRect Screen = First->geometry();
     const int X = (FromRight ? Screen.right() + 1 : Screen.left())
         + Quarters * Quiet.Form.frameGeometry().width() / 4;
-    Quiet.Form.move(X, Screen.top() + 100);
+    // Moved once shown, as a user drags it: a window placed before it shows is kept on a screen.
     Quiet.Form.show();
     QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+    Quiet.Form.move(X, Screen.top() + 100);
+    QTRY_COMPARE_WITH_TIMEOUT(Quiet.Form.frameGeometry().left(), X, kShowsWithinMs);
     QCOMPARE(Quiet.Form.screen(), First);
-    QCOMPARE(Quiet.Form.frameGeometry().left(), X);
     TProjectorView* View = ShowProjectorView(Quiet.Form);
     QVERIFY(QTest::qWaitForWindowActive(View));
     QCOMPARE(View->screen(), First);
