@@ -119,8 +119,8 @@ TVisibility THitTally::Visibility(std::int32_t FringeCount) const
             Measured.StandardError = AmplitudeError * N * Amplitude / ((N - 1) * Root);
     }
     if (Measured.Detectable()) {
-        const TVisibilityInterval Interval = ConditionalVisibilityInterval(N,
-            std::abs(First) / std::sqrt(N), std::sqrt(-std::log(TVisibility::kDetectionLevel)));
+        const TVisibilityInterval Interval = ConditionalVisibilityInterval(
+            N, std::abs(First) / std::sqrt(N), std::sqrt(-std::log(TVisibility::kDetectionLevel)));
         Measured.Value = Interval.Value;
         Measured.Lower = Interval.Lower;
         Measured.Upper = Interval.Upper;
@@ -237,7 +237,8 @@ std::string IntervalText(const TShownInterval& Shown)
     if (Minus == Plus)
         std::snprintf(Text, sizeof Text, "%.*f \u00b1 %.*f", D, Shown.Value, D, Plus);
     else
-        std::snprintf(Text, sizeof Text, "%.*f +%.*f \u2212%.*f", D, Shown.Value, D, Plus, D, Minus);
+        std::snprintf(
+            Text, sizeof Text, "%.*f +%.*f \u2212%.*f", D, Shown.Value, D, Plus, D, Minus);
     return Text;
 }
 

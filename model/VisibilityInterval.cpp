@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 // Why an interval and not a stricter gate. Any gate that looks at the hits selects: near its
@@ -92,7 +92,8 @@ double BoundSideTail(double Mu)
         return kCentralTail;
     if (Mu <= 0)
         return 0;
-    const auto NearEnd = [Mu](double Far) { return (Mu * Mu - (Far - Mu) * (Far - Mu)) / (2 * Mu); };
+    const auto NearEnd
+        = [Mu](double Far) { return (Mu * Mu - (Far - Mu) * (Far - Mu)) / (2 * Mu); };
     double Low = Mu, High = Mu + 1;
     for (int Step = 0; Step < 60; ++Step) {
         const double Far = (Low + High) / 2;
@@ -183,8 +184,8 @@ double TAmplitudeCircle::Survival(double Electrons, double Visibility) const
 // at the ends (AtLow ≥ Level ≥ AtHigh): Brent's method, bisection made fast by secant and
 // inverse quadratic steps.
 template <typename Function>
-double FallingRoot(Function&& Falling, double Level, double Low, double AtLow, double High,
-    double AtHigh)
+double FallingRoot(
+    Function&& Falling, double Level, double Low, double AtLow, double High, double AtHigh)
 {
     double A = Low, B = High, FA = AtLow - Level, FB = AtHigh - Level;
     if (FA <= 0)
@@ -289,7 +290,6 @@ TVisibilityInterval ConditionalVisibilityInterval(double Electrons, double Obser
     const double AtValue = Beyond(Interval.Value);
     // BelowAcceptedShare is 0 at V = 0 and 1 − 68.27 % at V = 1.
     Interval.Lower = FallingRoot(Beyond, kOneSigmaCoverage, 0, AtZero, Interval.Value, AtValue);
-    Interval.Upper
-        = FallingRoot(Beyond, 0.0, Interval.Value, AtValue, 1, AtOne - 2 * kCentralTail);
+    Interval.Upper = FallingRoot(Beyond, 0.0, Interval.Value, AtValue, 1, AtOne - 2 * kCentralTail);
     return Interval;
 }

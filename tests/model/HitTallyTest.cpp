@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Tallies, HandMadeTallyTest,
             std::sqrt(4.0 / 7), 0.92582009977255146, false },
         // N = 30, S = 12: |S|²/N = 4.8. Error 2·√(0.84/30)·30·0.8/(29·√(15.2/29)); without the
         // root's derivative it would be 12.5 % smaller.
-        TTallyCase { "TwentyOneBrightNineDark", 800, { { 0, 21 }, { 100, 9 } }, 0.8,
-            15.2 / 29, std::sqrt(15.2 / 29), 0.38255991310425824, false },
+        TTallyCase { "TwentyOneBrightNineDark", 800, { { 0, 21 }, { 100, 9 } }, 0.8, 15.2 / 29,
+            std::sqrt(15.2 / 29), 0.38255991310425824, false },
         // S = 20, N = 40: |S|²/N = 10, p = 4.5e-5.
         TTallyCase { "ThirtyBrightTenDark", 800, { { 0, 30 }, { 100, 10 } }, 1, 36.0 / 39,
             std::sqrt(36.0 / 39), 0.29235267310234298, false },
@@ -166,11 +166,9 @@ TEST(HitTallyTest, TextsNameTheCountAndTheVisibility)
 {
     EXPECT_EQ(ElectronCountText(1), "1 electron");
     EXPECT_EQ(ElectronCountText(5000), "5000 electrons");
-    EXPECT_EQ(VisibilityText(TVisibility { .Count = 100,
-                  .Value = 0.7912,
-                  .Lower = 0.7678,
-                  .Upper = 0.8146,
-                  .NoFringesP = 1e-9 }),
+    EXPECT_EQ(
+        VisibilityText(TVisibility {
+            .Count = 100, .Value = 0.7912, .Lower = 0.7678, .Upper = 0.8146, .NoFringesP = 1e-9 }),
         "visibility 0.791 \u00b1 0.024 (theory 0.80)");
     EXPECT_EQ(VisibilityText(TVisibility {
                   .Count = 40, .Value = 0.93, .Lower = 0.73, .Upper = 1, .NoFringesP = 1e-9 }),
