@@ -16,13 +16,21 @@
 // holds 68.27 % of those screens, so the interval (every V whose region holds the observed t)
 // covers the truth in 68.27 % of the shown screens, whatever V is.
 //
-// The regions. Between the two boundaries each leaves out 15.87 % on either side, and the
-// value is the V that puts t at the median: median-unbiased among the shown screens. Near V = 1
+// The regions. Between the two boundaries each leaves out 15.87 % on either side. Near V = 1
 // a central region would leave the largest t without any V (an empty interval, or a clipped
 // one that covers too often), so the region's split follows the Feldman–Cousins ordering of a
 // normal mean bounded by 1: at V = 1 it takes the upper 68.27 % (up to the largest t), and it
 // turns central a standard error away; likewise at V = 0, whose region starts at the gate. The
-// split decides only the intervals' shape: each region holds 68.27 % whatever it is.
+// split decides only the intervals' shape: each region holds 68.27 % whatever it is. The value
+// is the V that puts t at the median (median-unbiased among the shown screens); near a bound it
+// stays on the bound a little more often, which keeps the mean of the values shown at V = 1
+// from falling far below 1.
+//
+// What the construction cannot mend: a screen that only just passes the gate is as likely from
+// a faint pattern as from a strong one, so its interval reaches down to 0 ("0.04 +0.27 −0.04").
+// And a Neyman interval may be narrow where the hits line up better than any V would make
+// likely ("1.000 +0.000 −0.013" at 50 electrons); such screens are rare, and the coverage
+// counts them.
 //
 // The distribution of t: S is a sum of N independent unit vectors, so in the normal limit its
 // part along the fringes has mean N·V/2 and variance N·(1/2 − V²/4) (for the density
@@ -260,19 +268,20 @@ double BelowAcceptedShare(double Electrons, double Visibility)
     return NearZero * (2 * kCentralTail - NearOne);
 }
 
-// The value's level below ½ where the region turns toward 1: 0 where it is central, ½ − 31.73 %
-// at V = 1, so that the value is 1 wherever the interval reaches 1 with room to spare, as
-// often as the interval holds 1.
-static double TowardOne(double Electrons, double Visibility)
+// The value's level below ½ where the region turns toward a bound: 0 where it is central,
+// ½ − 31.73 % at either bound. At V = 1 the value is then 1 exactly when the interval reaches 1;
+// at V = 0 it is 0 in the lowest 31.73 % of the shown screens, not half of them.
+static double TowardABound(double Electrons, double Visibility)
 {
-    const double Turned = std::max(0.0, BelowAcceptedShare(Electrons, Visibility) - kCentralTail);
+    const double Turned = std::fabs(BelowAcceptedShare(Electrons, Visibility) - kCentralTail);
     return Turned * (0.5 - 2 * kCentralTail) / kCentralTail;
 }
 
 // Below(V) = P(t ≤ Observed | t > Gate, V) falls as V grows; among shown screens of the true V
 // it is uniform on 0 … 1. The interval is where BelowAcceptedShare(V) ≤ Below(V) ≤ that
 // + 68.27 %. The value is where Below(V) = ½ (a median among the shown screens) between the
-// bounds, and moves to 1 as the region turns toward 1: it lies in the interval.
+// bounds, and stays on a bound more often as the region turns toward it; it lies in the
+// interval.
 TVisibilityInterval ConditionalVisibilityInterval(double Electrons, double Observed, double Gate)
 {
     const TAmplitudeCircle AtObserved(Observed), AtGate(Gate);
@@ -285,8 +294,9 @@ TVisibilityInterval ConditionalVisibilityInterval(double Electrons, double Obser
     const auto Beyond = [&](double V) { return Below(V) - BelowAcceptedShare(Electrons, V); };
     const double AtZero = Below(0), AtOne = Below(1);
     TVisibilityInterval Interval;
-    const auto Centred = [&](double V) { return Below(V) + TowardOne(Electrons, V); };
-    Interval.Value = FallingRoot(Centred, 0.5, 0, AtZero, 1, AtOne + 0.5 - 2 * kCentralTail);
+    const auto Centred = [&](double V) { return Below(V) + TowardABound(Electrons, V); };
+    Interval.Value = FallingRoot(
+        Centred, 0.5, 0, AtZero + 0.5 - 2 * kCentralTail, 1, AtOne + 0.5 - 2 * kCentralTail);
     const double AtValue = Beyond(Interval.Value);
     // BelowAcceptedShare is 0 at V = 0 and 1 − 68.27 % at V = 1.
     Interval.Lower = FallingRoot(Beyond, kOneSigmaCoverage, 0, AtZero, Interval.Value, AtValue);
