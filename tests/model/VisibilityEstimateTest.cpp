@@ -78,10 +78,12 @@ std::string ElectronsName(const testing::TestParamInfo<std::int32_t>& Info)
 // - the interval computed holds the truth in 63 … 73 %, and none is without width (as a central
 //   region would leave the screens beyond V = 1's: "1.0000 ± 0.0000");
 // - the interval shown (rounded outward) holds the one computed in every run, so it covers at
-//   least as often, and at most 78 %;
+//   least as often, and at most 78 %. (No bound at 68 %: at 1000 electrons the rounding widens
+//   the interval by 0.6 … 1.1 points of coverage only, so a correct one would fall below 68 %
+//   by chance in about one seed of ten.);
 // - the shown value's mean bias is at most half the mean of its larger shown error (0.6 at
 //   50 electrons and V = 1, where the bound 1 and the gate together pull it down).
-// Over 100000 runs (tests/model/VisibilityEstimateTest.cpp's cells, longer), the coverages lie
+// Over 100000 runs a cell (the same measurement, longer), the coverages lie
 // at 68.1 … 70.0 % computed and 69.0 … 75.8 % shown, at least 4.6 binomial SDs of 8000 runs
 // inside their bands: a false-alarm rate under 3e-6 per bound. The biases lie 0.07 of the error
 // or more (over 7 of their SDs) inside their bounds, and the shares within 4.89 SDs of 2000
