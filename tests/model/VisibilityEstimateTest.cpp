@@ -80,7 +80,7 @@ std::string ElectronsName(const testing::TestParamInfo<std::int32_t>& Info)
 // - the interval shown (rounded outward) holds the one computed in every run, so it covers at
 //   least as often, and at most 78 %. (No bound at 68 %: at 1000 electrons the rounding widens
 //   the interval by 0.6 … 1.1 points of coverage only, so a correct one would fall below 68 %
-//   by chance in about one seed of ten.);
+//   by chance in up to 3 % of seeds.);
 // - the shown value's mean bias is at most half the mean of its larger shown error (0.6 at
 //   50 electrons and V = 1, where the bound 1 and the gate together pull it down).
 // Over 100000 runs a cell (the same measurement, longer), the coverages lie
