@@ -18,19 +18,16 @@
 //
 // The regions. Between the two boundaries each leaves out 15.87 % on either side. Near V = 1
 // a central region would leave the largest t without any V (an empty interval, or a clipped
-// one that covers too often), so the region's split follows the Feldman–Cousins ordering of a
-// normal mean bounded by 1: at V = 1 it takes the upper 68.27 % (up to the largest t), and it
-// turns central a standard error away; likewise at V = 0, whose region starts at the gate. The
-// split decides only the intervals' shape: each region holds 68.27 % whatever it is. The value
-// is the V that puts t at the median (median-unbiased among the shown screens); near a bound it
-// stays on the bound a little more often, which keeps the mean of the values shown at V = 1
-// from falling far below 1.
+// one that covers too often), so within a standard error of 1 the region takes the upper
+// 68.27 % (up to the largest t), and over the next standard error it turns central as the
+// Feldman–Cousins ordering of a normal mean bounded by 1 does; likewise near V = 0, whose
+// region then runs from the gate up. The split decides only the intervals' shape: each region
+// holds 68.27 % whatever it is. The value is the V that puts t at the median (median-unbiased
+// among the shown screens); near a bound it stays on the bound a little more often, which
+// keeps the mean of the values shown at V = 1 from falling far below 1.
 //
 // What the construction cannot mend: a screen that only just passes the gate is as likely from
 // a faint pattern as from a strong one, so its interval reaches down to 0 ("0.04 +0.27 −0.04").
-// And a Neyman interval may be narrow where the hits line up better than any V would make
-// likely ("1.000 +0.000 −0.013" at 50 electrons); such screens are rare, and the coverage
-// counts them.
 //
 // The distribution of t: S is a sum of N independent unit vectors, so in the normal limit its
 // part along the fringes has mean N·V/2 and variance N·(1/2 − V²/4) (for the density
@@ -45,6 +42,12 @@ constexpr double kSqrt2 = std::numbers::sqrt2;
 constexpr double kCentralTail = (1 - kOneSigmaCoverage) / 2;
 // Beyond this many standard deviations the part across the fringes holds under 1e-18.
 constexpr double kAcrossReach = 9;
+// How far from a bound, in standard errors, the regions stay one-sided. Feldman–Cousins' own
+// split (none) gives a t beyond all that V = 1 makes likely an interval that shrinks to nothing
+// at 1 ("1.000 +0.000 −0.004" at 1000 electrons, a tenth of the error), and a t just past the
+// gate one that shrinks to nothing at 0; one standard error keeps every interval about as wide
+// as the error.
+constexpr double kOneSidedReach = 1;
 // The roots' tolerance in V: far below the fourth decimal, the most ever shown.
 constexpr double kTolerance = 1e-7;
 
@@ -258,13 +261,15 @@ double AmplitudeSurvival(double Electrons, double Visibility, double Amplitude)
     return TAmplitudeCircle(Amplitude).Survival(Electrons, Visibility);
 }
 
-// The Feldman–Cousins split of a normal mean at each bound, one standard error of the plain
-// amplitude √((2 − V²)/N) as the unit; the product keeps it rising with V, central between.
+// One-sided within kOneSidedReach standard errors of a bound, then the Feldman–Cousins split of
+// a normal mean, one standard error of the plain amplitude √((2 − V²)/N) as the unit; the
+// product keeps it rising with V, central between.
 double BelowAcceptedShare(double Electrons, double Visibility)
 {
     const double Error = std::sqrt((2 - Visibility * Visibility) / Electrons);
-    const double NearZero = BoundSideTailFromTable(Visibility / Error) / kCentralTail;
-    const double NearOne = BoundSideTailFromTable((1 - Visibility) / Error);
+    const auto Split = [](double Reach) { return BoundSideTailFromTable(Reach - kOneSidedReach); };
+    const double NearZero = Split(Visibility / Error) / kCentralTail;
+    const double NearOne = Split((1 - Visibility) / Error);
     return NearZero * (2 * kCentralTail - NearOne);
 }
 

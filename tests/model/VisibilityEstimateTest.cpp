@@ -81,8 +81,8 @@ std::string ElectronsName(const testing::TestParamInfo<std::int32_t>& Info)
 //   least as often, and at most 78 %. (No bound at 68 %: at 1000 electrons the rounding widens
 //   the interval by 0.6 … 1.1 points of coverage only, so a correct one would fall below 68 %
 //   by chance in up to 3 % of seeds.);
-// - the shown value's mean bias is at most half the mean of its larger shown error (0.6 at
-//   50 electrons and V = 1, where the bound 1 and the gate together pull it down).
+// - the shown value's mean bias is at most half the mean of its larger shown error (the error
+//   that says how far the truth may lie: at a bound the other one is 0).
 // Over 100000 runs a cell (the same measurement, longer), the coverages lie
 // at 68.1 … 70.0 % computed and 69.0 … 75.8 % shown, at least 4.6 binomial SDs of 8000 runs
 // inside their bands: a false-alarm rate under 3e-6 per bound. The biases lie 0.07 of the error
@@ -94,8 +94,6 @@ struct TCell {
     double Modulation;
     // The share of runs that show a number, over 100000 runs.
     double Share;
-    // The bias's bound, in units of the mean larger error shown.
-    double BiasBound = 0.5;
 };
 
 void PrintTo(const TCell& Cell, std::ostream* Out)
@@ -197,17 +195,17 @@ TEST_P(VisibilityCellTest, AmongTheRunsThatShowANumberTheIntervalCoversItsShare)
     EXPECT_EQ(Figures.ShownMissesComputed, 0);
     EXPECT_EQ(Figures.WithoutWidth, 0);
     EXPECT_LE(CoveredAsShown, 0.78);
-    EXPECT_LE(std::fabs(Figures.Bias), Cell.BiasBound * Figures.LargerError);
+    EXPECT_LE(std::fabs(Figures.Bias), 0.5 * Figures.LargerError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, VisibilityCellTest,
-    testing::Values(TCell { 20, 1.0, 0.010 }, TCell { 30, 1.0, 0.121 },
-        TCell { 50, 1.0, 0.674, 0.6 }, TCell { 100, 1.0, 0.999 }, TCell { 1000, 1.0, 1.0 },
-        TCell { 20, 0.8, 0.002 }, TCell { 30, 0.8, 0.023 }, TCell { 50, 0.8, 0.203 },
-        TCell { 100, 0.8, 0.877 }, TCell { 1000, 0.8, 1.0 }, TCell { 20, 0.5, 0.0 },
-        TCell { 30, 0.5, 0.001 }, TCell { 50, 0.5, 0.009 }, TCell { 100, 0.5, 0.111 },
-        TCell { 1000, 0.5, 1.0 }, TCell { 20, 0.2, 0.0 }, TCell { 30, 0.2, 0.0 },
-        TCell { 50, 0.2, 0.0 }, TCell { 100, 0.2, 0.001 }, TCell { 1000, 0.2, 0.413 }),
+    testing::Values(TCell { 20, 1.0, 0.010 }, TCell { 30, 1.0, 0.121 }, TCell { 50, 1.0, 0.674 },
+        TCell { 100, 1.0, 0.999 }, TCell { 1000, 1.0, 1.0 }, TCell { 20, 0.8, 0.002 },
+        TCell { 30, 0.8, 0.023 }, TCell { 50, 0.8, 0.203 }, TCell { 100, 0.8, 0.877 },
+        TCell { 1000, 0.8, 1.0 }, TCell { 20, 0.5, 0.0 }, TCell { 30, 0.5, 0.001 },
+        TCell { 50, 0.5, 0.009 }, TCell { 100, 0.5, 0.111 }, TCell { 1000, 0.5, 1.0 },
+        TCell { 20, 0.2, 0.0 }, TCell { 30, 0.2, 0.0 }, TCell { 50, 0.2, 0.0 },
+        TCell { 100, 0.2, 0.001 }, TCell { 1000, 0.2, 0.413 }),
     [](const testing::TestParamInfo<TCell>& Info) {
         return "N" + std::to_string(Info.param.Electrons) + "V"
             + std::to_string(std::lround(10 * Info.param.Modulation));
