@@ -75,8 +75,9 @@ std::string ElectronsName(const testing::TestParamInfo<std::int32_t>& Info)
 // The visibility shown at small and large counts, at each modulation of the setup: 2000 runs of
 // each cell give the share of runs that show a number. Where at least 20 % do, the runs go on
 // from the same source until 8000 show one, and among those:
-// - the interval computed holds the truth in 63 … 73 %, and none is without width (as a central
-//   region would leave the screens beyond V = 1's: "1.0000 ± 0.0000");
+// - the interval computed holds the truth in 63 … 73 %, and none is narrower than a quarter of
+//   the plain amplitude's error (a central region at V = 1 leaves "1.0000 ± 0.0000" to the
+//   screens beyond it, a Feldman–Cousins one "1.000 +0.000 −0.004" at 1000 electrons);
 // - the interval shown (rounded outward) holds the one computed in every run, so it covers at
 //   least as often, and at most 78 %. (No bound at 68 %: at 1000 electrons the rounding widens
 //   the interval by 0.6 … 1.1 points of coverage only, so a correct one would fall below 68 %
@@ -104,8 +105,9 @@ void PrintTo(const TCell& Cell, std::ostream* Out)
 constexpr int kShownRuns = 8000;
 constexpr int kMaxRuns = 100000;
 constexpr double kMinShownShare = 0.2;
-// Narrower than this, an interval claims a certainty no finite count of hits has.
-constexpr double kNoWidth = 1e-6;
+// Narrower than this share of the plain amplitude's error √((2 − V²)/N), an interval claims a
+// certainty the hits do not have.
+constexpr double kNarrowShare = 0.25;
 
 struct TCellFigures {
     int Shown = 0; // of the first kRuns
@@ -113,7 +115,7 @@ struct TCellFigures {
     int Covered = 0;
     int CoveredAsShown = 0;
     int ShownMissesComputed = 0;
-    int WithoutWidth = 0;
+    int TooNarrow = 0;
     double Bias = 0;
     double LargerError = 0;
     double BiasSd = 0;
@@ -126,6 +128,7 @@ TCellFigures MeasureCell(const TCell& Cell, std::uint32_t Seed)
     const TExperimentSetup Setup { TBeams::Both, kFringes, Cell.Modulation,
         TArrivalTiming::Regular };
     const double Truth = ScreenVisibility(Cell.Modulation);
+    const double Error = std::sqrt((2 - Truth * Truth) / Cell.Electrons);
     TUniformSource Source(Seed);
     THitTally Tally;
     TCellFigures Figures;
@@ -149,7 +152,7 @@ TCellFigures MeasureCell(const TCell& Cell, std::uint32_t Seed)
         Figures.Covered += Measured.Lower <= Truth && Truth <= Measured.Upper;
         Figures.CoveredAsShown += Shown.Lower <= Truth && Truth <= Shown.Upper;
         Figures.ShownMissesComputed += Shown.Lower > Measured.Lower || Shown.Upper < Measured.Upper;
-        Figures.WithoutWidth += Measured.Upper - Measured.Lower < kNoWidth;
+        Figures.TooNarrow += Measured.Upper - Measured.Lower < kNarrowShare * Error;
         Figures.Bias += Shown.Value - Truth;
         BiasSquares += (Shown.Value - Truth) * (Shown.Value - Truth);
         Figures.LargerError += std::max(Shown.Value - Shown.Lower, Shown.Upper - Shown.Value);
@@ -193,7 +196,7 @@ TEST_P(VisibilityCellTest, AmongTheRunsThatShowANumberTheIntervalCoversItsShare)
     EXPECT_GE(Covered, 0.63);
     EXPECT_LE(Covered, 0.73);
     EXPECT_EQ(Figures.ShownMissesComputed, 0);
-    EXPECT_EQ(Figures.WithoutWidth, 0);
+    EXPECT_EQ(Figures.TooNarrow, 0);
     EXPECT_LE(CoveredAsShown, 0.78);
     EXPECT_LE(std::fabs(Figures.Bias), 0.5 * Figures.LargerError);
 }
