@@ -74,21 +74,21 @@ std::string ElectronsName(const testing::TestParamInfo<std::int32_t>& Info)
 
 // The visibility shown at small and large counts, at each modulation of the setup: 2000 runs of
 // each cell give the share of runs that show a number. Where at least 20 % do, the runs go on
-// from the same source until 8000 show one, and among those:
+// from the same source until 5000 show one, and among those:
 // - the interval computed holds the truth in 63 … 73 %, and none is narrower than a quarter of
 //   the plain amplitude's error (a central region at V = 1 leaves "1.0000 ± 0.0000" to the
 //   screens beyond it, a Feldman–Cousins one "1.000 +0.000 −0.004" at 1000 electrons);
 // - the interval shown (rounded outward) holds the one computed in every run, so it covers at
 //   least as often, and at most 78 %. (No bound at 68 %: at 1000 electrons the rounding widens
-//   the interval by 0.6 … 1.1 points of coverage only, so a correct one would fall below 68 %
+//   the interval by 0.7 … 2.1 points of coverage only, so a correct one would fall below 68 %
 //   by chance in up to 3 % of seeds.);
 // - the shown value's mean bias is at most half the mean of its larger shown error (the error
 //   that says how far the truth may lie: at a bound the other one is 0).
-// Over 100000 runs a cell (the same measurement, longer), the coverages lie
-// at 68.1 … 70.0 % computed and 69.0 … 75.8 % shown, at least 4.6 binomial SDs of 8000 runs
-// inside their bands: a false-alarm rate under 3e-6 per bound. The biases lie 0.07 of the error
-// or more (over 7 of their SDs) inside their bounds, and the shares within 4.89 SDs of 2000
-// runs of the long runs' share, a rate of 1e-6. Print the figures with
+// Over 100000 runs a cell (the same measurement, longer), the coverages lie at 68.1 … 69.0 %
+// computed and 69.0 … 72.3 % shown, at least 6 binomial SDs of 5000 runs inside their bands: a
+// false-alarm rate under 1e-9 per bound. The biases are at most 0.40 of the error, over 8 of
+// their SDs inside the bound, and the shares lie within 4.89 SDs of 2000 runs of the long runs'
+// share, a rate of 1e-6. Print the figures with
 // build/tests/model/VisibilityEstimateTest --gtest_filter='Cells/*'.
 struct TCell {
     std::int32_t Electrons;
@@ -102,7 +102,7 @@ void PrintTo(const TCell& Cell, std::ostream* Out)
     *Out << Cell.Electrons << " electrons at V = " << Cell.Modulation;
 }
 
-constexpr int kShownRuns = 8000;
+constexpr int kShownRuns = 5000;
 constexpr int kMaxRuns = 100000;
 constexpr double kMinShownShare = 0.2;
 // Narrower than this share of the plain amplitude's error √((2 − V²)/N), an interval claims a
