@@ -1,5 +1,7 @@
 #include "HitTally.h"
 
+#include "VisibilityInterval.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -65,9 +67,12 @@ void THitTally::Add(const TArrival& Hit)
 // What is estimated is that screen's visibility, 0.8·(1 − 4.4e-5) for F = 4 and W = 777: 3.5e-5
 // below 0.8, far below any error shown. (The 2^-32 grid of r moves it by less than 1e-9.)
 //
-// Shown: √max(0, ·), at most 1. A visibility is (I_max − I_min)/(I_max + I_min) of an intensity
-// that is never negative, so it cannot exceed 1; more is noise. (The root of an unbiased square
-// is no longer unbiased: it lies a little low.)
+// Not shown: √max(0, ·), at most 1. A visibility is (I_max − I_min)/(I_max + I_min) of an
+// intensity that is never negative, so it cannot exceed 1; more is noise. (The root of an
+// unbiased square is no longer unbiased: it lies a little low.)
+//
+// Shown, once the test below rejects: the value and its 68 % interval among the screens that
+// pass the test, from the distribution of |S|/√N (see VisibilityInterval.cpp), within 0 … 1.
 //
 // The error. A = 2·mean cos(θ − φ) with φ = arg S, so by the delta method
 // Var A ≈ 4·Var(cos(θ − φ))/N, with Var(cos(θ − φ)) = (1 + mean cos 2(θ − φ))/2 − (A/2)² from
@@ -77,7 +82,8 @@ void THitTally::Add(const TArrival& Hit)
 //
 // Detectable. Without fringes the phases are uniform over the columns (Σ exp(iθ_k) = 0 over
 // k = 0 … W − 1 while F is no multiple of W), and 2|S|²/N tends to χ² with two degrees of
-// freedom: P(|S|²/N > z) ≈ exp(−z), the Rayleigh test of uniform phases.
+// freedom: P(|S|²/N > z) ≈ exp(−z), the Rayleigh test of uniform phases. At few hits the
+// bound |S| ≤ N makes the tail thinner still, so the false alarms stay below the level.
 TVisibility THitTally::Visibility(std::int32_t FringeCount) const
 {
     TVisibility Measured;
@@ -111,6 +117,16 @@ TVisibility THitTally::Visibility(std::int32_t FringeCount) const
         Measured.Value = std::min(Root, 1.0);
         if (Root > 0)
             Measured.StandardError = AmplitudeError * N * Amplitude / ((N - 1) * Root);
+    }
+    if (Measured.Detectable()) {
+        const TVisibilityInterval Interval = ConditionalVisibilityInterval(
+            N, std::abs(First) / std::sqrt(N), std::sqrt(-std::log(TVisibility::kDetectionLevel)));
+        Measured.Value = Interval.Value;
+        Measured.Lower = Interval.Lower;
+        Measured.Upper = Interval.Upper;
+    } else {
+        Measured.Lower = 0;
+        Measured.Upper = 1;
     }
     return Measured;
 }
@@ -187,12 +203,55 @@ std::string ValueWithErrorText(double Value, double StandardError)
     return Text;
 }
 
+TShownInterval ShownInterval(double Value, double Lower, double Upper)
+{
+    const double Larger = std::max(Value - Lower, Upper - Value);
+    TShownInterval Shown;
+    Shown.Decimals = kMaxDecimals;
+    if (IsError(Larger))
+        Shown.Decimals = std::clamp(1 - LeadingDigits(Larger).Exponent, 0, kMaxDecimals);
+    const double Scale = std::pow(10.0, Shown.Decimals);
+    // The small margin keeps an end written as 0.93 from moving out to 0.92.
+    constexpr double kMargin = 1e-9;
+    const double Middle = std::round(Value * Scale);
+    const double Below = std::max(0.0, std::floor(Lower * Scale + kMargin));
+    const double Above = std::min(Scale, std::ceil(Upper * Scale - kMargin));
+    double Minus = Middle - Below, Plus = Above - Middle;
+    // Errors a unit apart read as one: the larger, wherever it keeps the interval in 0 … 1.
+    const double Either = std::max(Minus, Plus);
+    if (std::fabs(Minus - Plus) <= 1 && Middle - Either >= 0 && Middle + Either <= Scale)
+        Minus = Plus = Either;
+    Shown.Value = Middle / Scale;
+    Shown.Lower = (Middle - Minus) / Scale;
+    Shown.Upper = (Middle + Plus) / Scale;
+    return Shown;
+}
+
+std::string IntervalText(const TShownInterval& Shown)
+{
+    const double Scale = std::pow(10.0, Shown.Decimals);
+    const double Minus = std::round((Shown.Value - Shown.Lower) * Scale) / Scale;
+    const double Plus = std::round((Shown.Upper - Shown.Value) * Scale) / Scale;
+    const int D = Shown.Decimals;
+    char Text[64];
+    if (Minus == Plus)
+        std::snprintf(Text, sizeof Text, "%.*f \u00b1 %.*f", D, Shown.Value, D, Plus);
+    else
+        std::snprintf(
+            Text, sizeof Text, "%.*f +%.*f \u2212%.*f", D, Shown.Value, D, Plus, D, Minus);
+    return Text;
+}
+
+std::string VisibilityIntervalText(const TVisibility& Measured)
+{
+    return IntervalText(ShownInterval(Measured.Value, Measured.Lower, Measured.Upper));
+}
+
 std::string VisibilityText(const TVisibility& Measured)
 {
     if (!Measured.Detectable())
         return "no fringes detectable yet (" + ElectronCountText(Measured.Count) + ")";
     char Theory[16];
     std::snprintf(Theory, sizeof Theory, "%.2f", Measured.Theory);
-    return "visibility " + ValueWithErrorText(Measured.Value, Measured.StandardError) + " (theory "
-        + Theory + ")";
+    return "visibility " + VisibilityIntervalText(Measured) + " (theory " + Theory + ")";
 }

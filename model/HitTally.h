@@ -14,8 +14,9 @@
 
 // The fringe visibility measured from N hits at phases θ = 2π·F·X/W, with S = Σ exp(iθ).
 struct TVisibility {
-    // Until the Rayleigh test of "no fringes at all" rejects at this level, none is shown.
-    static constexpr double kDetectionLevel = 0.01;
+    // Until the Rayleigh test of "no fringes at all" rejects at this level, none is shown: a
+    // screen without fringes shows a number once in 100000.
+    static constexpr double kDetectionLevel = 1e-5;
 
     std::int64_t Count = 0;
     // 2|S|/N, the plain first Fourier amplitude, 0 … 2. The noise raises it: with no fringes
@@ -24,9 +25,16 @@ struct TVisibility {
     // (N·Amplitude² − 4)/(N − 1): unbiased for V²; below 0 where the noise outweighs the
     // fringes. 0 for fewer than two electrons.
     double SquaredEstimate = 0;
-    // √max(0, SquaredEstimate), at most 1; and its standard error (value ± error is a 68 %
-    // interval), meaningful where Detectable().
+    // Where Detectable(): the visibility shown and its 68 % interval Lower … Upper, computed
+    // among the screens that pass the test (ConditionalVisibilityInterval), so that the
+    // interval holds the truth in 68 % of the screens that show one; asymmetric near 0 and 1,
+    // 0 ≤ Lower ≤ Value ≤ Upper ≤ 1. Otherwise Value is √max(0, SquaredEstimate), at most 1,
+    // and Lower … Upper is 0 … 1.
     double Value = 0;
+    double Lower = 0;
+    double Upper = 1;
+    // The standard error of √SquaredEstimate by the delta method: the half-width the interval
+    // tends to at large counts, far from 0 and 1.
     double StandardError = 0;
     // The Rayleigh test's p = exp(−|S|²/N) for "the phases are uniform"; 1 on an empty screen.
     double NoFringesP = 1;
@@ -91,7 +99,24 @@ std::string ElectronCountText(std::int64_t Count);
 // Group's rule and the value to the same decimal; DecimalsForError is that decimal.
 int DecimalsForError(double StandardError);
 std::string ValueWithErrorText(double Value, double StandardError);
-// "visibility 0.799 ± 0.004 (theory 0.80)", the theory being Measured.Theory, or "no fringes
-// detectable yet (12 electrons)" while the Rayleigh test cannot tell the hits from a screen
-// without fringes.
+
+// An interval Lower … Upper around Value as the window shows it: the larger of the two errors
+// to two significant digits, the value rounded to that decimal and the ends rounded outward, so
+// the interval shown always holds the one computed. (One digit, as the Particle Data Group's
+// rule has for 355 … 949, would widen an interval by up to a quarter of its error.)
+struct TShownInterval {
+    int Decimals = 0;
+    double Value = 0;
+    double Lower = 0;
+    double Upper = 0;
+};
+TShownInterval ShownInterval(double Value, double Lower, double Upper);
+// "0.799 ± 0.004" where the two errors shown differ by at most a unit of the last decimal (the
+// larger one shown), else "0.93 +0.07 −0.20".
+std::string IntervalText(const TShownInterval& Shown);
+// "visibility 0.799 ± 0.004 (theory 0.80)" or "visibility 0.93 +0.07 −0.20 (theory 0.80)", the
+// theory being Measured.Theory, or "no fringes detectable yet (12 electrons)" while the Rayleigh
+// test cannot tell the hits from a screen without fringes.
 std::string VisibilityText(const TVisibility& Measured);
+// The interval part of VisibilityText, "0.799 ± 0.004".
+std::string VisibilityIntervalText(const TVisibility& Measured);

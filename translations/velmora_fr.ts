@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>no fringes detectable yet (1 electron)</source>
-        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at 1 %).</extracomment>
+        <extracomment>Shown instead of the fringe visibility while the hits cannot yet be told from a screen without fringes (a statistical test at a false-alarm rate of 1e-5).</extracomment>
         <translation>pas encore de franges détectables (1 électron)</translation>
     </message>
     <message numerus="yes">
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>visibility %1 (theory %2)</source>
-        <extracomment>The measured fringe visibility with its standard error, &quot;0.799 ± 0.004&quot;, and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
+        <extracomment>The measured fringe visibility with its 68 % interval, &quot;0.799 ± 0.004&quot;, or &quot;0.93 +0.07 −0.20&quot; where the interval is lopsided (near 0 or 1), and the theory&apos;s value, &quot;0.80&quot;. Visibility (contrast) is (Imax − Imin)/(Imax + Imin).</extracomment>
         <translation>contraste %1 (théorie %2)</translation>
     </message>
     <message>

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,6 +28,9 @@ THitTally TallyOf(std::int32_t Width, std::initializer_list<TArrival> Hits)
     return Tally;
 }
 
+// The error of a tally whose S vanishes: its phase, and with it the spread, is rounding noise.
+constexpr double kNoPhase = std::numeric_limits<double>::quiet_NaN();
+
 // Hand-made tallies: hits as (column, count) on a screen Width wide, and what they measure.
 struct TTallyCase {
     const char* Name;
@@ -34,7 +38,12 @@ struct TTallyCase {
     std::vector<std::pair<std::int32_t, std::int64_t>> Hits;
     double Amplitude;
     double SquaredEstimate;
+    // The plain root √max(0, SquaredEstimate), at most 1, where the test does not reject;
+    // where it does, the interval's.
     double Value;
+    // The delta method's error of the root: the plain amplitude's from the hits' spread,
+    // 2·√(Var cos(θ − φ)/N), times the root's derivative N·A/((N − 1)·root).
+    double StandardError;
     bool Detectable;
 };
 
@@ -81,33 +90,52 @@ TEST_P(HandMadeTallyTest, MeasuresWhatTheHitsSay)
     EXPECT_EQ(Measured.Count, Tally.Count());
     EXPECT_NEAR(Measured.Amplitude, Case.Amplitude, 1e-9);
     EXPECT_NEAR(Measured.SquaredEstimate, Case.SquaredEstimate, 1e-9);
-    EXPECT_NEAR(Measured.Value, Case.Value, 1e-9);
+    if (!std::isnan(Case.StandardError)) {
+        EXPECT_NEAR(Measured.StandardError, Case.StandardError, 1e-9);
+    }
     EXPECT_EQ(Measured.Detectable(), Case.Detectable);
-    if (!Case.Detectable) {
+    if (Case.Detectable) {
+        EXPECT_LE(0, Measured.Lower);
+        EXPECT_LE(Measured.Lower, Measured.Value);
+        EXPECT_LE(Measured.Value, Measured.Upper);
+        EXPECT_LE(Measured.Upper, 1);
+    } else {
+        EXPECT_NEAR(Measured.Value, Case.Value, 1e-9);
         EXPECT_EQ(VisibilityText(Measured),
             "no fringes detectable yet (" + ElectronCountText(Tally.Count()) + ")");
     }
 }
 
 // Width 800 puts four fringes' maxima at 0, 200, … 800 and a dark fringe at 100. All hits in
-// phase give |S| = N: the plain amplitude 2, its square's estimate 4, shown as the limit 1; the
-// Rayleigh test's p = exp(−N) passes 0.01 at the fifth such hit.
+// phase give |S| = N: the plain amplitude 2, its square's estimate 4, its root the limit 1, no
+// spread; the Rayleigh test's p = exp(−N) passes 1e-5 at the twelfth such hit. Hits on bright
+// and dark fringes only, a share p bright: cos(θ − φ) is ±1, its variance 1 − (2p − 1)².
 INSTANTIATE_TEST_SUITE_P(Tallies, HandMadeTallyTest,
-    testing::Values(TTallyCase { "Empty", kWidth, {}, 0, 0, 0, false },
-        TTallyCase { "OneHit", kWidth, { { 388, 1 } }, 2, 0, 0, false },
-        TTallyCase { "FourInOneColumn", kWidth, { { 0, 4 } }, 2, 4, 1, false },
-        TTallyCase { "FiveInOneColumn", kWidth, { { 0, 5 } }, 2, 4, 1, true },
+    testing::Values(TTallyCase { "Empty", kWidth, {}, 0, 0, 0, 0, false },
+        TTallyCase { "OneHit", kWidth, { { 388, 1 } }, 2, 0, 0, 0, false },
+        TTallyCase { "ElevenInOneColumn", kWidth, { { 0, 11 } }, 2, 4, 1, 0, false },
+        TTallyCase { "TwelveInOneColumn", kWidth, { { 0, 12 } }, 2, 4, 1, 0, true },
         TTallyCase { "OnlyOnMaxima", 800,
-            { { 0, 10 }, { 200, 10 }, { 400, 10 }, { 600, 10 }, { 800, 10 } }, 2, 4, 1, true },
+            { { 0, 10 }, { 200, 10 }, { 400, 10 }, { 600, 10 }, { 800, 10 } }, 2, 4, 1, 0, true },
         // X = 0 and X = Width have the same phase; a dark fringe between cancels them instead.
-        TTallyCase { "BothEdges", kWidth, { { 0, 10 }, { kWidth, 10 } }, 2, 4, 1, true },
-        TTallyCase { "EdgeAndDarkFringe", 800, { { 0, 10 }, { 100, 10 } }, 0, -4.0 / 19, 0, false },
-        // S = 4, N = 8: |S|²/N = 2 is no evidence, whatever the estimate √(4/7).
+        TTallyCase { "BothEdges", kWidth, { { 0, 10 }, { kWidth, 10 } }, 2, 4, 1, 0, true },
+        // S = 0 has no phase, so no error to check.
+        TTallyCase { "EdgeAndDarkFringe", 800, { { 0, 10 }, { 100, 10 } }, 0, -4.0 / 19, 0,
+            kNoPhase, false },
+        // S = 4, N = 8: |S|²/N = 2 is no evidence, whatever the estimate √(4/7). Error
+        // 2·√(0.75/8)·8/(7·√(4/7)).
         TTallyCase { "SixBrightTwoDark", 800, { { 0, 6 }, { 100, 2 } }, 1, 4.0 / 7,
-            std::sqrt(4.0 / 7), false },
-        // S = 20, N = 40: |S|²/N = 10.
+            std::sqrt(4.0 / 7), 0.92582009977255146, false },
+        // N = 30, S = 12: |S|²/N = 4.8. Error 2·√(0.84/30)·30·0.8/(29·√(15.2/29)); without the
+        // root's derivative it would be 12.5 % smaller.
+        TTallyCase { "TwentyOneBrightNineDark", 800, { { 0, 21 }, { 100, 9 } }, 0.8, 15.2 / 29,
+            std::sqrt(15.2 / 29), 0.38255991310425824, false },
+        // S = 20, N = 40: |S|²/N = 10, p = 4.5e-5.
         TTallyCase { "ThirtyBrightTenDark", 800, { { 0, 30 }, { 100, 10 } }, 1, 36.0 / 39,
-            std::sqrt(36.0 / 39), true }),
+            std::sqrt(36.0 / 39), 0.29235267310234298, false },
+        // S = 40, N = 80: |S|²/N = 20.
+        TTallyCase { "SixtyBrightTwentyDark", 800, { { 0, 60 }, { 100, 20 } }, 1, 76.0 / 79,
+            std::sqrt(76.0 / 79), 0.19993336664815894, true }),
     [](const testing::TestParamInfo<TTallyCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(HitTallyTest, HitsSpreadEvenlyOverTheColumnsShowNoFringes)
@@ -138,9 +166,13 @@ TEST(HitTallyTest, TextsNameTheCountAndTheVisibility)
 {
     EXPECT_EQ(ElectronCountText(1), "1 electron");
     EXPECT_EQ(ElectronCountText(5000), "5000 electrons");
+    EXPECT_EQ(
+        VisibilityText(TVisibility {
+            .Count = 100, .Value = 0.7912, .Lower = 0.7678, .Upper = 0.8146, .NoFringesP = 1e-9 }),
+        "visibility 0.791 \u00b1 0.024 (theory 0.80)");
     EXPECT_EQ(VisibilityText(TVisibility {
-                  .Count = 100, .Value = 0.7912, .StandardError = 0.0234, .NoFringesP = 1e-9 }),
-        "visibility 0.791 \u00b1 0.023 (theory 0.80)");
+                  .Count = 40, .Value = 0.93, .Lower = 0.73, .Upper = 1, .NoFringesP = 1e-9 }),
+        "visibility 0.93 +0.07 \u22120.20 (theory 0.80)");
     EXPECT_EQ(VisibilityText(TVisibility { .Count = 1, .NoFringesP = 0.37 }),
         "no fringes detectable yet (1 electron)");
 }
@@ -195,6 +227,46 @@ INSTANTIATE_TEST_SUITE_P(Errors, DisplayPrecisionTest,
         // Errors a visibility never has: whole units at the least.
         TPrecisionCase { 0.8, 1.2, "0.8 \u00b1 1.2" }, TPrecisionCase { 0.8, 12.0, "1 \u00b1 12" },
         TPrecisionCase { 0.8, 40.0, "1 \u00b1 40" }));
+
+struct TIntervalCase {
+    double Value;
+    double Lower;
+    double Upper;
+    const char* Text;
+};
+
+void PrintTo(const TIntervalCase& Case, std::ostream* Out)
+{
+    *Out << Case.Value << " in " << Case.Lower << " … " << Case.Upper;
+}
+
+class ShownIntervalTest : public testing::TestWithParam<TIntervalCase> { };
+
+TEST_P(ShownIntervalTest, RoundsTheEndsOutwardToTheLargerErrorsSecondDigit)
+{
+    const TIntervalCase& Case = GetParam();
+    const TShownInterval Shown = ShownInterval(Case.Value, Case.Lower, Case.Upper);
+    EXPECT_EQ(IntervalText(Shown), Case.Text);
+    EXPECT_LE(Shown.Lower, Case.Lower);
+    EXPECT_GE(Shown.Upper, Case.Upper);
+    EXPECT_GE(Shown.Lower, 0);
+    EXPECT_LE(Shown.Upper, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, ShownIntervalTest,
+    testing::Values(TIntervalCase { 0.93, 0.73, 1.0, "0.93 +0.07 \u22120.20" },
+        // 44 and 45 thousandths read as one error, the larger.
+        TIntervalCase { 0.8, 0.7561, 0.8443, "0.800 \u00b1 0.045" },
+        // Binary 0.4 and 0.6 stay where they are written.
+        TIntervalCase { 0.5, 0.4, 0.6, "0.50 \u00b1 0.10" },
+        TIntervalCase { 0.7991, 0.7954, 0.80282, "0.7991 \u00b1 0.0038" },
+        // A unit apart, but "±" would reach past 1.
+        TIntervalCase { 0.995, 0.985, 1.0, "0.995 +0.005 \u22120.010" },
+        TIntervalCase { 1.0, 0.874, 1.0, "1.00 +0.00 \u22120.13" },
+        TIntervalCase { 0.04, 0.0, 0.31, "0.04 +0.27 \u22120.04" },
+        // No width at all, and a tiny one: at most four decimals.
+        TIntervalCase { 1.0, 1.0, 1.0, "1.0000 \u00b1 0.0000" },
+        TIntervalCase { 0.81234, 0.81231, 0.81236, "0.8123 \u00b1 0.0001" }));
 
 // With fixed seeds. V̂ is asymptotically normal, so a correct estimator lands more than three
 // standard errors away with probability 0.27 % per case for a random seed.
@@ -323,12 +395,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, HitTallyTheoryTest,
 
 TEST(HitTallySharesTest, TheTextComparesWithTheSharesTheory)
 {
-    TVisibility Measured {
-        .Count = 100, .Value = 0.5123, .StandardError = 0.0234, .NoFringesP = 1e-9, .Theory = 0.5
-    };
-    EXPECT_EQ(VisibilityText(Measured), "visibility 0.512 \u00b1 0.023 (theory 0.50)");
+    TVisibility Measured { .Count = 100,
+        .Value = 0.5123,
+        .Lower = 0.4889,
+        .Upper = 0.5357,
+        .NoFringesP = 1e-9,
+        .Theory = 0.5 };
+    EXPECT_EQ(VisibilityText(Measured), "visibility 0.512 \u00b1 0.024 (theory 0.50)");
     Measured.Theory = 2.0 / 3 * 0.8;
-    EXPECT_EQ(VisibilityText(Measured), "visibility 0.512 \u00b1 0.023 (theory 0.53)");
+    EXPECT_EQ(VisibilityText(Measured), "visibility 0.512 \u00b1 0.024 (theory 0.53)");
 
     // A screen of the standard setup shows the standard theory's text.
     THitTally Tally;

@@ -48,18 +48,18 @@ QString VisibilitySummary(const TVisibility& Measured)
     if (!Measured.Detectable()) {
         if (Measured.Count == 1)
             //: Shown instead of the fringe visibility while the hits cannot yet be told from a
-            //: screen without fringes (a statistical test at 1 %).
+            //: screen without fringes (a statistical test at a false-alarm rate of 1e-5).
             return Readouts::tr("no fringes detectable yet (1 electron)");
         return CountedPlural(Measured.Count, [](int N) {
             //: As "no fringes detectable yet (1 electron)", for other counts; %n is the count.
             return Readouts::tr("no fringes detectable yet (%n electrons)", nullptr, N);
         });
     }
-    //: The measured fringe visibility with its standard error, "0.799 ± 0.004", and the
-    //: theory's value, "0.80". Visibility (contrast) is (Imax − Imin)/(Imax + Imin).
+    //: The measured fringe visibility with its 68 % interval, "0.799 ± 0.004", or
+    //: "0.93 +0.07 −0.20" where the interval is lopsided (near 0 or 1), and the theory's value,
+    //: "0.80". Visibility (contrast) is (Imax − Imin)/(Imax + Imin).
     return Readouts::tr("visibility %1 (theory %2)")
-        .arg(WithLocalDecimals(QString::fromStdString(
-                 ValueWithErrorText(Measured.Value, Measured.StandardError))),
+        .arg(WithLocalDecimals(QString::fromStdString(VisibilityIntervalText(Measured))),
             LanguageLocale().toString(Measured.Theory, 'f', 2));
 }
 
