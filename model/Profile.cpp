@@ -7,7 +7,7 @@
 
 namespace {
 
-// One pattern's electrons: N of them with the density 1 + m·cos(2π·F·x/W).
+// One pattern's electrons: N of them with the centred density 1 + m·cos(2π·F·(x − W/2)/W).
 struct TPatternPart {
     std::int32_t FringeCount;
     double Modulation;
@@ -15,20 +15,23 @@ struct TPatternPart {
 };
 
 // The share of a pattern's electrons whose draw r lies below R, for the density
-// 1 + m·cos(2π·F·r) on [0, 1), which integrates to 1 over whole fringe periods.
+// 1 + m·cos(2π·F·(r − ½)) on [0, 1): R + m·(sin(2π·F·(R − ½)) + sin(π·F))/(2π·F), which is 1 at
+// R = 1 for any F > 0 (and sin(π·F) is 0 for a whole F).
 double PatternShareBelow(double R, std::int32_t FringeCount, double Modulation)
 {
     if (FringeCount == 0)
         return R;
-    const double Angular = TArrivalSampler::kTwoPi * FringeCount;
-    return R + Modulation * std::sin(Angular * R) / Angular;
+    const double Angular = TFringeIntensity::kTwoPi * FringeCount;
+    const double AtLeftEdge = TFringeIntensity::PhaseAt(0, FringeCount).Sin();
+    return R
+        + Modulation * (TFringeIntensity::PhaseAt(R, FringeCount).Sin() - AtLeftEdge) / Angular;
 }
 
 double PatternDensity(double X, double Width, const TPatternPart& Part)
 {
     return Part.Electrons / Width
-        * (TArrivalSampler::kOffset
-            + Part.Modulation * std::cos(TArrivalSampler::kTwoPi * Part.FringeCount * X / Width));
+        * (TFringeIntensity::kOffset
+            + Part.Modulation * TFringeIntensity::PhaseAt(X / Width, Part.FringeCount).Cos());
 }
 
 // A hit lands in column c when Width·r rounds to c, that is for r within half a column of
