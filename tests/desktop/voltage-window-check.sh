@@ -5,7 +5,7 @@
 # three fringes) and two Steps. The profile's title must name the three fringes. With
 # SCREENSHOT_TO=FILE it then saves the profile window with its frame, the three fringes against
 # the four kept, their bright zero orders both in the middle.
-# Usage: voltage-window-shot.sh PROGRAM [WINDOW_MANAGER]. Exits 77 (skipped) when a tool is missing.
+# Usage: voltage-window-check.sh PROGRAM [WINDOW_MANAGER]. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
