@@ -176,6 +176,7 @@ TEST(ProfileTest, TheTheoryIsTheMeanCountOfEveryBin)
         const double Deviation = static_cast<double>(Bin.Hits) - Bin.Expected;
         ChiSquared += Deviation * Deviation / Bin.Expected;
     }
+    RecordProperty("ChiSquared", std::to_string(ChiSquared));
     EXPECT_LT(ChiSquared, 133.0);
     EXPECT_NEAR(ExpectedTotal(Bins), kElectrons, 1e-6);
 }

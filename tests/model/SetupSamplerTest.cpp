@@ -336,6 +336,8 @@ TEST_P(SetupCentreTest, TheHitsPeakInTheMiddle)
     };
     const double Middle = kWidth / 2.0;
     const auto [CentreHits, CentreShare] = Window(Middle);
+    RecordProperty("CentreHits", std::to_string(CentreHits));
+    RecordProperty("CentreExpected", std::to_string(CentreShare * kElectrons));
     RecordProperty("CentreZ", std::to_string(BinomialZ(CentreHits, kElectrons, CentreShare)));
     EXPECT_LT(std::abs(BinomialZ(CentreHits, kElectrons, CentreShare)), kNormalTwoSided1e6)
         << CentreHits << " hits in the middle, expected " << CentreShare * kElectrons;
@@ -345,6 +347,9 @@ TEST_P(SetupCentreTest, TheHitsPeakInTheMiddle)
         EXPECT_LT(std::abs(BinomialZ(Hits, kElectrons, Share)), kNormalTwoSided1e6)
             << Hits << " hits at " << Side << ", expected " << Share * kElectrons;
         EXPECT_GT(CentreHits, 2 * Hits) << "beside " << Side;
+        RecordProperty(Side < Middle ? "LeftHits" : "RightHits", std::to_string(Hits));
+        RecordProperty(
+            Side < Middle ? "LeftZ" : "RightZ", std::to_string(BinomialZ(Hits, kElectrons, Share)));
     }
 }
 
