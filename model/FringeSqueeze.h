@@ -17,13 +17,15 @@
 // computed on its bin's edges (in all F turns of r), whichever cosine of that accuracy computes
 // them; the table widens that range by kMargin units either side.
 //
-// What the margin is for: with this machine's cosine every step from r to the Bound is monotone
-// on a bin, so the Bounds of the draws lie between those of the edges and the table would hold
-// without it; ArrivalSamplerProofTest checks the plain Bounds for all 2^32 values of DrawR at
-// every F and V > 0 of the ladders. The margin makes the table right for any cosine within the
-// error above, monotone or not (another C library, as the Windows build's): the same proof checks
-// that every threshold within 2 * kThresholdError of this one, its Bound moved accordingly, still
-// lies within the table, and that fails with kMargin = 0.
+// What the margin is for: every step from r to the Bound but the cosine is monotone (the
+// roundings, the sign, the ceiling), and the edges' r bracket the draws' r, so with a cosine that
+// is monotone to its last bit, as this machine's is on every bin, the draws' Bounds lie between
+// the edges' and the table holds without a margin: ArrivalSamplerProofTest's check of the plain
+// Bounds, for all 2^32 values of DrawR at every F and V > 0 of the ladders, passes even with
+// kMargin = 0. The margin makes the table right for any cosine within the error above, monotone
+// or not (another C library, such as the Windows build's): the same proof checks that the Bound
+// of every threshold within 2 * kThresholdError of this one still lies within the table, and that
+// fails with kMargin = 0 (at three fringes and V = 1).
 #pragma once
 
 #include <array>

@@ -85,7 +85,8 @@ class FringeSqueezeProofTest : public testing::TestWithParam<TSqueezePair> { };
 // second is what the table's margin is for; with kMargin = 0 it fails at three fringes and
 // V = 1, whose brightest threshold, 2, times 2^31 is a whole number that the least error above
 // lifts to the next.
-// One pass over the draws for both, the cosine taken once a draw.
+// The Bound grows with the threshold, so the two ends of that range suffice. One pass over the
+// draws for both, the cosine taken once a draw.
 TEST_P(FringeSqueezeProofTest, SqueezeBoundsHoldForEveryDrawR)
 {
     constexpr double kOtherCosine = 2 * TFringeSqueeze::kThresholdError;
