@@ -107,8 +107,9 @@ public:
     // The definition for every setup, one emitted electron after the other.
     // - Both beams, unmarked: they interfere. The electron's position is drawn as in the
     //   standard experiment, with the setup's fringe count F and modulation V: attempts of three
-    //   draws (r, a, v) until a < cos(2π·r·F)·V + 1, so X has the density 1 + V·cos(2π·F·x/W).
-    //   At F = 4 and V = 0.8 this is the plain loop above, draw for draw.
+    //   draws (r, a, v) until a < ±cos(2π·r·F)·V + 1 (TFringeIntensity: + at an even F, − at an
+    //   odd one), so X has the centred density 1 + V·cos(2π·F·(x − W/2)/W), the bright zero order
+    //   at the screen's middle. At F = 4 and V = 0.8 this is the plain loop above, draw for draw.
     // - A blocker or the which-way marker: first the path draw s; s < ½ is the left beam. An
     //   electron whose beam is blocked is stopped there: no arrival and no further draw, so the
     //   blocker stops each electron with probability ½. One let through, and every marked one,

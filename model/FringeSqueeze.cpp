@@ -51,15 +51,25 @@ const TFringeSqueeze* TFringeSqueeze::For(std::int32_t FringeCount, double Modul
     return Tables[Slot].get();
 }
 
+std::uint64_t TFringeSqueeze::BoundOf(double Threshold)
+{
+    return static_cast<std::uint64_t>(std::ceil(Threshold * kTwoToThe31));
+}
+
 std::uint64_t TFringeSqueeze::BoundAt(double R) const
 {
-    return static_cast<std::uint64_t>(
-        std::ceil(TFringeIntensity::Threshold(R, Fringes, Contrast) * kTwoToThe31));
+    return BoundOf(TFringeIntensity::Threshold(R, Fringes, Contrast));
+}
+
+double TFringeSqueeze::Threshold(std::uint32_t DrawR) const
+{
+    return TFringeIntensity::Threshold(
+        static_cast<double>(DrawR) * TUniformSource::kGridStep, Fringes, Contrast);
 }
 
 std::uint64_t TFringeSqueeze::Bound(std::uint32_t DrawR) const
 {
-    return BoundAt(static_cast<double>(DrawR) * TUniformSource::kGridStep);
+    return BoundOf(Threshold(DrawR));
 }
 
 bool TFringeSqueeze::Accepts(std::uint32_t DrawR, std::uint32_t DrawA) const

@@ -6,16 +6,26 @@
 // attempt is certainly accepted, from Low + Spread on certainly rejected, and only in between is
 // the threshold itself evaluated.
 //
-// Why the bounds hold: t = V·cos(2π·phase/2^32) + 1 is monotone on each bin, its extremes (phase
-// 0 and 2^31) falling on bin edges, so on a bin the exact t * 2^31 lies between its values at the
-// two edges. The computed threshold is off the exact one by at most 2^31 * 3e-14 < 1e-4 units:
-// the argument 2π·r·F (below 24π) by two roundings and the 2.5e-16 by which the double 2π misses
-// 2π, times r·F < 12, at most 2.2e-14; the cosine, the product by V and the sum add at most
-// 2^-51. The edges, whose r is a double near (turn * 2^32 + phase) / F / 2^32, are off as little.
-// So no draw's Bound lies more than two units outside the range of the Bounds computed on its
-// bin's edges (in all F turns of r); the table widens that range by kMargin units either side.
-// ArrivalSamplerProofTest checks this for all 2^32 values of DrawR at every F and V > 0 of the
-// ladders.
+// Why the bounds hold: t = ±V·cos(2π·phase/2^32) + 1 (the sign of the centred pattern, + at an
+// even F, − at an odd one) is monotone on each bin, its extremes (phase 0 and 2^31) falling on
+// bin edges, so on a bin the exact t * 2^31 lies between its values at the two edges. The
+// computed threshold is off the exact one by at most kThresholdError = 3e-14, 2^31 * 3e-14 < 1e-4
+// units: the argument 2π·r·F (below 24π) by two roundings and the 2.5e-16 by which the double 2π
+// misses 2π, times r·F < 12, at most 2.2e-14; the cosine, the sign (exact), the product by V and
+// the sum add at most 2^-51. The edges, whose r is a double near (turn * 2^32 + phase) / F / 2^32,
+// are off as little. So no draw's Bound lies more than one unit outside the range of the Bounds
+// computed on its bin's edges (in all F turns of r), whichever cosine of that accuracy computes
+// them; the table widens that range by kMargin units either side.
+//
+// What the margin is for: every step from r to the Bound but the cosine is monotone (the
+// roundings, the sign, the ceiling), and the edges' r bracket the draws' r, so with a cosine that
+// is monotone to its last bit, as this machine's is on every bin, the draws' Bounds lie between
+// the edges' and the table holds without a margin: ArrivalSamplerProofTest's check of the plain
+// Bounds, for all 2^32 values of DrawR at every F and V > 0 of the ladders, passes even with
+// kMargin = 0. The margin makes the table right for any cosine within the error above, monotone
+// or not (another C library, such as the Windows build's): the same proof checks that the Bound
+// of every threshold within 2 * kThresholdError of this one still lies within the table, and that
+// fails with kMargin = 0 (at three fringes and V = 1).
 #pragma once
 
 #include <array>
@@ -25,6 +35,8 @@ class TFringeSqueeze {
 public:
     static constexpr int kBinBits = 10;
     static constexpr std::uint64_t kMargin = 2;
+    // How far the computed threshold may lie from the exact one (see above).
+    static constexpr double kThresholdError = 3e-14;
 
     struct TBin {
         std::uint64_t Low;
@@ -46,8 +58,12 @@ public:
             >> (32 - kBinBits)];
     }
 
+    // The sampler's threshold t at r = DrawR * 2^-32.
+    double Threshold(std::uint32_t DrawR) const;
     // ceil(t * 2^31) for r = DrawR * 2^-32: the least DrawA that is rejected.
     std::uint64_t Bound(std::uint32_t DrawR) const;
+    // ceil(T * 2^31) for a threshold T.
+    static std::uint64_t BoundOf(double Threshold);
 
     // Exactly the sampler's test a < t, on the draws behind r and a.
     bool Accepts(std::uint32_t DrawR, std::uint32_t DrawA) const;

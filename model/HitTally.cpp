@@ -96,7 +96,8 @@ TVisibility THitTally::Visibility(std::int32_t FringeCount) const
         if (PerColumn[Column] == 0)
             continue;
         const double Phase
-            = TArrivalSampler::kTwoPi * FringeCount * static_cast<double>(Column) / ScreenWidth;
+            = TFringeIntensity::PhaseAt(static_cast<double>(Column) / ScreenWidth, FringeCount)
+                  .Radians();
         const auto Hits = static_cast<double>(PerColumn[Column]);
         First += Hits * std::polar(1.0, Phase);
         Second += Hits * std::polar(1.0, 2 * Phase);

@@ -578,8 +578,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
-        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it, the bright zero order at the middle x = W/2; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

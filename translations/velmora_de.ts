@@ -585,9 +585,9 @@
         <translation>Velmora – Intensitätsprofil</translation>
     </message>
     <message>
-        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
-        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
-        <translation>Theorie (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it, the bright zero order at the middle x = W/2; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>Theorie (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))</translation>
     </message>
     <message>
         <source>N = 1 electron, W = %1 mm</source>

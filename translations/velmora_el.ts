@@ -595,9 +595,9 @@
         <translation>θεωρία N/W: χωρίς κροσσούς</translation>
     </message>
     <message>
-        <source>theory (N/W)·(1 + %1·cos(2π·%2·x/W))</source>
-        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
-        <translation>θεωρία (N/W)·(1 + %1·cos(2π·%2·x/W))</translation>
+        <source>theory (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))</source>
+        <extracomment>The legend&apos;s name for the curve: N electrons on a screen W wide, x across it, the bright zero order at the middle x = W/2; %1 is the modulation 0.8, %2 the number of fringes. Translate &quot;theory&quot; only.</extracomment>
+        <translation>θεωρία (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))</translation>
     </message>
     <message>
         <source>no fringes (%1; none expected)</source>

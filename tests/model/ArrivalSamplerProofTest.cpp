@@ -80,17 +80,34 @@ struct TSqueezePair {
 
 class FringeSqueezeProofTest : public testing::TestWithParam<TSqueezePair> { };
 
+// The table holds every draw's Bound, and also the Bound of every threshold within twice the
+// threshold's error of this one: what another cosine of the stated accuracy could compute. The
+// second is what the table's margin is for; with kMargin = 0 it fails at three fringes and
+// V = 1, whose brightest threshold, 2, times 2^31 is a whole number that the least error above
+// lifts to the next.
+// The Bound grows with the threshold, so the two ends of that range suffice. One pass over the
+// draws for both, the cosine taken once a draw.
 TEST_P(FringeSqueezeProofTest, SqueezeBoundsHoldForEveryDrawR)
 {
+    constexpr double kOtherCosine = 2 * TFringeSqueeze::kThresholdError;
     const TFringeSqueeze* Squeeze
         = TFringeSqueeze::For(GetParam().FringeCount, GetParam().Modulation);
     ASSERT_NE(Squeeze, nullptr);
-    const auto Failures = EveryDrawWhere([Squeeze](std::uint32_t R) {
-        const std::uint64_t Bound = Squeeze->Bound(R);
+    const auto Outside = [Squeeze](std::uint32_t R, double Threshold) {
+        const std::uint64_t Bound = TFringeSqueeze::BoundOf(Threshold);
         const auto& Bin = Squeeze->BinOf(R);
         return Bound < Bin.Low || Bound > Bin.Low + Bin.Spread;
+    };
+    const auto Failures = EveryDrawWhere([&](std::uint32_t R) {
+        const double Threshold = Squeeze->Threshold(R);
+        return Outside(R, Threshold) || Outside(R, Threshold - kOtherCosine)
+            || Outside(R, Threshold + kOtherCosine);
     });
-    EXPECT_TRUE(Failures.empty()) << "first failing draw " << Failures.front();
+    ASSERT_TRUE(Failures.empty()) << "first failing draw " << Failures.front()
+                                  << (Outside(
+                                          Failures.front(), Squeeze->Threshold(Failures.front()))
+                                             ? " (its own Bound)"
+                                             : " (a threshold within the error)");
 }
 
 std::vector<TSqueezePair> LadderPairs()

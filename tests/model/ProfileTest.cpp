@@ -21,6 +21,11 @@ constexpr int kWidth = 777;
 constexpr int kHeight = 409;
 constexpr int kFringes = 4;
 
+TExperimentSetup SetupOf(TBeams Beams, std::int32_t FringeCount = 4, double Modulation = 0.8)
+{
+    return { Beams, FringeCount, Modulation, TArrivalTiming::Regular };
+}
+
 THitTally SampledTally(std::int32_t Width, std::int32_t Electrons, std::uint32_t Seed)
 {
     TUniformSource Source(Seed);
@@ -42,9 +47,10 @@ double ExpectedTotal(const std::vector<TProfileBin>& Bins)
 struct TBinningCase {
     const char* Name;
     std::int32_t Width;
-    std::int32_t BinColumns;
+    std::int32_t FringeCount;
+    std::int32_t Electrons;
+    double BinWidth; // pixels
     std::size_t Bins;
-    std::int32_t LastBinColumns;
 };
 
 // The case's name in test listings, instead of its bytes.
@@ -57,19 +63,22 @@ class ProfileBinningTest : public testing::TestWithParam<TBinningCase> { };
 
 // The bins tile the columns 0 … Width in order, and each holds exactly its columns' hits; their
 // stretches tile the screen 0 … Width, a column's worth each, but for the half columns at its
-// two edges.
-TEST_P(ProfileBinningTest, BinsTileTheColumnsAndSumTheirHits)
+// two edges. They follow the fringes from the middle out: one bin is centred on the middle, the
+// bins mirror each other about it, and each holds the columns whose centres lie on its ideal
+// stretch Width/2 + (j ∓ ½)·BinWidth, so an inner bin is within a column of BinWidth.
+TEST_P(ProfileBinningTest, BinsFollowTheFringesFromTheMiddleAndSumTheirHits)
 {
     const TBinningCase& Case = GetParam();
-    const THitTally Tally = SampledTally(Case.Width, 5000, 11);
-    const auto Bins = MakeProfile(Tally, kFringes);
-    EXPECT_EQ(ProfileBinColumns(Case.Width), Case.BinColumns);
+    const THitTally Tally = SampledTally(Case.Width, Case.Electrons, 11);
+    const auto Bins = MakeProfile(Tally, Case.FringeCount);
+    const double BinWidth = ProfileBinWidth(Case.Width, Case.FringeCount, Case.Electrons);
+    EXPECT_DOUBLE_EQ(BinWidth, Case.BinWidth);
     ASSERT_EQ(Bins.size(), Case.Bins);
-    EXPECT_EQ(Bins.back().Columns, Case.LastBinColumns);
     std::int32_t NextColumn = 0;
     std::int64_t Hits = 0;
     double NextLeft = 0;
-    for (const TProfileBin& Bin : Bins) {
+    for (std::size_t I = 0; I < Bins.size(); ++I) {
+        const TProfileBin& Bin = Bins[I];
         EXPECT_EQ(Bin.FirstColumn, NextColumn);
         const auto First = Tally.Columns().begin() + Bin.FirstColumn;
         EXPECT_EQ(Bin.Hits, std::accumulate(First, First + Bin.Columns, std::int64_t { 0 }));
@@ -77,6 +86,11 @@ TEST_P(ProfileBinningTest, BinsTileTheColumnsAndSumTheirHits)
         const double HalfColumnsCut
             = 0.5 * ((Bin.FirstColumn == 0) + (Bin.FirstColumn + Bin.Columns == Case.Width + 1));
         EXPECT_DOUBLE_EQ(Bin.Right - Bin.Left, Bin.Columns - HalfColumnsCut) << Bin.FirstColumn;
+        EXPECT_EQ(Bin.Columns, Bins[Bins.size() - 1 - I].Columns) << "not mirrored: bin " << I;
+        if (I > 0 && I + 1 < Bins.size()) {
+            EXPECT_GE(Bin.Columns, std::floor(BinWidth)) << I;
+            EXPECT_LE(Bin.Columns, std::ceil(BinWidth)) << I;
+        }
         NextColumn += Bin.Columns;
         NextLeft = Bin.Right;
         Hits += Bin.Hits;
@@ -85,14 +99,58 @@ TEST_P(ProfileBinningTest, BinsTileTheColumnsAndSumTheirHits)
     EXPECT_EQ(NextLeft, Case.Width);
     EXPECT_EQ(Hits, Tally.Count());
     EXPECT_NEAR(ExpectedTotal(Bins), static_cast<double>(Tally.Count()), 1e-9 * Tally.Count());
+    // The middle bin's stretch is centred on the middle (within the half column its edges snap
+    // by), and the half screen holds a whole number of half bins.
+    const TProfileBin& Middle = Bins[Bins.size() / 2];
+    EXPECT_NEAR((Middle.Left + Middle.Right) / 2, Case.Width / 2.0, 0.5);
+    EXPECT_EQ(Bins.size() % 2, 1u);
 }
 
+// 777 px at F fringes: a period is 777/F px, the finest bins 1/16 of it, so the half screen,
+// F/2 periods, holds 8·F bins either side of the middle one and the screen's edges cut the
+// outermost bins in half. Fewer electrons take wider bins, each expecting at least 10 on
+// average: 1000 at twelve fringes eighths of a period, 100 at four fringes half periods, 20
+// two periods, 5 the whole screen.
 INSTANTIATE_TEST_SUITE_P(Screens, ProfileBinningTest,
-    testing::Values(TBinningCase { "laid_out_777", kWidth, 12, 65, 10 },
-        TBinningCase { "narrower_than_the_bins", 20, 1, 21, 1 },
-        TBinningCase { "exact_multiple_767", 767, 12, 64, 12 },
-        TBinningCase { "one_column", 0, 1, 1, 1 }),
+    testing::Values(TBinningCase { "laid_out_777", kWidth, 4, 5000, 777.0 / 64, 65 },
+        TBinningCase { "three_fringes", kWidth, 3, 5000, 777.0 / 48, 49 },
+        TBinningCase { "two_fringes", kWidth, 2, 5000, 777.0 / 32, 33 },
+        TBinningCase { "twelve_fringes", kWidth, 12, 5000, 777.0 / 192, 193 },
+        TBinningCase { "twelve_fringes_1000", kWidth, 12, 1000, 777.0 / 96, 97 },
+        TBinningCase { "hundred_electrons", kWidth, 4, 100, 777.0 / 8, 9 },
+        TBinningCase { "twenty_electrons", kWidth, 4, 20, 777.0 / 2, 3 },
+        TBinningCase { "five_electrons", kWidth, 4, 5, 777.0, 1 },
+        TBinningCase { "three_fringes_ten_electrons", kWidth, 3, 10, 777.0, 1 },
+        TBinningCase { "narrower_than_the_bins", 20, 4, 5000, 20.0 / 16, 17 },
+        TBinningCase { "one_column", 0, 4, 5000, 1.0, 1 }),
     [](const testing::TestParamInfo<TBinningCase>& Info) { return std::string(Info.param.Name); });
+
+// At every fringe count of the ladder and every number of electrons, a period holds a whole
+// number of bins, at least 12 where the electrons allow, or a bin whole periods; and a bin
+// expects at least ten electrons on average where the screen holds that many.
+TEST(ProfileBinningTest, WholeBinsPerPeriodAtLeastTwelveWhereTheElectronsAllow)
+{
+    for (const std::int32_t Fringes : TExperimentSetup::kFringeLadder) {
+        const double Period = static_cast<double>(kWidth) / Fringes;
+        for (const std::int64_t Electrons :
+            { 1, 9, 10, 20, 100, 999, 1000, 2000, 20000, 2000000 }) {
+            const double BinWidth = ProfileBinWidth(kWidth, Fringes, Electrons);
+            const double PerPeriod = Period / BinWidth;
+            const double PeriodsPerBin = BinWidth / Period;
+            EXPECT_TRUE(std::abs(PerPeriod - std::round(PerPeriod)) < 1e-9
+                || std::abs(PeriodsPerBin - std::round(PeriodsPerBin)) < 1e-9)
+                << Fringes << " fringes, " << Electrons << " electrons";
+            const double Mean = static_cast<double>(Electrons) * BinWidth / kWidth;
+            if (Electrons >= 10) {
+                EXPECT_GE(Mean, 10.0 - 1e-9) << Fringes << " fringes, " << Electrons;
+            }
+            // A twelfth of a period expects N/(12·F) electrons.
+            if (Electrons >= 120 * Fringes) {
+                EXPECT_GE(PerPeriod, 12.0 - 1e-9) << Fringes << " fringes, " << Electrons;
+            }
+        }
+    }
+}
 
 TEST(ProfileTest, AnEmptyScreenHasEmptyBinsAndNoTheory)
 {
@@ -118,12 +176,14 @@ TEST(ProfileTest, TheTheoryIsTheMeanCountOfEveryBin)
         const double Deviation = static_cast<double>(Bin.Hits) - Bin.Expected;
         ChiSquared += Deviation * Deviation / Bin.Expected;
     }
+    RecordProperty("ChiSquared", std::to_string(ChiSquared));
     EXPECT_LT(ChiSquared, 133.0);
     EXPECT_NEAR(ExpectedTotal(Bins), kElectrons, 1e-6);
 }
 
-// The shape the pattern gives: bright bins at the maxima 0, ¼, ½, ¾ of the width are about
-// nine times the dark ones between, and the last bin, with fewer columns, gets a smaller share.
+// The shape the pattern gives: bins centred on the maxima in the middle and a period either
+// side are about nine times the dark ones between, and the edge bins, cut in half by the screen's
+// edges at a maximum, get about half a bright bin's share.
 TEST(ProfileTest, TheTheoryFollowsTheFringes)
 {
     THitTally Tally;
@@ -131,12 +191,51 @@ TEST(ProfileTest, TheTheoryFollowsTheFringes)
     for (int I = 0; I < 1000; ++I)
         Tally.Add({ 0, 0 });
     const auto Bins = MakeProfile(Tally, kFringes);
-    ASSERT_EQ(Bins.size(), 64U);
-    // 767 px = 64 bins of 12 columns; a period is 191.75 px, so bin 8 centres on the first
-    // dark fringe and bin 16 on the second maximum.
-    EXPECT_GT(Bins[16].Expected / Bins[8].Expected, 7.0);
-    EXPECT_LT(Bins[16].Expected / Bins[8].Expected, 9.0);
+    ASSERT_EQ(Bins.size(), 65U);
+    // 767 px: a period is 191.75 px, 16 bins of 11.98 px; bin 32 is centred on the middle's
+    // maximum, bin 24 on the dark fringe left of it and bin 16 on the next maximum.
+    EXPECT_GT(Bins[32].Expected / Bins[24].Expected, 7.0);
+    EXPECT_LT(Bins[32].Expected / Bins[24].Expected, 9.0);
     EXPECT_NEAR(Bins[16].Expected, Bins[32].Expected, 0.2);
+    EXPECT_NEAR(Bins[16].Expected, Bins[48].Expected, 1e-9);
+    EXPECT_GT(Bins.front().Expected / Bins[16].Expected, 0.4);
+    EXPECT_LT(Bins.front().Expected / Bins[16].Expected, 0.6);
+    EXPECT_NEAR(Bins.front().Expected, Bins.back().Expected, 1e-9);
+}
+
+// At every fringe count of the ladder the zero-order bright fringe is in the middle: the theory
+// density is highest at W/2, (N/W)·1.8 there, for the standard modulation and for a setup's, and
+// the bin in the middle expects the most. A pattern pinned to the left edge is dark in the
+// middle at the odd counts.
+TEST(ProfileTest, TheTheoryPeaksInTheMiddleAtEveryFringeCount)
+{
+    constexpr double kElectrons = 20000;
+    constexpr int kPoints = 7770; // even, so W/2 is one of them
+    for (const std::int32_t Fringes : TExperimentSetup::kFringeLadder) {
+        SCOPED_TRACE(std::to_string(Fringes) + " fringes");
+        const TSetupShare Share { SetupOf(TBeams::Both, Fringes, 1.0), 5000 };
+        const double Middle = TheoryDensity(kWidth / 2.0, kWidth, Fringes, kElectrons);
+        const double MiddleBySetup = TheoryDensity(kWidth / 2.0, kWidth, { Share });
+        EXPECT_NEAR(Middle, 1.8 * kElectrons / kWidth, 1e-12 * Middle);
+        EXPECT_NEAR(MiddleBySetup, 2.0 * 5000 / kWidth, 1e-12 * MiddleBySetup);
+        for (int I = 0; I <= kPoints; ++I) {
+            const double X = static_cast<double>(kWidth) * I / kPoints;
+            EXPECT_LE(TheoryDensity(X, kWidth, Fringes, kElectrons), Middle * (1 + 1e-12)) << X;
+            EXPECT_LE(TheoryDensity(X, kWidth, { Share }), MiddleBySetup * (1 + 1e-12)) << X;
+        }
+        THitTally Tally;
+        Tally.Reset(kWidth);
+        for (int I = 0; I < static_cast<int>(kElectrons); ++I)
+            Tally.Add({ 0, 0 });
+        const auto Bins = MakeProfile(Tally, Fringes);
+        const TProfileBin& MiddleBin = Bins[Bins.size() / 2];
+        EXPECT_LT(MiddleBin.Left, kWidth / 2.0);
+        EXPECT_GT(MiddleBin.Right, kWidth / 2.0);
+        for (const TProfileBin& Bin : Bins)
+            EXPECT_LE(Bin.Expected / (Bin.Right - Bin.Left),
+                MiddleBin.Expected / (MiddleBin.Right - MiddleBin.Left) * (1 + 1e-9))
+                << Bin.FirstColumn;
+    }
 }
 
 // The density the plot draws as the theory curve is the one the bins' expected counts come
@@ -168,11 +267,6 @@ TEST(ProfileTest, TheTheoryDensityIntegratesToTheExpectedCounts)
 
 // The profile of the setups behind the hits.
 namespace {
-
-TExperimentSetup SetupOf(TBeams Beams, std::int32_t FringeCount = 4, double Modulation = 0.8)
-{
-    return { Beams, FringeCount, Modulation, TArrivalTiming::Regular };
-}
 
 // Electrons emitted under each setup in turn onto one tally, as a teacher would show them.
 THitTally MixedTally(
@@ -227,7 +321,10 @@ TEST(SetupProfileTest, AMixedScreenExpectsTheSumOfItsSetups)
         for (const TSetupShare& Share : Mixed.Shares()) {
             const double V = Share.Setup.DetectedModulation();
             const double Angle = TArrivalSampler::kTwoPi * Share.Setup.FringeCount;
-            const auto Cdf = [&](double X) { return X + V * std::sin(Angle * X) / Angle; };
+            // The centred pattern 1 + V·cos(2π·F·(x − ½)) integrated from 0.
+            const auto Cdf = [&](double X) {
+                return X + V * (std::sin(Angle * (X - 0.5)) + std::sin(Angle / 2)) / Angle;
+            };
             Sum += static_cast<double>(Share.Count)
                 * (Cdf(Bins[I].Right / kWidth) - Cdf(Bins[I].Left / kWidth));
         }
@@ -237,9 +334,10 @@ TEST(SetupProfileTest, AMixedScreenExpectsTheSumOfItsSetups)
 }
 
 // The teacher's sequence on one screen: left only, right only, both, both at six fringes and
-// half contrast. A χ² test of its 65 bins (64 degrees of freedom) against the mixed theory,
-// bound at the 1 − 10⁻⁶ quantile (Wilson–Hilferty), so a right theory fails once in a million
-// seeds; the same counts against the standard theory alone fail it by far.
+// half contrast. A χ² test of its bins (those of six fringes, the setup in use: 97 bins, 96
+// degrees of freedom) against the mixed theory, bound at the 1 − 10⁻⁶ quantile
+// (Wilson–Hilferty), so a right theory fails once in a million seeds; the same counts against
+// the standard theory alone fail it by far.
 TEST(SetupProfileTest, AMixedScreensBinsFollowTheMixedTheory)
 {
     const THitTally Mixed = MixedTally(
@@ -254,9 +352,9 @@ TEST(SetupProfileTest, AMixedScreensBinsFollowTheMixedTheory)
         }
         return Sum;
     };
-    const double Bound = ChiSquaredUpperBound(64, kNormalOneSided1e6);
+    const double Bound = ChiSquaredUpperBound(96, kNormalOneSided1e6);
     const auto Bins = MakeSetupProfile(Mixed);
-    ASSERT_EQ(Bins.size(), 65u);
+    ASSERT_EQ(Bins.size(), 97u);
     const double ChiSquared = ChiSquaredOf(Bins);
     RecordProperty("ChiSquared", std::to_string(ChiSquared));
     EXPECT_LT(ChiSquared, Bound);

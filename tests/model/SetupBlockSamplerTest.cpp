@@ -171,8 +171,9 @@ TEST_P(SetupBlockSamplerAttemptTest, DecidesAndPlacesLikeThePlainLoop)
         Draws, 1, kWidth, kHeight,
         [Squeeze](std::uint32_t R, std::uint32_t A) { return Squeeze->Decides(R, A); }, &Fast);
 
-    // After the attempt under test, r = 0 and a = 0 are certainly accepted.
-    TWordScript Script({ Case.R, Case.A, kHalf + 12345, 0, 0, 0 });
+    // After the attempt under test, r = ½ and a = 0 are certainly accepted: the middle is bright
+    // at every fringe count.
+    TWordScript Script({ Case.R, Case.A, kHalf + 12345, kHalf, 0, 0 });
     const auto Plain = PlainHits(
         1, kWidth, kHeight, SetupOf(TBeams::Both, Case.FringeCount, Case.Modulation), Script);
     ASSERT_EQ(Plain.size(), 1u);
@@ -203,14 +204,15 @@ void AddCasesAt(std::vector<TAttemptCase>& Cases, const std::string& Where, std:
     }
 }
 
-// Draws at the edges that matter, for pairs at the ends of the ladders: r on the edges of bins
-// (and just before) next to a bright fringe, at a dark fringe and in the last bin, in the first
-// and last turn.
+// Draws at the edges that matter, for pairs at the ends of the ladders and an odd count, whose
+// pattern is the even one's negative: r on the edges of bins (and just before) next to an
+// extreme (phase 0), at the other extreme (phase ½) and in the last bin, in the first and last
+// turn.
 std::vector<TAttemptCase> AttemptCases()
 {
     std::vector<TAttemptCase> Cases;
-    const std::vector<std::pair<std::int32_t, double>> Pairs { { 2, 1.0 }, { 3, 0.5 }, { 12, 0.2 },
-        { 12, 1.0 } };
+    const std::vector<std::pair<std::int32_t, double>> Pairs { { 2, 1.0 }, { 3, 0.5 }, { 3, 1.0 },
+        { 12, 0.2 }, { 12, 1.0 } };
     for (const auto& [Fringes, Modulation] : Pairs) {
         const std::string Pair = "F" + std::to_string(Fringes) + "V"
             + std::to_string(static_cast<int>(Modulation * 10));

@@ -112,7 +112,8 @@ TEST(SetupSamplerTest, EmittedElectronsAreCountedWhetherStoppedOrNot)
     EXPECT_EQ(Source.DrawsTaken(), 5u);
 }
 
-// Both beams unmarked: attempts (r, a, v) until a < cos(2π·r·F)·V + 1, strictly.
+// Both beams unmarked: attempts (r, a, v) until a < cos(2π·F·(r − ½))·V + 1, strictly, which for
+// a whole F is ±cos(2π·r·F)·V + 1: + at an even F, − at an odd one.
 struct TAttemptCase {
     const char* Name;
     std::int32_t FringeCount;
@@ -129,12 +130,14 @@ class SetupSamplerAttemptTest : public testing::TestWithParam<TAttemptCase> { };
 TEST_P(SetupSamplerAttemptTest, AcceptsOnlyStrictlyBelowTheSetupsThreshold)
 {
     const TAttemptCase& Case = GetParam();
+    const double Sign = Case.FringeCount % 2 == 0 ? 1.0 : -1.0;
     const double Threshold
-        = std::cos(TArrivalSampler::kTwoPi * Case.R * Case.FringeCount) * Case.Modulation + 1.0;
+        = Sign * std::cos(TArrivalSampler::kTwoPi * Case.R * Case.FringeCount) * Case.Modulation
+        + 1.0;
     const double A = Case.AFromThreshold(Threshold);
     // The sampler doubles the second draw; halving and doubling are exact. After the attempt
-    // under test, r = 0 and a = 0 are accepted at every setup.
-    TScriptedSource Source { Case.R, A / 2.0, 0.5, 0.0, 0.0, 0.0 };
+    // under test, r = ½ and a = 0 are accepted at every setup: the middle is bright.
+    TScriptedSource Source { Case.R, A / 2.0, 0.5, 0.5, 0.0, 0.0 };
     const auto Hits = PlainHits(
         1, kWidth, kHeight, SetupOf(TBeams::Both, Case.FringeCount, Case.Modulation), Source);
     ASSERT_EQ(Hits.size(), 1u);
@@ -156,7 +159,9 @@ double JustBelowThreshold(double T)
 } // namespace
 
 // r = 1/24 is a dark fringe of 12 (threshold 1 − V); r = 0.3 lies between fringes of 6; at
-// V = 0 the threshold is 1 everywhere; at V = 1 a dark fringe accepts nothing.
+// V = 0 the threshold is 1 everywhere; at V = 1 a dark fringe accepts nothing. With three
+// fringes the middle r = ½ is the bright zero order (threshold 1 + V) and r = ⅓ a dark fringe,
+// where a pattern pinned to the left edge would have them the other way round.
 INSTANTIATE_TEST_SUITE_P(Edges, SetupSamplerAttemptTest,
     testing::Values(TAttemptCase { "TwelveDarkAtThreshold", 12, 0.5, 1.0 / 24, AtThreshold, false },
         TAttemptCase { "TwelveDarkJustBelow", 12, 0.5, 1.0 / 24, JustBelowThreshold, true },
@@ -166,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Edges, SetupSamplerAttemptTest,
         TAttemptCase { "FlatJustBelowOne", 4, 0.0, 0.125, JustBelowThreshold, true },
         TAttemptCase {
             "FullContrastDarkRejectsZero", 2, 1.0, 0.25, [](double) { return 0.0; }, false },
-        TAttemptCase { "FullContrastBrightJustBelowTwo", 2, 1.0, 0.5, JustBelowThreshold, true }),
+        TAttemptCase { "FullContrastBrightJustBelowTwo", 2, 1.0, 0.5, JustBelowThreshold, true },
+        TAttemptCase { "ThreeBrightMiddleAtThreshold", 3, 0.5, 0.5, AtThreshold, false },
+        TAttemptCase { "ThreeBrightMiddleJustBelow", 3, 0.5, 0.5, JustBelowThreshold, true },
+        TAttemptCase { "ThreeFullContrastDarkRejectsZero", 3, 1.0, 1.0 / 3,
+            [](double) { return 0.0; }, false },
+        TAttemptCase { "ThreeDarkJustBelow", 3, 0.8, 1.0 / 3, JustBelowThreshold, true }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The standard setup's arrivals are the standard experiment's, bit for bit: through the setup's
@@ -207,14 +217,15 @@ constexpr std::int64_t kSamples = 200000;
 
 const double kChiSquaredBound = ChiSquaredUpperBound(kBins - 1, kNormalOneSided1e6);
 
-// The share of the detected electrons with r below X, for the density 1 + V·cos(2π·F·r).
+// The share of the detected electrons with r below X, for the centred density
+// 1 + V·cos(2π·F·(r − ½)).
 double DensityCdf(const TExperimentSetup& Setup, double X)
 {
     const double V = Setup.DetectedModulation();
     if (V == 0 || Setup.FringeCount == 0)
         return X;
-    const double Angle = TArrivalSampler::kTwoPi * Setup.FringeCount;
-    return X + V * std::sin(Angle * X) / Angle;
+    const double Angle = 2 * M_PI * Setup.FringeCount;
+    return X + V * (std::sin(Angle * (X - 0.5)) - std::sin(Angle * -0.5)) / Angle;
 }
 
 std::vector<double> PixelBinProbabilities(int Size, const std::function<double(double)>& Cdf)
@@ -291,6 +302,61 @@ TEST_P(SetupDensityTest, PositionsFollowOnePlusVCosAndYIsUniform)
 
 INSTANTIATE_TEST_SUITE_P(Setups, SetupDensityTest, testing::ValuesIn(DensitySetups()),
     [](const auto& Info) { return SetupName(Info.param); });
+
+// The zero-order bright fringe stands in the screen's middle at every voltage. Half-period
+// windows of whole columns, centred on the middle and on the dark fringes either side of it: the
+// middle one holds the bright share and each neighbour the dark share, every count within the
+// binomial bound of false-alarm rate 10⁻⁶ two-sided (three bounds a fringe count, 18 in all, so
+// at most 2·10⁻⁵ together), so the middle holds far more hits than either side. A pattern pinned
+// to the left edge has a dark fringe in the middle at an odd count and fails by far.
+class SetupCentreTest : public testing::TestWithParam<std::int32_t> { };
+
+TEST_P(SetupCentreTest, TheHitsPeakInTheMiddle)
+{
+    constexpr std::int32_t kElectrons = 20000;
+    const std::int32_t Fringes = GetParam();
+    const TExperimentSetup Setup = SetupOf(TBeams::Both, Fringes, 0.8);
+    TUniformSource Source(static_cast<std::uint32_t>(24 + Fringes));
+    std::vector<std::int64_t> Columns(kWidth + 1, 0);
+    TArrivalSampler::SampleEmitted(kElectrons, kWidth, kHeight, Setup, Source,
+        [&Columns](const TArrival& Hit) { ++Columns[static_cast<std::size_t>(Hit.X)]; });
+
+    const double Period = static_cast<double>(kWidth) / Fringes;
+    // The columns whose centres lie within a quarter period of Centre, their hits and the share
+    // the pattern gives them.
+    const auto Window = [&](double Centre) {
+        const auto First = static_cast<std::int32_t>(std::ceil(Centre - Period / 4));
+        const auto End = static_cast<std::int32_t>(std::ceil(Centre + Period / 4));
+        std::int64_t Hits = 0;
+        for (std::int32_t Column = First; Column < End; ++Column)
+            Hits += Columns[static_cast<std::size_t>(Column)];
+        const double Share
+            = DensityCdf(Setup, (End - 0.5) / kWidth) - DensityCdf(Setup, (First - 0.5) / kWidth);
+        return std::pair { Hits, Share };
+    };
+    const double Middle = kWidth / 2.0;
+    const auto [CentreHits, CentreShare] = Window(Middle);
+    RecordProperty("CentreHits", std::to_string(CentreHits));
+    RecordProperty("CentreExpected", std::to_string(CentreShare * kElectrons));
+    RecordProperty("CentreZ", std::to_string(BinomialZ(CentreHits, kElectrons, CentreShare)));
+    EXPECT_LT(std::abs(BinomialZ(CentreHits, kElectrons, CentreShare)), kNormalTwoSided1e6)
+        << CentreHits << " hits in the middle, expected " << CentreShare * kElectrons;
+    for (const double Side : { Middle - Period / 2, Middle + Period / 2 }) {
+        const auto [Hits, Share] = Window(Side);
+        EXPECT_LT(Share, CentreShare / 2) << "a dark fringe at " << Side;
+        EXPECT_LT(std::abs(BinomialZ(Hits, kElectrons, Share)), kNormalTwoSided1e6)
+            << Hits << " hits at " << Side << ", expected " << Share * kElectrons;
+        EXPECT_GT(CentreHits, 2 * Hits) << "beside " << Side;
+        RecordProperty(Side < Middle ? "LeftHits" : "RightHits", std::to_string(Hits));
+        RecordProperty(
+            Side < Middle ? "LeftZ" : "RightZ", std::to_string(BinomialZ(Hits, kElectrons, Share)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Voltages, SetupCentreTest,
+    testing::ValuesIn(
+        TExperimentSetup::kFringeLadder.begin(), TExperimentSetup::kFringeLadder.end()),
+    [](const auto& Info) { return "F" + std::to_string(Info.param); });
 
 // A blocker stops each emitted electron with probability ½ and lets through only its open
 // beam's; the marker stops none and sees each beam half the time.

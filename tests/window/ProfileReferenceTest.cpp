@@ -126,10 +126,13 @@ void ProfileReferenceTest::KeptThroughClearAndSetupChanges()
 }
 
 // Over each kept bin the outline crosses the bin's columns at the row of its height on the
-// plot's scale (within the line's thickness and a pixel of rounding), wherever a dash is.
+// plot's scale (within the line's thickness and a pixel of rounding), wherever a dash is: over
+// every bin whose inner columns span a dash and a gap (5 px; the half bins at the screen's edges
+// may be narrower), and never well above it.
 void ProfileReferenceTest::OutlineStandsAtTheKeptHeights()
 {
     constexpr int kSlackPx = 2;
+    constexpr int kDashPeriodPx = 5;
     TProfiledForm Profiled;
     SetFlux(Profiled.Form, 1000);
     Profiled.Click("StepBtn");
@@ -149,8 +152,8 @@ void ProfileReferenceTest::OutlineStandsAtTheKeptHeights()
             for (int Y = std::max(Row - kSlackPx, 0);
                  Y <= std::min(Row + kSlackPx, Area.height() - 1); ++Y)
                 Found = Found || Area.pixel(X, Y) == TProfilePlot::kReferenceColour;
-        QVERIFY2(
-            Found, qPrintable(QStringLiteral("no outline over the bin at %1 mm").arg(Bar.Left)));
+        QVERIFY2(Found || Right - Left < kDashPeriodPx,
+            qPrintable(QStringLiteral("no outline over the bin at %1 mm").arg(Bar.Left)));
         // Nowhere well above its height.
         for (int X = Left; X < Right; ++X)
             for (int Y = 0; Y < Row - 3 * kSlackPx; ++Y)

@@ -32,16 +32,20 @@ std::vector<std::int64_t> PlottedBins(const TProfileWindow& Window)
     return Heights;
 }
 
-// The tally's columns summed in runs of the profile's bin width, straight from the tally.
-std::vector<std::int64_t> TallyBins(const THitTally& Tally)
+// The tally's columns summed over each plotted bin's stretch, straight from the tally: a column
+// belongs to the bin its centre lies on.
+std::vector<std::int64_t> TallyBins(const THitTally& Tally, const std::vector<TProfileBar>& Bars)
 {
-    const std::int32_t PerBin = ProfileBinColumns(Tally.Width());
-    const auto& Columns = Tally.Columns();
+    const double MmPerColumn = kScreenWidthMm / Tally.Width();
     std::vector<std::int64_t> Bins;
-    for (std::size_t First = 0; First < Columns.size(); First += PerBin) {
-        const std::size_t Last = std::min(Columns.size(), First + PerBin);
-        Bins.push_back(
-            std::accumulate(Columns.begin() + First, Columns.begin() + Last, std::int64_t { 0 }));
+    for (const TProfileBar& Bar : Bars) {
+        std::int64_t Sum = 0;
+        for (std::size_t Column = 0; Column < Tally.Columns().size(); ++Column) {
+            const double Centre = static_cast<double>(Column) * MmPerColumn;
+            if (Centre >= Bar.Left && (Centre < Bar.Right || &Bar == &Bars.back()))
+                Sum += Tally.Columns()[Column];
+        }
+        Bins.push_back(Sum);
     }
     return Bins;
 }
@@ -182,19 +186,23 @@ void ProfileWindowTest::PlotsTheTallyAfterAStep()
     QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
     const THitTally& Tally = Profiled.Form.Tally();
     QCOMPARE(Tally.Count(), 100);
-    QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Tally));
+    QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Tally, Profiled.Window->PlottedBars()));
     QVERIFY(qAbs(TheoryTotal(*Profiled.Window) - 100.0) < 1e-9);
     QCOMPARE(Profiled.Window->SummaryText(),
         QStringLiteral("100 electrons · ")
             + QString::fromStdString(VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
     // The bins span the screen from its left to its right edge in mm, each starting where the
-    // last one ends, a whole bin 12 columns of 1/777 of the width.
+    // last one ends. 100 electrons take bins of half a period, 97.125 columns of 1/777 of the
+    // width, the middle one centred on the middle: nine bins, the inner ones 97 or 98 columns,
+    // half a bin at either edge.
     const std::vector<TProfileBar>& Bars = Profiled.Window->PlottedBars();
     QCOMPARE(Bars.front().Left, 0.0);
     QCOMPARE(Bars.back().Right, kScreenWidthMm);
     for (std::size_t I = 1; I < Bars.size(); ++I)
         QCOMPARE(Bars[I].Left, Bars[I - 1].Right);
-    QCOMPARE(Bars[1].Right - Bars[1].Left, 12 * kScreenWidthMm / 777);
+    QCOMPARE(Bars.size(), std::size_t { 9 });
+    QCOMPARE(Bars[1].Right - Bars[1].Left, 97 * kScreenWidthMm / 777);
+    QCOMPARE((Bars[4].Left + Bars[4].Right) / 2, kScreenWidthMm / 2);
     // The curve is the density (N/W)·(1 + 0.8·cos(2π·4·x/W)) across the whole screen, so it
     // holds the same 100 electrons.
     const std::vector<QPointF>& Curve = Profiled.Window->PlottedTheory();
@@ -210,13 +218,18 @@ void ProfileWindowTest::PlotsTheTallyAfterAStep()
 
 // Each bin with hits has a bar standing on the axis and reaching no higher than its density on
 // the plot's scale; a bin without hits has none. The tallest bar's top is where its density
-// says (the theory curve, which may cross a bar, runs well below it with this seed).
+// says (the theory curve, which may cross a bar, runs well below it with this seed). Bins
+// expect ten electrons or more on average, so empty ones come from dark fringes of full
+// contrast: 1000 electrons at twelve fringes and coherence 1.0 take eighths of a period, and a
+// bin on a dark fringe expects 0.27 of them.
 void ProfileWindowTest::PaintsABarWhereABinHasHits()
 {
     constexpr int kCurveClearancePx = 8;
     TProfiledForm Profiled;
+    Profiled.Form.ExperimentSetupChosen(TExperimentSetup { .FringeCount = 12, .Modulation = 1.0 });
+    SetFlux(Profiled.Form, 1000);
     Profiled.Click("StepBtn");
-    QTRY_COMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
+    QTRY_VERIFY(Profiled.Window->windowTitle().startsWith(TitleFor("1000 electrons")));
     const auto* Plot = Profiled.Window->findChild<TProfilePlot*>(QStringLiteral("ProfilePlot"));
     const QRect Area = Plot->PlotArea();
     const QImage Picture = PlotPicture(*Profiled.Window);
@@ -243,13 +256,17 @@ void ProfileWindowTest::PaintsABarWhereABinHasHits()
             ++Empty;
             QVERIFY2(Highest(X) > Area.bottom(), qPrintable(QStringLiteral("empty bin %1").arg(I)));
         } else {
-            QVERIFY2(Picture.pixel(X, Area.bottom()) == TProfilePlot::kHitsColour,
+            // The curve touches the axis at a dark fringe of full contrast and may cover the
+            // bar's foot there.
+            const QRgb Foot = Picture.pixel(X, Area.bottom());
+            QVERIFY2(Foot == TProfilePlot::kHitsColour
+                    || (Foot == TProfilePlot::kTheoryColour && Highest(X) <= Area.bottom()),
                 qPrintable(QStringLiteral("bin %1 has no bar on the axis").arg(I)));
             QVERIFY2(Highest(X) >= TopY(Bars[I].HitsPerMm()) - 1,
                 qPrintable(QStringLiteral("bin %1's bar is too tall").arg(I)));
         }
     }
-    QVERIFY2(Empty > 0, "with 100 electrons some bins are empty");
+    QVERIFY2(Empty > 0, "with 1000 electrons at full contrast some bins are empty");
 
     const auto Tallest = std::max_element(Bars.begin(), Bars.end(),
         [](const TProfileBar& A, const TProfileBar& B) { return A.HitsPerMm() < B.HitsPerMm(); });
@@ -262,14 +279,15 @@ void ProfileWindowTest::PaintsABarWhereABinHasHits()
 void ProfileWindowTest::EdgeBarsStandWhereTheTheorySays_data()
 {
     QTest::addColumn<bool>("RightEdge");
-    QTest::newRow("left edge, 11.5 columns") << false;
-    QTest::newRow("right edge, 9.5 columns") << true;
+    QTest::newRow("left edge, 6.5 columns") << false;
+    QTest::newRow("right edge, 6.5 columns") << true;
 }
 
 // Two million electrons from the sampler, as the screen would get them: an edge bin holds some
-// 50000, so its density is within about 0.5 % of its mean. The pattern has a maximum at both
-// edges, and the bars there stand within 3 % of the theory's (N/W)·1.8 at the edge; counts per
-// whole bin of 12 columns would fall 4 % short on the left and 21 % on the right.
+// 30000, so its density is within about 0.6 % of its mean. The pattern has a maximum at both
+// edges, where the screen cuts the bins centred on them to half bins of 6.5 columns, and the
+// bars there stand within 3 % of the theory's (N/W)·1.8 at the edge; counts per whole bin of
+// 12.14 columns would fall 46 % short.
 void ProfileWindowTest::EdgeBarsStandWhereTheTheorySays()
 {
     QFETCH(bool, RightEdge);
@@ -294,7 +312,7 @@ void ProfileWindowTest::EdgeBarsStandWhereTheTheorySays()
                                  .arg(Edge.HitsPerMm(), 0, 'f', 0)
                                  .arg(AtTheEdge, 0, 'f', 0);
     QVERIFY2(qAbs(Edge.HitsPerMm() / AtTheEdge - 1) < 0.03, qPrintable(Measured));
-    // The bin's own mean, the curve averaged over its 0.2 mm, and the curve at the edge.
+    // The bin's own mean, the curve averaged over its 0.12 mm, and the curve at the edge.
     QVERIFY(qAbs(Edge.TheoryPerMm() / AtTheEdge - 1) < 0.015);
     const QPointF& Point
         = RightEdge ? Window.PlottedTheory().back() : Window.PlottedTheory().front();
@@ -519,7 +537,8 @@ void ProfileWindowTest::SkipsChangesWhileOutOfSight()
     else
         ShowIntensityProfile(Profiled.Form);
     QCOMPARE(Profiled.Window->windowTitle(), TitleFor("100 electrons"));
-    QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Profiled.Form.Tally()));
+    QCOMPARE(PlottedBins(*Profiled.Window),
+        TallyBins(Profiled.Form.Tally(), Profiled.Window->PlottedBars()));
 }
 
 void ProfileWindowTest::RepaintsWhatNewDataChanges_data()

@@ -178,10 +178,13 @@ void SetupDescriptionTest::TheoryCurveAddsEachSetupsPattern_data()
 {
     QTest::addColumn<QList<TExperimentSetup>>("Setups"); // a Step under each, at flux 1000
     QTest::addColumn<QString>("Legend");
-    QTest::newRow("standard") << QList { kStandard } << "theory (N/W)·(1 + 0.8·cos(2π·4·x/W))";
+    QTest::newRow("standard") << QList { kStandard }
+                              << "theory (N/W)·(1 + 0.8·cos(2π·4·(x − W/2)/W))";
     QTest::newRow("6 fringes, coherence 0.5")
         << QList { TExperimentSetup { .FringeCount = 6, .Modulation = 0.5 } }
-        << "theory (N/W)·(1 + 0.5·cos(2π·6·x/W))";
+        << "theory (N/W)·(1 + 0.5·cos(2π·6·(x − W/2)/W))";
+    QTest::newRow("3 fringes") << QList { TExperimentSetup { .FringeCount = 3 } }
+                               << "theory (N/W)·(1 + 0.8·cos(2π·3·(x − W/2)/W))";
     QTest::newRow("which-way marked") << QList { kMarked } << "theory N/W: no fringes";
     QTest::newRow("left only, then right only") << QList { kLeftOnly,
         kRightOnly } << "theory: each setup's pattern for its electrons, added";
@@ -189,7 +192,8 @@ void SetupDescriptionTest::TheoryCurveAddsEachSetupsPattern_data()
         kLeftOnly } << "theory: each setup's pattern for its electrons, added";
 }
 
-// The curve is, at every point, the sum over the screen's setups of (Nᵢ/W)·(1 + Vᵢ·cos(2π·Fᵢ·x/W))
+// The curve is, at every point, the sum over the screen's setups of
+// (Nᵢ/W)·(1 + Vᵢ·cos(2π·Fᵢ·(x − W/2)/W)), the bright zero order in the middle,
 // with each setup's electrons Nᵢ, detected modulation Vᵢ and fringe count Fᵢ, worked out here
 // from the shares; the expected counts add up to the electrons.
 void SetupDescriptionTest::TheoryCurveAddsEachSetupsPattern()
@@ -208,12 +212,13 @@ void SetupDescriptionTest::TheoryCurveAddsEachSetupsPattern()
             Sum += Share.Count / kScreenWidthMm
                 * (1
                     + Share.Setup.DetectedModulation()
-                        * std::cos(2 * M_PI * Share.Setup.FringeCount * X / kScreenWidthMm));
+                        * std::cos(2 * M_PI * Share.Setup.FringeCount * (X - kScreenWidthMm / 2)
+                            / kScreenWidthMm));
         return Sum;
     };
     const std::vector<QPointF>& Curve = Profiled.Window->PlottedTheory();
     QVERIFY(!Curve.empty());
-    const double Top = Expected(0);
+    const double Top = Expected(kScreenWidthMm / 2);
     for (const QPointF& Point : Curve)
         QVERIFY2(std::abs(Point.y() - Expected(Point.x())) < 1e-9 * Top,
             qPrintable(QStringLiteral("%1 per mm at %2 mm").arg(Point.y()).arg(Point.x())));

@@ -66,9 +66,10 @@ QString TheoryName(const std::vector<TExperimentSetup>& Setups)
     if (Setup.DetectedModulation() == 0)
         //: The legend of the expected curve where the electrons spread evenly, without fringes.
         return TProfileWindow::tr("theory N/W: no fringes");
-    //: The legend's name for the curve: N electrons on a screen W wide, x across it; %1 is the
-    //: modulation 0.8, %2 the number of fringes. Translate "theory" only.
-    return TProfileWindow::tr("theory (N/W)·(1 + %1·cos(2π·%2·x/W))")
+    //: The legend's name for the curve: N electrons on a screen W wide, x across it, the bright
+    //: zero order at the middle x = W/2; %1 is the modulation 0.8, %2 the number of fringes.
+    //: Translate "theory" only.
+    return TProfileWindow::tr("theory (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))")
         .arg(LanguageLocale().toString(Setup.DetectedModulation(), 'f', 1))
         .arg(Setup.FringeCount);
 }
