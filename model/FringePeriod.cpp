@@ -148,8 +148,7 @@ TFitState StateAt(
 {
     TFitState State;
     for (std::size_t Column = 0; Column < Columns.size(); ++Column) {
-        const TColumnMean Mean
-            = MeanOf(P, SpanOf(static_cast<std::int32_t>(Column), Width), Width);
+        const TColumnMean Mean = MeanOf(P, SpanOf(static_cast<std::int32_t>(Column), Width), Width);
         if (!(Mean.Mean > 0))
             return State;
         const auto Hits = static_cast<double>(Columns[Column]);
@@ -212,8 +211,8 @@ bool Solve(const TMatrix& A, const TVector& B, const TFree& Free, TVector& X)
 
 // The start: F from the scan, α the mean count per pixel, and V and φ from the hits' mean
 // exp(i·2πF(x − W/2)/W), which is V·exp(iφ)/2 over whole periods.
-TParameters StartAt(double Fringes, const std::vector<std::int64_t>& Columns, std::int32_t Width,
-    double Electrons)
+TParameters StartAt(
+    double Fringes, const std::vector<std::int64_t>& Columns, std::int32_t Width, double Electrons)
 {
     const double K = kTwoPi / Width * Fringes;
     std::complex<double> Sum = 0;
@@ -255,9 +254,8 @@ TFringePeriodMeter::TFringePeriodMeter(std::int32_t Width) : ScreenWidth(std::ma
     if (ScreenWidth == 0)
         return;
     const auto ColumnCount = static_cast<std::size_t>(ScreenWidth) + 1;
-    const int Points = static_cast<int>(std::lround((kMostFringes - kFewestFringes)
-                           * kScanStepsPerFringe))
-        + 1;
+    const int Points
+        = static_cast<int>(std::lround((kMostFringes - kFewestFringes) * kScanStepsPerFringe)) + 1;
     Scan.reserve(static_cast<std::size_t>(Points));
     Centred.reserve(static_cast<std::size_t>(Points) * ColumnCount);
     std::vector<std::complex<double>> Averages(ColumnCount);
@@ -316,9 +314,9 @@ TFringePeriod TFringePeriodMeter::Measure(const std::vector<std::int64_t>& Colum
             if (Columns[Column] > 0)
                 Sum += static_cast<double>(Columns[Column]) * Row[Column];
         const TScanPoint& At = Scan[Point];
-        const double T = (Sum.real() * Sum.real() * At.InverseCc
-                             + Sum.imag() * Sum.imag() * At.InverseSs
-                             + 2 * Sum.real() * Sum.imag() * At.InverseCs)
+        const double T
+            = (Sum.real() * Sum.real() * At.InverseCc + Sum.imag() * Sum.imag() * At.InverseSs
+                  + 2 * Sum.real() * Sum.imag() * At.InverseCs)
             / Electrons;
         if (T > Strongest) {
             Strongest = T;
@@ -327,6 +325,9 @@ TFringePeriod TFringePeriodMeter::Measure(const std::vector<std::int64_t>& Colum
     }
     Measured.ScanStrength = Strongest / 2;
     Measured.NoFringesP = ScanFalseAlarmP(Measured.ScanStrength);
+    // No fit where no period would be shown.
+    if (Measured.NoFringesP >= TFringePeriod::kFalseAlarmRate)
+        return Measured;
 
     TParameters Fit = StartAt(StrongestFringes, Columns, ScreenWidth, Electrons);
     TFitState State = StateAt(Fit, Columns, ScreenWidth);
@@ -360,8 +361,7 @@ TFringePeriod TFringePeriodMeter::Measure(const std::vector<std::int64_t>& Colum
     // The error with V held where the bound holds it, else with all four free.
     TVector Unit {}, Column {};
     Unit[kFringeCount] = 1;
-    if (!Solve(State.Information, Unit, FreeAt(Fit, State), Column)
-        || !(Column[kFringeCount] > 0))
+    if (!Solve(State.Information, Unit, FreeAt(Fit, State), Column) || !(Column[kFringeCount] > 0))
         return Measured;
     Measured.Fringes = Fit[kFringeCount];
     Measured.FringesError = std::sqrt(Column[kFringeCount]);

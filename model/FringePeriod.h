@@ -27,7 +27,8 @@ struct TFringePeriod {
     double NoFringesP = 1;
     // The scan's strongest T/2, which NoFringesP follows from.
     double ScanStrength = 0;
-    // Whether the fit found its maximum within the scan's range.
+    // Whether the fit found its maximum within the scan's range; it is tried only where the
+    // scan finds fringes.
     bool Fitted = false;
 
     bool Detectable() const { return Fitted && NoFringesP < kFalseAlarmRate; }
