@@ -629,8 +629,9 @@ void ProfileWindowTest::ShowsThePeriodMeasuredFromTheHits_data()
 }
 
 // After 10000 electrons the line under the headline is the period the model measures from the
-// tally, in millimetres of the screen, within two errors of the setup's W/F; a screen without
-// fringes shows none, and the summary a screen reader hears has it after the headline.
+// tally, in millimetres of the screen, within four errors of the setup's W/F (a false-alarm rate
+// of 6e-5 per row); a screen without fringes shows none, and the summary a screen reader hears
+// has it after the headline.
 void ProfileWindowTest::ShowsThePeriodMeasuredFromTheHits()
 {
     QFETCH(TExperimentSetup, Setup);
@@ -652,7 +653,7 @@ void ProfileWindowTest::ShowsThePeriodMeasuredFromTheHits()
     const QString Period = QString::fromStdString(FringePeriodText(Measured, kScreenWidthMm));
     QCOMPARE(Profiled.Window->PeriodText(), Period);
     QVERIFY2(std::abs(Measured.PeriodMm(kScreenWidthMm) - kScreenWidthMm / Setup.FringeCount)
-            < 2 * Measured.PeriodErrorMm(kScreenWidthMm),
+            < 4 * Measured.PeriodErrorMm(kScreenWidthMm),
         qPrintable(Period));
     const QString Headline = Find<TProfilePlot>(*Profiled.Window, "ProfilePlot")->Summary();
     QVERIFY(Profiled.Window->SummaryText().startsWith(Headline + QStringLiteral(" · ") + Period));
