@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+// Where the gate lets a period through because the fringes stand out well (a few hundred
+// electrons at the standard modulation), value ± error covers the truth in 68 % of runs. Close
+// to the gate the runs that pass are those whose noise raised the fringes, so their fitted
+// modulation is high and their error a little small: among them the interval covers 45–65 %
+// (bench/FringePeriodCoverage.cpp).
 struct TFringePeriod {
     // A screen without fringes shows a period in at most this share of runs.
     static constexpr double kFalseAlarmRate = 1e-3;
