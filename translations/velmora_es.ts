@@ -173,6 +173,15 @@
         <extracomment>A comment line of the saved table naming the experiment setup behind its counts.</extracomment>
         <translation>montaje: %1</translation>
     </message>
+    <message>
+        <source>Save data for students</source>
+        <translation>Guardar datos para el alumnado</translation>
+    </message>
+    <message>
+        <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
+        <extracomment>A comment line of the saved table on its last two columns.</extracomment>
+        <translation>electrons_per_mm: el recuento dividido por el ancho del intervalo; su error: la raíz cuadrada del recuento dividida por el ancho</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>
@@ -668,6 +677,35 @@
         <source>reference: %1</source>
         <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
         <translation>referencia: %1</translation>
+    </message>
+    <message>
+        <source>no fringes (none expected)</source>
+        <extracomment>The profile&apos;s headline, after the electron count, where the setup makes no fringes at all (a blocked beam, a which-way marker, a very large source).</extracomment>
+        <translation>sin franjas (no se esperan)</translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet</source>
+        <extracomment>The profile&apos;s headline, after the electron count, while the hits cannot yet be told from a screen without fringes.</extracomment>
+        <translation>todavía no se detectan franjas</translation>
+    </message>
+    <message>
+        <source>period %1 mm</source>
+        <extracomment>The fringe period measured from the hits, with its standard error: &quot;3.45 ± 0.02&quot;; mm is millimetres. The distance from one bright fringe to the next on the screen.</extracomment>
+        <translation>periodo %1 mm</translation>
+    </message>
+    <message>
+        <source>Save data for s&amp;tudents…</source>
+        <extracomment>On the plot&apos;s menu: the saved table without the answers, for a worksheet.</extracomment>
+        <translation>Guardar datos para el al&amp;umnado…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts alone, without the measured visibility and period, the theory or the setup, for a worksheet</source>
+        <translation>Guarda solo los recuentos por intervalo, sin la visibilidad ni el periodo medidos, la teoría ni el montaje, para una hoja de trabajo</translation>
+    </message>
+    <message>
+        <source>reference: %1, scaled to %2</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run, drawn for the electrons on the screen now: &quot;reference: 20000 electrons, scaled to 20 electrons&quot;.</extracomment>
+        <translation>referencia: %1, escalada a %2</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,15 @@
         <extracomment>A comment line of the saved table naming the experiment setup behind its counts.</extracomment>
         <translation>układ: %1</translation>
     </message>
+    <message>
+        <source>Save data for students</source>
+        <translation>Zapisz dane dla uczniów</translation>
+    </message>
+    <message>
+        <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
+        <extracomment>A comment line of the saved table on its last two columns.</extracomment>
+        <translation>electrons_per_mm: liczba podzielona przez szerokość przedziału; jej niepewność: pierwiastek z liczby podzielony przez szerokość</translation>
+    </message>
 </context>
 <context>
     <name>Readouts</name>
@@ -676,6 +685,35 @@
         <source>reference: %1</source>
         <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run.</extracomment>
         <translation>odniesienie: %1</translation>
+    </message>
+    <message>
+        <source>no fringes (none expected)</source>
+        <extracomment>The profile&apos;s headline, after the electron count, where the setup makes no fringes at all (a blocked beam, a which-way marker, a very large source).</extracomment>
+        <translation>brak prążków (teoria ich nie przewiduje)</translation>
+    </message>
+    <message>
+        <source>no fringes detectable yet</source>
+        <extracomment>The profile&apos;s headline, after the electron count, while the hits cannot yet be told from a screen without fringes.</extracomment>
+        <translation>prążków jeszcze nie wykryto</translation>
+    </message>
+    <message>
+        <source>period %1 mm</source>
+        <extracomment>The fringe period measured from the hits, with its standard error: &quot;3.45 ± 0.02&quot;; mm is millimetres. The distance from one bright fringe to the next on the screen.</extracomment>
+        <translation>okres prążków %1 mm</translation>
+    </message>
+    <message>
+        <source>Save data for s&amp;tudents…</source>
+        <extracomment>On the plot&apos;s menu: the saved table without the answers, for a worksheet.</extracomment>
+        <translation>Zapisz dane dla &amp;uczniów…</translation>
+    </message>
+    <message>
+        <source>Saves the bins&apos; counts alone, without the measured visibility and period, the theory or the setup, for a worksheet</source>
+        <translation>Zapisuje same liczby elektronów w przedziałach, bez zmierzonego kontrastu i okresu, teorii i układu, do karty pracy</translation>
+    </message>
+    <message>
+        <source>reference: %1, scaled to %2</source>
+        <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run, drawn for the electrons on the screen now: &quot;reference: 20000 electrons, scaled to 20 electrons&quot;.</extracomment>
+        <translation>odniesienie: %1, przeskalowane do %2</translation>
     </message>
 </context>
 <context>

@@ -323,11 +323,8 @@ private slots:
         QAccessibleInterface* Chart = QAccessible::queryAccessibleInterface(Plot);
         QCOMPARE(Chart->role(), QAccessible::Chart);
         QCOMPARE(Chart->text(QAccessible::Name), QString("Intensity profile"));
-        const THitTally& Tally = Quiet.Form.Tally();
         QCOMPARE(Chart->text(QAccessible::Description),
-            "0 electrons · "
-                + QString::fromStdString(
-                    VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
+            QString("0 electrons · no fringes detectable yet"));
 
         QStringList Shown { Window->SummaryText() };
         for (const char* Button : { "StepBtn", "StepBtn", "Clear_BTN" }) {

@@ -2,6 +2,7 @@
 // alone; the plot onto the clipboard and into a PNG as it is painted; its numbers into a CSV that
 // a spreadsheet reads as numbers whatever the locale, as they stood when the command was chosen.
 #include "tools/ProfileExport.h"
+#include "FringePeriod.h"
 #include "GuiTestSupport.h"
 #include "Profile.h"
 #include "ScreenGeometry.h"
@@ -221,9 +222,13 @@ private slots:
         QTest::addColumn<int>("Steps");
         QTest::addColumn<int>("Added");
         QTest::addColumn<QString>("Name");
-        QTest::newRow("a Step: 100 electrons") << 1 << 0 << "velmora-profile-100-electrons.csv";
+        QTest::addColumn<bool>("ExpectPeriod");
+        QTest::newRow("a Step: 100 electrons")
+            << 1 << 0 << "velmora-profile-100-electrons.csv" << false;
+        QTest::newRow("ten Steps: 1000 electrons, a period")
+            << 10 << 0 << "velmora-profile-1000-electrons.csv" << true;
         QTest::newRow("one electron, no visibility yet")
-            << 0 << 1 << "velmora-profile-1-electron.csv";
+            << 0 << 1 << "velmora-profile-1-electron.csv" << false;
     }
 
     // Saved in a locale that writes a decimal comma, with a Step while the dialog is open: the
@@ -234,6 +239,7 @@ private slots:
         QFETCH(int, Steps);
         QFETCH(int, Added);
         QFETCH(QString, Name);
+        QFETCH(bool, ExpectPeriod);
         const TDefaultLocale German(QLocale(QLocale::German, QLocale::Germany));
         TProfiledForm Profiled;
         for (int I = 0; I < Steps; ++I)
@@ -245,6 +251,11 @@ private slots:
             = QString::fromStdString(VisibilityText(Chosen.Visibility(TExperiment::kFringeCount)));
         const QString TimeText = Profiled.Text("Label2");
         const QString FluxText = Profiled.Text("Label3");
+        const TFringePeriod Measured = TFringePeriodMeter(Chosen.Width()).Measure(Chosen.Columns());
+        QCOMPARE(Measured.Detectable(), ExpectPeriod);
+        const QString Period = Measured.Detectable()
+            ? QString::fromStdString(FringePeriodText(Measured, kScreenWidthMm))
+            : QString();
         QTemporaryDir Folder;
         const QString Path = Folder.filePath(QStringLiteral("profile.csv"));
         TScriptedChooser Chooser(Path, [&Profiled] { Profiled.Click("StepBtn"); });
@@ -264,9 +275,15 @@ private slots:
         QCOMPARE(Csv.Comments.value(0), QStringLiteral("# Velmora intensity profile"));
         QCOMPARE(Csv.Comments.value(1), QStringLiteral("# electrons: %1").arg(Chosen.Count()));
         QCOMPARE(Csv.Comments.value(2), QStringLiteral("# ") + Visibility);
-        QCOMPARE(Csv.Comments.value(3), QStringLiteral("# ") + TimeText);
-        QCOMPARE(Csv.Comments.value(4), QStringLiteral("# ") + FluxText);
-        QCOMPARE(Csv.Header, QStringLiteral("bin_centre_mm,bin_width_mm,count,theory"));
+        // The period's line where the plot shows one, as the model words it.
+        int Next = 3;
+        if (!Period.isEmpty())
+            QCOMPARE(Csv.Comments.value(Next++), QStringLiteral("# ") + Period);
+        QCOMPARE(Csv.Comments.value(Next++), QStringLiteral("# ") + TimeText);
+        QCOMPARE(Csv.Comments.value(Next++), QStringLiteral("# ") + FluxText);
+        QCOMPARE(Csv.Header,
+            QStringLiteral(
+                "bin_centre_mm,bin_width_mm,count,theory,electrons_per_mm,electrons_per_mm_error"));
 
         const std::vector<TProfileBin> Bins = MakeProfile(Chosen, TExperiment::kFringeCount);
         QCOMPARE(Csv.Rows.size(), static_cast<qsizetype>(Bins.size()));
@@ -279,7 +296,7 @@ private slots:
         double Theory = 0;
         for (qsizetype I = 0; I < Csv.Rows.size(); ++I) {
             const QStringList& Row = Csv.Rows[I];
-            QCOMPARE(Row.size(), 4);
+            QCOMPARE(Row.size(), 6);
             const double Left = Number(Row[0]) - Number(Row[1]) / 2;
             const double Right = Number(Row[0]) + Number(Row[1]) / 2;
             QVERIFY2(std::abs(Left - Edge) < kRounding, qPrintable(Row.join(',')));
@@ -296,6 +313,15 @@ private slots:
             QVERIFY(Whole);
             QVERIFY2(std::abs(Number(Row[3]) - Bins[static_cast<std::size_t>(I)].Expected) <= 5e-4,
                 qPrintable(Row.join(',')));
+            // Electrons per mm over the bin's width as written, and its √N error: to the
+            // rounding of the width's four decimals and the value's three.
+            const double Width = Number(Row[1]);
+            const double PerMm = static_cast<double>(InBin) / Width;
+            QVERIFY2(std::abs(Number(Row[4]) - PerMm) <= 5e-4 + PerMm * 1e-4 / Width,
+                qPrintable(Row.join(',')));
+            const double Error = std::sqrt(static_cast<double>(InBin)) / Width;
+            QVERIFY2(std::abs(Number(Row[5]) - Error) <= 5e-4 + Error * 1e-4 / Width,
+                qPrintable(Row.join(',')));
             Edge = Right;
             Counted += InBin;
             Theory += Number(Row[3]);
@@ -304,6 +330,58 @@ private slots:
         QCOMPARE(Counted, Chosen.Count());
         QVERIFY2(std::abs(Theory - static_cast<double>(Chosen.Count())) <= Csv.Rows.size() * 5e-4,
             qPrintable(QString::number(Theory, 'f', 6)));
+    }
+
+    // The students' table from the plot's menu: the counts, the bins and the screen, without
+    // the measured visibility or period, the theory or the setup, whose fringe count gives the
+    // period away; the columns that stay keep their names.
+    void StudentDataLeavesTheAnswersOut()
+    {
+        TProfiledForm Profiled;
+        SetFlux(Profiled.Form, 1000);
+        Profiled.Form.ExperimentSetupChosen({ .FringeCount = 6 });
+        Profiled.Click("StepBtn");
+        QAction* Students = Find<QAction>(*Profiled.Window, "SaveStudentDataAction");
+        QVERIFY(Profiled.Plot().actions().contains(Students));
+        QTRY_VERIFY(!Profiled.Window->PeriodText().isEmpty());
+
+        QTemporaryDir Folder;
+        const QString Full = Folder.filePath(QStringLiteral("full.csv"));
+        const QString ForStudents = Folder.filePath(QStringLiteral("students.csv"));
+        {
+            TScriptedChooser Chooser(Full);
+            Profiled.Trigger("SaveDataAction");
+        }
+        {
+            TScriptedChooser Chooser(ForStudents);
+            Students->trigger();
+        }
+        const auto Read = [](const QString& Path) {
+            QFile File(Path);
+            if (!File.open(QIODevice::ReadOnly))
+                qFatal("no file at %s", qPrintable(Path));
+            return ParseCsv(QString::fromUtf8(File.readAll()));
+        };
+        const TCsv All = Read(Full);
+        const TCsv Sheet = Read(ForStudents);
+        const QString Answers[] = { Profiled.Window->PeriodText(), QStringLiteral("visibility"),
+            QStringLiteral("6 fringes"), QStringLiteral("theory") };
+        for (const QString& Answer : Answers) {
+            QVERIFY2(All.Comments.join('\n').contains(Answer), qPrintable(Answer));
+            QVERIFY2(!Sheet.Comments.join('\n').contains(Answer), qPrintable(Answer));
+        }
+        QCOMPARE(Sheet.Header,
+            QStringLiteral(
+                "bin_centre_mm,bin_width_mm,count,electrons_per_mm,electrons_per_mm_error"));
+        QCOMPARE(Sheet.Rows.size(), All.Rows.size());
+        for (qsizetype I = 0; I < Sheet.Rows.size(); ++I) {
+            const QStringList& Row = All.Rows[I];
+            QCOMPARE(Sheet.Rows[I], (QStringList { Row[0], Row[1], Row[2], Row[4], Row[5] }));
+        }
+        for (const QString& Line :
+            { QStringLiteral("# electrons: %1").arg(Profiled.Form.Tally().Count()),
+                QStringLiteral("# ") + Profiled.Text("Label2") })
+            QVERIFY2(Sheet.Comments.contains(Line), qPrintable(Line));
     }
 };
 

@@ -55,8 +55,10 @@ class ProfileReferenceTest : public QObject {
 private slots:
     void KeptThroughClearAndSetupChanges_data();
     void KeptThroughClearAndSetupChanges();
+    void OutlineStandsAtTheKeptHeights_data();
     void OutlineStandsAtTheKeptHeights();
     void NoneUntilKept();
+    void KeepsTheScreenAsItStandsNotAsLastDrawn();
 };
 
 void ProfileReferenceTest::KeptThroughClearAndSetupChanges_data()
@@ -109,11 +111,16 @@ void ProfileReferenceTest::KeptThroughClearAndSetupChanges()
     Profiled.Click("StepBtn");
     Profiled.BringUp();
     QCOMPARE(Heights(Profiled.Window->PlottedReference()), Kept);
-    QCOMPARE(Profiled.Plot().ReferenceLegend(), QString("reference: 1000 electrons"));
+    // Drawn for the electrons on the screen now, which the legend names too.
+    const std::int64_t Now = Profiled.Form.Tally().Count();
+    QCOMPARE(Profiled.Plot().ReferenceScale(), static_cast<double>(Now) / 1000);
+    QCOMPARE(Profiled.Plot().ReferenceLegend(),
+        Now == 1000 ? QString("reference: 1000 electrons")
+                    : QString("reference: 1000 electrons, scaled to %1 electrons").arg(Now));
     QVERIFY(Heights(Profiled.Window->PlottedBars()) != Kept);
     double Tallest = 0;
     for (const TProfileBar& Bar : Profiled.Window->PlottedReference())
-        Tallest = std::max(Tallest, Bar.HitsPerMm());
+        Tallest = std::max(Tallest, Bar.HitsPerMm() * Profiled.Plot().ReferenceScale());
     QVERIFY(Profiled.Plot().ScaleTop() >= Tallest);
     QVERIFY(CountPixels(Profiled.PlotArea(), TProfilePlot::kReferenceColour) > 0);
 
@@ -125,26 +132,56 @@ void ProfileReferenceTest::KeptThroughClearAndSetupChanges()
     QCOMPARE(CountPixels(Profiled.PlotArea(), TProfilePlot::kReferenceColour), 0);
 }
 
+void ProfileReferenceTest::OutlineStandsAtTheKeptHeights_data()
+{
+    QTest::addColumn<int>("NewFlux"); // a Step at it after Clear; 0 for none
+    QTest::addColumn<double>("Scale");
+    QTest::addColumn<QString>("Legend");
+    QTest::newRow("on an empty screen, its own heights")
+        << 0 << 1.0 << "reference: 10000 electrons";
+    QTest::newRow("scaled to 100 new electrons")
+        << 100 << 0.01 << "reference: 10000 electrons, scaled to 100 electrons";
+    QTest::newRow("scaled to 1000 new electrons")
+        << 1000 << 0.1 << "reference: 10000 electrons, scaled to 1000 electrons";
+}
+
 // Over each kept bin the outline crosses the bin's columns at the row of its height on the
 // plot's scale (within the line's thickness and a pixel of rounding), wherever a dash is: over
 // every bin whose inner columns span a dash and a gap (5 px; the half bins at the screen's edges
-// may be narrower), and never well above it.
+// may be narrower), and never well above it; its own height on an empty screen, else scaled to
+// the electrons there, so 10000 kept electrons stand over 100 new ones at their height.
 void ProfileReferenceTest::OutlineStandsAtTheKeptHeights()
 {
+    QFETCH(int, NewFlux);
+    QFETCH(double, Scale);
+    QFETCH(QString, Legend);
     constexpr int kSlackPx = 2;
     constexpr int kDashPeriodPx = 5;
     TProfiledForm Profiled;
-    SetFlux(Profiled.Form, 1000);
+    SetFlux(Profiled.Form, 10000);
     Profiled.Click("StepBtn");
     Profiled.Window->ReferenceClick();
     Profiled.Click("Clear_BTN");
+    if (NewFlux > 0) {
+        SetFlux(Profiled.Form, NewFlux);
+        Profiled.Click("StepBtn");
+    }
     Profiled.BringUp();
+    QCOMPARE(Profiled.Plot().ReferenceScale(), Scale);
+    QCOMPARE(Profiled.Plot().ReferenceLegend(), Legend);
+    // The scale has room for the outline as drawn, but is not made for its own heights.
+    double Tallest = 0;
+    for (const TProfileBar& Bar : Profiled.Window->PlottedReference())
+        Tallest = std::max(Tallest, Bar.HitsPerMm() * Scale);
+    QVERIFY(Tallest <= Profiled.Plot().ScaleTop());
+    if (Scale < 1)
+        QVERIFY(Profiled.Plot().ScaleTop() < Tallest / Scale);
     const QImage Area = Profiled.PlotArea();
     const double WidthMm = Profiled.Window->PlottedReference().back().Right;
     int Crossed = 0;
     for (const TProfileBar& Bar : Profiled.Window->PlottedReference()) {
         const int Row = static_cast<int>(std::lround(
-            Area.height() - Bar.HitsPerMm() / Profiled.Plot().ScaleTop() * Area.height()));
+            Area.height() - Bar.HitsPerMm() * Scale / Profiled.Plot().ScaleTop() * Area.height()));
         const int Left = static_cast<int>(std::ceil(Bar.Left / WidthMm * Area.width())) + 1;
         const int Right = static_cast<int>(Bar.Right / WidthMm * Area.width()) - 1;
         bool Found = false;
@@ -162,8 +199,9 @@ void ProfileReferenceTest::OutlineStandsAtTheKeptHeights()
         ++Crossed;
     }
     QVERIFY(Crossed > 50);
+    // The outline keeps the kept screen's own bins, whatever bins the new electrons get.
     QCOMPARE(Find<TProfilePlot>(*Profiled.Window, "ProfilePlot")->Reference().size(),
-        Profiled.Window->PlottedBars().size());
+        Profiled.Window->PlottedReference().size());
 }
 
 // A new window has none, and the outline's colour is nowhere in the plot without one.
@@ -174,6 +212,27 @@ void ProfileReferenceTest::NoneUntilKept()
     Profiled.BringUp();
     QVERIFY(Profiled.Window->PlottedReference().empty());
     QCOMPARE(CountPixels(Profiled.PlotArea(), TProfilePlot::kReferenceColour), 0);
+}
+
+// Keep as reference right after a Step, before the plot's next redraw: the outline holds the
+// 1000 electrons on the screen, not the empty histogram last drawn, and the legend says so.
+void ProfileReferenceTest::KeepsTheScreenAsItStandsNotAsLastDrawn()
+{
+    TProfiledForm Profiled;
+    SetFlux(Profiled.Form, 1000);
+    Profiled.BringUp();
+    const int Redraws = Profiled.Window->RedrawCount();
+    Profiled.Click("StepBtn");
+    QCOMPARE(Profiled.Window->RedrawCount(), Redraws);
+    Profiled.Window->ReferenceClick();
+    const THitTally& Tally = Profiled.Form.Tally();
+    QCOMPARE(Tally.Count(), 1000);
+    std::int64_t Kept = 0;
+    for (const TProfileBar& Bar : Profiled.Window->PlottedReference())
+        Kept += Bar.Hits;
+    QCOMPARE(Kept, Tally.Count());
+    QCOMPARE(Heights(Profiled.Window->PlottedReference()), Heights(Profiled.Window->PlottedBars()));
+    QCOMPARE(Profiled.Plot().ReferenceLegend(), QString("reference: 1000 electrons"));
 }
 
 QTEST_MAIN(ProfileReferenceTest)

@@ -2,6 +2,7 @@
 // per millimetre up to the screen's edges, that it empties with the screen, that it redraws at a
 // bounded rate under a stream, and that it leaves the experiment be.
 #include "tools/ProfileWindow.h"
+#include "FringePeriod.h"
 #include "GuiTestSupport.h"
 #include "Profile.h"
 #include "ScreenGeometry.h"
@@ -16,6 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+Q_DECLARE_METATYPE(TExperimentSetup)
+Q_DECLARE_METATYPE(TBeams)
 
 namespace {
 
@@ -177,6 +181,10 @@ private slots:
     void RepaintsWhatNewDataChanges_data();
     void RepaintsWhatNewDataChanges();
     void ScaleComesDownWithTheBarsAfterClear();
+    void HeadlineNamesTheCountOnce_data();
+    void HeadlineNamesTheCountOnce();
+    void ShowsThePeriodMeasuredFromTheHits_data();
+    void ShowsThePeriodMeasuredFromTheHits();
 };
 
 void ProfileWindowTest::PlotsTheTallyAfterAStep()
@@ -188,9 +196,16 @@ void ProfileWindowTest::PlotsTheTallyAfterAStep()
     QCOMPARE(Tally.Count(), 100);
     QCOMPARE(PlottedBins(*Profiled.Window), TallyBins(Tally, Profiled.Window->PlottedBars()));
     QVERIFY(qAbs(TheoryTotal(*Profiled.Window) - 100.0) < 1e-9);
+    const TFringePeriod Period = TFringePeriodMeter(Tally.Width()).Measure(Tally.Columns());
+    // The headline names the count once: before the visibility, not again after "not yet".
+    const TVisibility Measured = Tally.Visibility(TExperiment::kFringeCount);
     QCOMPARE(Profiled.Window->SummaryText(),
         QStringLiteral("100 electrons · ")
-            + QString::fromStdString(VisibilityText(Tally.Visibility(TExperiment::kFringeCount))));
+            + (Measured.Detectable() ? QString::fromStdString(VisibilityText(Measured))
+                                     : QStringLiteral("no fringes detectable yet"))
+            + (Period.Detectable() ? QStringLiteral(" · ")
+                        + QString::fromStdString(FringePeriodText(Period, kScreenWidthMm))
+                                   : QString()));
     // The bins span the screen from its left to its right edge in mm, each starting where the
     // last one ends. 100 electrons take bins of half a period, 97.125 columns of 1/777 of the
     // width, the middle one centred on the middle: nine bins, the inner ones 97 or 98 columns,
@@ -423,8 +438,9 @@ void ProfileWindowTest::EmptiesWithTheScreen()
     QVERIFY(!Plotted.empty());
     QCOMPARE(Plotted, std::vector<std::int64_t>(Plotted.size(), 0));
     QCOMPARE(TheoryTotal(*Profiled.Window), 0.0);
-    QCOMPARE(Profiled.Window->SummaryText(),
-        QStringLiteral("0 electrons · no fringes detectable yet (0 electrons)"));
+    QCOMPARE(
+        Profiled.Window->SummaryText(), QStringLiteral("0 electrons · no fringes detectable yet"));
+    QVERIFY(Profiled.Window->PeriodText().isEmpty());
 }
 
 // Ticks as fast as the event loop runs them at flux 10000, far more often than the limit, for
@@ -595,6 +611,74 @@ void ProfileWindowTest::ScaleComesDownWithTheBarsAfterClear()
         qPrintable(QStringLiteral("axis up to %1 for bars up to %2")
                        .arg(Plot.ScaleTop())
                        .arg(kStepTallest)));
+}
+
+void ProfileWindowTest::HeadlineNamesTheCountOnce_data()
+{
+    QTest::addColumn<int>("Added"); // electrons added one by one
+    QTest::addColumn<TBeams>("Beams");
+    QTest::addColumn<QString>("Headline");
+    QTest::newRow("empty") << 0 << TBeams::Both << "0 electrons · no fringes detectable yet";
+    QTest::newRow("one") << 1 << TBeams::Both << "1 electron · no fringes detectable yet";
+    QTest::newRow("five") << 5 << TBeams::Both << "5 electrons · no fringes detectable yet";
+    QTest::newRow("five, which-way marked")
+        << 5 << TBeams::BothMarked << "5 electrons · no fringes (none expected)";
+}
+
+// The count stands at the start of the headline and nowhere else in it.
+void ProfileWindowTest::HeadlineNamesTheCountOnce()
+{
+    QFETCH(int, Added);
+    QFETCH(TBeams, Beams);
+    QFETCH(QString, Headline);
+    TProfiledForm Profiled;
+    Profiled.Form.ExperimentSetupChosen({ .Beams = Beams });
+    for (int I = 0; I < Added; ++I)
+        Profiled.Click("Add1Btn");
+    QTRY_COMPARE(Find<TProfilePlot>(*Profiled.Window, "ProfilePlot")->Summary(), Headline);
+}
+
+void ProfileWindowTest::ShowsThePeriodMeasuredFromTheHits_data()
+{
+    QTest::addColumn<TExperimentSetup>("Setup");
+    QTest::addColumn<bool>("Shown");
+    QTest::newRow("standard, 4 fringes") << TExperimentSetup {} << true;
+    QTest::newRow("8 fringes") << TExperimentSetup { .FringeCount = 8 } << true;
+    QTest::newRow("3 fringes, point source")
+        << TExperimentSetup { .FringeCount = 3, .Modulation = 1.0 } << true;
+    QTest::newRow("left beam only") << TExperimentSetup { .Beams = TBeams::LeftOnly } << false;
+    QTest::newRow("which-way marked") << TExperimentSetup { .Beams = TBeams::BothMarked } << false;
+}
+
+// After 10000 electrons the line under the headline is the period the model measures from the
+// tally, in millimetres of the screen, within four errors of the setup's W/F (a false-alarm rate
+// of 6e-5 per row); a screen without fringes shows none, and the summary a screen reader hears
+// has it after the headline.
+void ProfileWindowTest::ShowsThePeriodMeasuredFromTheHits()
+{
+    QFETCH(TExperimentSetup, Setup);
+    QFETCH(bool, Shown);
+    TProfiledForm Profiled;
+    SetFlux(Profiled.Form, 10000);
+    Profiled.Form.ExperimentSetupChosen(Setup);
+    Profiled.Click("StepBtn");
+    const THitTally& Tally = Profiled.Form.Tally();
+    QTRY_COMPARE(Profiled.Window->windowTitle().section(QStringLiteral(" — "), 2, 2),
+        QString::fromStdString(ElectronCountText(Tally.Count())));
+    const TFringePeriod Measured = TFringePeriodMeter(Tally.Width()).Measure(Tally.Columns());
+    QCOMPARE(Measured.Detectable(), Shown);
+    if (!Shown) {
+        QVERIFY(Profiled.Window->PeriodText().isEmpty());
+        QVERIFY(!Profiled.Window->SummaryText().contains(QLatin1String("period")));
+        return;
+    }
+    const QString Period = QString::fromStdString(FringePeriodText(Measured, kScreenWidthMm));
+    QCOMPARE(Profiled.Window->PeriodText(), Period);
+    QVERIFY2(std::abs(Measured.PeriodMm(kScreenWidthMm) - kScreenWidthMm / Setup.FringeCount)
+            < 4 * Measured.PeriodErrorMm(kScreenWidthMm),
+        qPrintable(Period));
+    const QString Headline = Find<TProfilePlot>(*Profiled.Window, "ProfilePlot")->Summary();
+    QVERIFY(Profiled.Window->SummaryText().startsWith(Headline + QStringLiteral(" · ") + Period));
 }
 
 QTEST_MAIN(ProfileWindowTest)

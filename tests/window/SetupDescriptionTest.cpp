@@ -165,7 +165,9 @@ void SetupDescriptionTest::ProfileTitleAndSummaryNameTheSetups()
     QCOMPARE(Profiled.Plot().SetupLine(), Named);
     const QString Summary = Profiled.Plot().Summary();
     QVERIFY2(Summary.startsWith(Count + " · "), qPrintable(Summary));
-    QCOMPARE(Profiled.Window->SummaryText(), Named.isEmpty() ? Summary : Summary + " · " + Named);
+    const QString Period = Profiled.Plot().PeriodLine();
+    const QString Measured = Period.isEmpty() ? Summary : Summary + " · " + Period;
+    QCOMPARE(Profiled.Window->SummaryText(), Named.isEmpty() ? Measured : Measured + " · " + Named);
     // Back to a screen of the standard setup alone: nothing is named.
     Profiled.Click("Clear_BTN");
     Profiled.Form.ExperimentSetupChosen(kStandard);
@@ -272,8 +274,7 @@ void SetupDescriptionTest::NoFringesExpectedIsNotAskedToWait()
     Window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window));
     QCOMPARE(Window.SummaryText(),
-        QStringLiteral("777 electrons · no fringes (777 electrons; none expected) · which-way "
-                       "marked"));
+        QStringLiteral("777 electrons · no fringes (none expected) · which-way marked"));
 }
 
 void SetupDescriptionTest::SavedPicturesNameTheSetup_data()

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 QString Translated(const char* Text)
@@ -46,11 +48,14 @@ void SaveProfilePlot(QWidget* Parent, const TProfileSnapshot& Profile)
         [&Image](const QString& Path) { return WritePng(Image, Path); });
 }
 
-void SaveProfileData(QWidget* Parent, const TProfileSnapshot& Profile)
+void SaveProfileData(QWidget* Parent, const TProfileSnapshot& Profile, TProfileTableContent Content)
 {
-    const QByteArray Csv = ProfileCsv(Profile).toUtf8();
+    const QByteArray Csv = ProfileCsv(Profile, Content).toUtf8();
     SaveWithDialog(Parent,
-        { Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save data")),
+        { Content == TProfileTableContent::Full
+                ? Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save data"))
+                //: The save dialog's caption for the table without the answers.
+                : Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save data for students")),
             ProfileFileName(Profile.Count, QStringLiteral("csv")),
             Translated(QT_TRANSLATE_NOOP("ProfileExport", "Could not save the data as %1: %2")) },
         [&Csv](const QString& Path) { return WriteWholeFile(Path, Csv); });
@@ -58,8 +63,9 @@ void SaveProfileData(QWidget* Parent, const TProfileSnapshot& Profile)
 
 // Its comment lines hold no commas, so a spreadsheet keeps each in one cell: a language's
 // decimal comma becomes the point the table's numbers have, any other comma a semicolon.
-QString ProfileCsv(const TProfileSnapshot& Profile)
+QString ProfileCsv(const TProfileSnapshot& Profile, TProfileTableContent Content)
 {
+    const bool Full = Content == TProfileTableContent::Full;
     QString Csv;
     const auto Comment = [&Csv](QString Line) {
         static const QRegularExpression DecimalComma(QStringLiteral("(\\d),(\\d)"));
@@ -68,8 +74,11 @@ QString ProfileCsv(const TProfileSnapshot& Profile)
     };
     Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "Velmora intensity profile")));
     Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "electrons: %1")).arg(Profile.Count));
-    Comment(Profile.Visibility);
-    if (!Profile.Setup.isEmpty()) {
+    if (Full)
+        Comment(Profile.Visibility);
+    if (Full && !Profile.Period.isEmpty())
+        Comment(Profile.Period);
+    if (Full && !Profile.Setup.isEmpty()) {
         //: A comment line of the saved table naming the experiment setup behind its counts.
         Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "setup: %1")).arg(Profile.Setup));
     }
@@ -80,13 +89,27 @@ QString ProfileCsv(const TProfileSnapshot& Profile)
                        "the screen is %1 mm wide; X from its left edge; the bins are whole pixel "
                        "columns"))
             .arg(Decimal(Profile.WidthMm, 4)));
+    if (Full) {
+        Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport",
+            "theory: the interference pattern's mean count in the bin for this many "
+            "electrons")));
+    }
+    //: A comment line of the saved table on its last two columns.
     Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport",
-        "theory: the interference pattern's mean count in the bin for this many "
-        "electrons")));
-    Csv += QStringLiteral("bin_centre_mm,bin_width_mm,count,theory\n");
+        "electrons_per_mm: the count over the bin's width; its error: the count's square root "
+        "over the width")));
+    Csv += Full ? QStringLiteral("bin_centre_mm,bin_width_mm,count,theory")
+                : QStringLiteral("bin_centre_mm,bin_width_mm,count");
+    Csv += QStringLiteral(",electrons_per_mm,electrons_per_mm_error\n");
     for (const TProfileBar& Bar : Profile.Bars) {
-        Csv += Decimal((Bar.Left + Bar.Right) / 2, 4) + ',' + Decimal(Bar.Right - Bar.Left, 4) + ','
-            + QString::number(Bar.Hits) + ',' + Decimal(Bar.Theory, 3) + '\n';
+        const double Width = Bar.Right - Bar.Left;
+        const auto Hits = static_cast<double>(Bar.Hits);
+        Csv += Decimal((Bar.Left + Bar.Right) / 2, 4) + ',' + Decimal(Width, 4) + ','
+            + QString::number(Bar.Hits);
+        if (Full)
+            Csv += ',' + Decimal(Bar.Theory, 3);
+        Csv += ',' + Decimal(Width > 0 ? Hits / Width : 0, 3) + ','
+            + Decimal(Width > 0 ? std::sqrt(Hits) / Width : 0, 3) + '\n';
     }
     return Csv;
 }

@@ -140,11 +140,13 @@ void TProfilePlot::SetData(TProfileData Data)
     for (const QPointF& Point : Data.Theory)
         Tallest = std::max(Tallest, Point.y());
     for (const TProfileBar& Bar : Data.Reference)
-        Tallest = std::max(Tallest, Bar.HitsPerMm());
+        Tallest = std::max(Tallest, Bar.HitsPerMm() * Data.ReferenceScale);
     if (!(Data.WidthMm > 0))
         Data.WidthMm = 1;
-    const bool NewSummary = Data.Summary != Shown.Summary || Data.Setup != Shown.Setup;
+    const bool NewSummary
+        = Data.Summary != Shown.Summary || Data.Setup != Shown.Setup || Data.Period != Shown.Period;
     const bool NewValues = Data.TheoryValues != Shown.TheoryValues;
+    const bool NewReferenceName = Data.ReferenceName != Shown.ReferenceName;
     Shown = std::move(Data);
     if (NewSummary) {
         SetSpokenDescription(this, SpokenSummary());
@@ -161,6 +163,8 @@ void TProfilePlot::SetData(TProfileData Data)
         update(SummaryArea);
     if (NewValues)
         update(ValuesArea);
+    if (NewReferenceName)
+        update(ReferenceArea);
 }
 
 void TProfilePlot::FitScale(double Tallest)
@@ -175,15 +179,17 @@ void TProfilePlot::FitScale(double Tallest)
 
 TProfilePlot::TStaticKey TProfilePlot::CurrentKey() const
 {
-    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName, ReferenceLegend(),
-        !Shown.Setup.isEmpty() };
+    return { size(), devicePixelRatioF(), YTop, YStep, Shown.WidthMm, TheoryName,
+        !ReferenceLegend().isEmpty(), !Shown.Setup.isEmpty() };
 }
 
 QString TProfilePlot::SpokenSummary() const
 {
-    if (Shown.Setup.isEmpty())
-        return Shown.Summary;
-    return Shown.Summary + QStringLiteral(" · ") + Shown.Setup;
+    QString Spoken = Shown.Summary;
+    for (const QString* Part : { &Shown.Period, &Shown.Setup })
+        if (!Part->isEmpty())
+            Spoken += QStringLiteral(" · ") + *Part;
+    return Spoken;
 }
 
 QString TProfilePlot::ReferenceLegend() const
@@ -201,14 +207,14 @@ double TProfilePlot::ToPlotY(double PerMm) const
     return Plot.bottom() + 1 - PerMm / YTop * Plot.height();
 }
 
-// From the top: the summary line, the plot with the density scale on its left, the X labels and
-// title under it, the legend's two lines at the bottom, and a third for a reference.
+// From the top: the summary line, the period's, the plot with the density scale on its left, the X
+// labels and title under it, the legend's two lines at the bottom, and a third for a reference.
 void TProfilePlot::LayOut()
 {
     const QFontMetrics Summary(SummaryFont);
     const QFontMetrics Label(LabelFont);
     const QFontMetrics Title(TitleFont);
-    const int SummaryLines = Shown.Setup.isEmpty() ? 1 : 2;
+    const int SummaryLines = Shown.Setup.isEmpty() ? 2 : 3;
     SummaryArea = QRect(0, 0, width(), SummaryLines * Summary.height() + 2 * kSummaryPaddingPx);
 
     int LabelWidth = 0;
@@ -222,6 +228,8 @@ void TProfilePlot::LayOut()
     const int LegendLines = ReferenceLegend().isEmpty() ? 2 : 3;
     const int LegendTop = height() - kMarginPx - LegendLines * Label.height();
     ValuesArea = QRect(0, LegendTop + Label.height(), width(), Label.height());
+    ReferenceArea
+        = LegendLines > 2 ? QRect(0, ValuesArea.bottom() + 1, width(), Label.height()) : QRect();
     const int Bottom = LegendTop - kTitleGapPx - Title.height() - Label.height() - kLabelGapPx
         - kTickPx - kAxisPx;
     Plot = QRect(Left, Top, std::max(Right - Left, 1), std::max(Bottom - Top, 1));
@@ -310,21 +318,8 @@ void TProfilePlot::RenderStatic()
     X += kLegendLinePx + kLabelGapPx * 2;
     Painter.drawText(X, LegendTop + Label.ascent(), TheoryName);
 
-    // The reference's dashed stretch and its name on the line under the curve's values.
-    const QString Reference = ReferenceLegend();
-    if (Reference.isEmpty())
-        return;
-    const int ReferenceTop = ValuesArea.bottom() + 1;
-    const int ReferenceMiddle = ReferenceTop + Label.height() / 2;
-    X = std::max(kMarginPx,
-        (width() - kLegendLinePx - kLabelGapPx * 2 - Label.horizontalAdvance(Reference)) / 2);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int Dash = 0; Dash < kLegendLinePx; Dash += kReferenceDashPx + kReferenceGapPx)
-        Painter.fillRect(X + Dash, ReferenceMiddle - kReferenceLineWidthPx / 2,
-            std::min(kReferenceDashPx, kLegendLinePx - Dash), kReferenceLineWidthPx,
-            QColor::fromRgb(kReferenceColour));
-    X += kLegendLinePx + kLabelGapPx * 2;
-    Painter.drawText(X, ReferenceTop + Label.ascent(), Reference);
+    // The reference's dashed stretch and its name, on the line under the curve's values, are
+    // painted with the data: the name says the count it is scaled to.
 }
 
 void TProfilePlot::paintEvent(QPaintEvent* Event)
@@ -332,7 +327,7 @@ void TProfilePlot::paintEvent(QPaintEvent* Event)
     if (!(CurrentKey() == StaticKey))
         RenderStatic();
     QPainter Painter(this);
-    const QRegion Outside = Event->region() - Plot - SummaryArea - ValuesArea;
+    const QRegion Outside = Event->region() - Plot - SummaryArea - ValuesArea - ReferenceArea;
     if (!Outside.isEmpty()) {
         Painter.setClipRegion(Outside);
         Painter.drawPixmap(0, 0, Static);
@@ -342,6 +337,8 @@ void TProfilePlot::paintEvent(QPaintEvent* Event)
         PaintSummary(Painter);
     if (Event->region().intersects(ValuesArea))
         PaintTheoryValues(Painter);
+    if (!ReferenceArea.isEmpty() && Event->region().intersects(ReferenceArea))
+        PaintReferenceName(Painter);
     if (Event->region().intersects(Plot))
         PaintPlot(Painter);
 }
@@ -350,25 +347,31 @@ void TProfilePlot::PaintSummary(QPainter& Painter) const
 {
     Painter.fillRect(SummaryArea, QColor::fromRgb(kBackgroundColour));
     Painter.setPen(QColor::fromRgb(kAxisColour));
-    Painter.setFont(SummaryFont);
-    if (Shown.Setup.isEmpty()) {
-        Painter.drawText(SummaryArea, Qt::AlignCenter, Shown.Summary);
-        return;
-    }
     const QRect Inner = SummaryArea.adjusted(0, kSummaryPaddingPx, 0, -kSummaryPaddingPx);
-    const int LineHeight = Inner.height() / 2;
-    Painter.drawText(QRect(Inner.left(), Inner.top(), Inner.width(), LineHeight), Qt::AlignCenter,
-        Shown.Summary);
-    // A screen of several setups names them all: smaller where they would not fit.
-    QFont Font = SummaryFont;
-    Font.setBold(false);
+    const int Lines = Shown.Setup.isEmpty() ? 2 : 3;
+    const int LineHeight = Inner.height() / Lines;
+    const auto Line = [&](int Index) {
+        return QRect(Inner.left(), Inner.top() + Index * LineHeight, Inner.width(), LineHeight);
+    };
+    // The lines under the summary, smaller where they would not fit.
     const int Room = Inner.width() - 2 * kMarginPx;
-    while (Font.pixelSize() > kSmallestSetupFontPx
-        && QFontMetrics(Font).horizontalAdvance(Shown.Setup) > Room)
-        Font.setPixelSize(Font.pixelSize() - 1);
-    Painter.setFont(Font);
-    Painter.drawText(QRect(Inner.left(), Inner.top() + LineHeight, Inner.width(), LineHeight),
-        Qt::AlignCenter, Shown.Setup);
+    const auto Fitted = [&](const QString& Text, bool Bold) {
+        QFont Font = SummaryFont;
+        Font.setBold(Bold);
+        while (Font.pixelSize() > kSmallestSetupFontPx
+            && QFontMetrics(Font).horizontalAdvance(Text) > Room)
+            Font.setPixelSize(Font.pixelSize() - 1);
+        return Font;
+    };
+    Painter.setFont(SummaryFont);
+    Painter.drawText(Line(0), Qt::AlignCenter, Shown.Summary);
+    Painter.setFont(Fitted(Shown.Period, true));
+    Painter.drawText(Line(1), Qt::AlignCenter, Shown.Period);
+    // A screen of several setups names them all.
+    if (!Shown.Setup.isEmpty()) {
+        Painter.setFont(Fitted(Shown.Setup, false));
+        Painter.drawText(Line(2), Qt::AlignCenter, Shown.Setup);
+    }
 }
 
 void TProfilePlot::PaintTheoryValues(QPainter& Painter) const
@@ -379,6 +382,27 @@ void TProfilePlot::PaintTheoryValues(QPainter& Painter) const
     Painter.drawText(ValuesArea, Qt::AlignCenter, Shown.TheoryValues);
 }
 
+// The reference's dashed stretch of line and its name.
+void TProfilePlot::PaintReferenceName(QPainter& Painter) const
+{
+    Painter.fillRect(ReferenceArea, QColor::fromRgb(kBackgroundColour));
+    const QString Reference = ReferenceLegend();
+    if (Reference.isEmpty())
+        return;
+    const QFontMetrics Label(LabelFont);
+    const int Middle = ReferenceArea.top() + Label.height() / 2;
+    int X = std::max(kMarginPx,
+        (width() - kLegendLinePx - kLabelGapPx * 2 - Label.horizontalAdvance(Reference)) / 2);
+    for (int Dash = 0; Dash < kLegendLinePx; Dash += kReferenceDashPx + kReferenceGapPx)
+        Painter.fillRect(X + Dash, Middle - kReferenceLineWidthPx / 2,
+            std::min(kReferenceDashPx, kLegendLinePx - Dash), kReferenceLineWidthPx,
+            QColor::fromRgb(kReferenceColour));
+    X += kLegendLinePx + kLabelGapPx * 2;
+    Painter.setPen(QColor::fromRgb(kAxisColour));
+    Painter.setFont(LabelFont);
+    Painter.drawText(X, ReferenceArea.top() + Label.ascent(), Reference);
+}
+
 void TProfilePlot::PaintPlot(QPainter& Painter)
 {
     if (CanvasStale)
@@ -386,8 +410,8 @@ void TProfilePlot::PaintPlot(QPainter& Painter)
     Painter.drawImage(Plot.topLeft(), Canvas);
 }
 
-// The grid, the bars and the curve over a blank plot area, written straight into the image's
-// rows: through QPainter a wide curve alone costs milliseconds (the stroker and the
+// The grid, the bars, the curve and the reference over a blank plot area, written straight into the
+// image's rows: through QPainter a wide curve alone costs milliseconds (the stroker and the
 // anti-aliasing rasteriser), ten times a second. Device pixels; row 0 is the plot's top.
 void TProfilePlot::RenderCanvas()
 {
@@ -432,8 +456,37 @@ void TProfilePlot::RenderCanvas()
             Span(Y, Left, Right, kHitsColour);
     }
 
-    // The reference as a dashed outline over the bars: each bin's top, and steps between the
-    // bins that join them, down to the axis at the screen's two edges.
+    // The curve through its points, as a band kTheoryLineWidthPx thick: in each column the rows
+    // between its heights at the column's two edges, widened by half the thickness.
+    const std::vector<QPointF>& Curve = Shown.Theory;
+    if (Curve.size() >= 2) {
+        const double Half = kTheoryLineWidthPx * Ratio / 2;
+        std::size_t Segment = 0;
+        const auto PointX = [&](std::size_t I) { return ToX(Curve[I].x()); };
+        const auto CurveY = [&](double X) {
+            while (Segment + 2 < Curve.size() && PointX(Segment + 1) < X)
+                ++Segment;
+            const double X0 = PointX(Segment);
+            const double X1 = PointX(Segment + 1);
+            const double T = X1 > X0 ? std::clamp((X - X0) / (X1 - X0), 0.0, 1.0) : 0.0;
+            return ToY(Curve[Segment].y() + T * (Curve[Segment + 1].y() - Curve[Segment].y()));
+        };
+        const int First = std::max(static_cast<int>(std::floor(PointX(0))), 0);
+        const int Last = std::min(static_cast<int>(std::ceil(PointX(Curve.size() - 1))), Width);
+        double Previous = CurveY(First);
+        for (int X = First; X < Last; ++X) {
+            const double Next = CurveY(X + 1);
+            const auto Top = static_cast<int>(std::lround(std::min(Previous, Next) - Half));
+            const auto Bottom = static_cast<int>(std::lround(std::max(Previous, Next) + Half));
+            for (int Y = std::max(Top, 0); Y < std::min(Bottom, Height); ++Y)
+                Row(Y)[X] = kTheoryColour;
+            Previous = Next;
+        }
+    }
+
+    // The reference as a dashed outline over the bars and the curve (scaled to the screen's
+    // count it runs along the curve, which shows between its dashes): each bin's top, and steps
+    // between the bins that join them, down to the axis at the screen's two edges.
     if (!Shown.Reference.empty()) {
         const int Thick = std::max(1, static_cast<int>(std::lround(kReferenceLineWidthPx * Ratio)));
         const int Dash = std::max(1, static_cast<int>(std::lround(kReferenceDashPx * Ratio)));
@@ -455,39 +508,12 @@ void TProfilePlot::RenderCanvas()
         for (const TProfileBar& Bar : Shown.Reference) {
             const auto Left = static_cast<int>(std::lround(ToX(Bar.Left)));
             const auto Right = static_cast<int>(std::lround(ToX(Bar.Right)));
-            const auto Top = static_cast<int>(std::lround(ToY(Bar.HitsPerMm())));
+            const auto Top
+                = static_cast<int>(std::lround(ToY(Bar.HitsPerMm() * Shown.ReferenceScale)));
             Upright(Left, Previous, Top);
             Across(Top, Left, Right);
             Previous = Top;
         }
         Upright(static_cast<int>(std::lround(ToX(Shown.Reference.back().Right))), Previous, Height);
-    }
-
-    // The curve through its points, as a band kTheoryLineWidthPx thick: in each column the rows
-    // between its heights at the column's two edges, widened by half the thickness.
-    const std::vector<QPointF>& Curve = Shown.Theory;
-    if (Curve.size() < 2)
-        return;
-    const double Half = kTheoryLineWidthPx * Ratio / 2;
-    std::size_t Segment = 0;
-    const auto PointX = [&](std::size_t I) { return ToX(Curve[I].x()); };
-    const auto CurveY = [&](double X) {
-        while (Segment + 2 < Curve.size() && PointX(Segment + 1) < X)
-            ++Segment;
-        const double X0 = PointX(Segment);
-        const double X1 = PointX(Segment + 1);
-        const double T = X1 > X0 ? std::clamp((X - X0) / (X1 - X0), 0.0, 1.0) : 0.0;
-        return ToY(Curve[Segment].y() + T * (Curve[Segment + 1].y() - Curve[Segment].y()));
-    };
-    const int First = std::max(static_cast<int>(std::floor(PointX(0))), 0);
-    const int Last = std::min(static_cast<int>(std::ceil(PointX(Curve.size() - 1))), Width);
-    double Previous = CurveY(First);
-    for (int X = First; X < Last; ++X) {
-        const double Next = CurveY(X + 1);
-        const auto Top = static_cast<int>(std::lround(std::min(Previous, Next) - Half));
-        const auto Bottom = static_cast<int>(std::lround(std::max(Previous, Next) + Half));
-        for (int Y = std::max(Top, 0); Y < std::min(Bottom, Height); ++Y)
-            Row(Y)[X] = kTheoryColour;
-        Previous = Next;
     }
 }

@@ -38,13 +38,18 @@ struct TProfileData {
     std::vector<QPointF> Theory;
     double WidthMm = 1; // the screen's width: the X axis runs 0 … WidthMm
     QString Summary; // the line above the plot
-    // The line under it: the setups behind the hits where not the standard one alone.
+    // The line under it: the fringe period measured from the hits, empty where none is shown.
+    // Its room stays, so the plot does not jump when it comes.
+    QString Period;
+    // The line under those: the setups behind the hits where not the standard one alone.
     QString Setup;
     QString TheoryValues; // under the legend: what the curve's letters stand for now
     // A histogram kept from an earlier picture, drawn as an outline over the bars and named in
-    // the legend; none where empty.
+    // the legend; none where empty. Its heights are drawn ReferenceScale times their own, so it
+    // stands for as many electrons as the bars.
     std::vector<TProfileBar> Reference;
     QString ReferenceName;
+    double ReferenceScale = 1;
 };
 
 // A tick on the X axis: its value in millimetres and its label.
@@ -79,11 +84,13 @@ public:
     const std::vector<QPointF>& TheoryCurve() const { return Shown.Theory; }
     const QString& Summary() const { return Shown.Summary; }
     const QString& SetupLine() const { return Shown.Setup; }
-    // The summary and the setup's line as one, as a screen reader hears them.
+    const QString& PeriodLine() const { return Shown.Period; }
+    // The summary, the period and the setup's line as one, as a screen reader hears them.
     QString SpokenSummary() const;
     const QString& TheoryValues() const { return Shown.TheoryValues; }
     const QString& TheoryLegend() const { return TheoryName; }
     const std::vector<TProfileBar>& Reference() const { return Shown.Reference; }
+    double ReferenceScale() const { return Shown.ReferenceScale; }
     // The reference's name in the legend, empty without one.
     QString ReferenceLegend() const;
     // The area the bars and the curve are drawn in, in this widget's pixels.
@@ -105,7 +112,7 @@ private:
         double YStep = 0;
         double WidthMm = 0;
         QString TheoryName;
-        QString ReferenceName;
+        bool Reference = false;
         bool SetupLine = false;
         bool operator==(const TStaticKey&) const = default;
     };
@@ -116,6 +123,7 @@ private:
     void FitScale(double Tallest);
     void PaintSummary(QPainter& Painter) const;
     void PaintTheoryValues(QPainter& Painter) const;
+    void PaintReferenceName(QPainter& Painter) const;
     void PaintPlot(QPainter& Painter);
     void RenderCanvas();
     double ToPlotX(double Mm) const;
@@ -132,6 +140,7 @@ private:
     QFont TitleFont;
     QRect SummaryArea;
     QRect ValuesArea; // the legend's second line
+    QRect ReferenceArea; // its third, with a reference
     QRect Plot;
     std::vector<TAxisTick> XTickMarks;
     QPixmap Static;

@@ -87,6 +87,31 @@ QString VisibilityLine(const TVisibility& Measured)
     return VisibilitySummary(Measured);
 }
 
+// The visibility's part of the headline, which names the count once, before it.
+QString HeadlineVisibility(const TVisibility& Measured)
+{
+    if (Measured.Detectable())
+        return VisibilitySummary(Measured);
+    if (Measured.Theory == 0)
+        //: The profile's headline, after the electron count, where the setup makes no fringes
+        //: at all (a blocked beam, a which-way marker, a very large source).
+        return TProfileWindow::tr("no fringes (none expected)");
+    //: The profile's headline, after the electron count, while the hits cannot yet be told from
+    //: a screen without fringes.
+    return TProfileWindow::tr("no fringes detectable yet");
+}
+
+// "period 3.45 ± 0.02 mm", or nothing where the hits show no period at the gate's rate.
+QString PeriodLine(const TFringePeriod& Measured, double WidthMm)
+{
+    if (!Measured.Detectable())
+        return {};
+    //: The fringe period measured from the hits, with its standard error: "3.45 ± 0.02"; mm is
+    //: millimetres. The distance from one bright fringe to the next on the screen.
+    return TProfileWindow::tr("period %1 mm")
+        .arg(WithLocalDecimals(FromModel(FringePeriodValueText(Measured, WidthMm))));
+}
+
 // The detection screen keeps the layout's size whatever the window's.
 double ScreenWidthMm()
 {
@@ -200,6 +225,7 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
         connect(Button, &QPushButton::clicked, Action, &QAction::trigger);
         Row->addWidget(Button);
     }
+    CreateStudentDataCommand();
     InstallActionsContextMenu(*Plot);
     Layout.addLayout(Row);
     RetranslateExportCommands();
@@ -219,6 +245,11 @@ void TProfileWindow::RetranslateExportCommands()
         { "SaveData", tr("Save &data…"),
             tr("Saves the bins' counts and the theory as a CSV table for a spreadsheet") },
     };
+    auto* Students = findChild<QAction*>(QStringLiteral("SaveStudentDataAction"));
+    //: On the plot's menu: the saved table without the answers, for a worksheet.
+    Students->setText(tr("Save data for s&tudents…"));
+    Students->setToolTip(tr("Saves the bins' counts alone, without the measured visibility and "
+                            "period, the theory or the setup, for a worksheet"));
     for (const TTexts& Command : Texts) {
         const QString Name = QLatin1String(Command.Name);
         auto* Action = findChild<QAction*>(Name + QLatin1String("Action"));
@@ -229,6 +260,17 @@ void TProfileWindow::RetranslateExportCommands()
             Command.Tip, Action->shortcut().toString(QKeySequence::NativeText)));
         Button->setAccessibleDescription(Command.Tip);
     }
+}
+
+// On the plot's menu only, beside Save data…: the row of buttons has no room for a fifth in
+// every language, and the menu is where the teacher preparing a worksheet finds it.
+void TProfileWindow::CreateStudentDataCommand()
+{
+    auto* Action = new QAction(this);
+    Action->setObjectName(QStringLiteral("SaveStudentDataAction"));
+    connect(Action, &QAction::triggered, this, &TProfileWindow::SaveStudentDataClick);
+    addAction(Action);
+    Plot->addAction(Action);
 }
 
 // An action and a button as the export commands are, whose text says what pressing it does.
@@ -273,13 +315,12 @@ void TProfileWindow::ReferenceClick()
             // The histogram as the screen stands now, not as last drawn.
             Redraw();
             Reference = Plot->Bars();
-            //: The legend's name for the outline of a histogram kept from an earlier run.
-            ReferenceName = tr("reference: %1").arg(ElectronCount(Tally.Count()));
-            if (const QString Setup = ScreenSetupText(Tally); !Setup.isEmpty())
-                ReferenceName += QStringLiteral(", ") + Setup;
+            ReferenceCount = Tally.Count();
+            ReferenceSetup = ScreenSetupText(Tally);
         } else {
             Reference.clear();
-            ReferenceName.clear();
+            ReferenceCount = 0;
+            ReferenceSetup.clear();
         }
         ShowReferenceCommand();
         Redraw();
@@ -301,6 +342,12 @@ void TProfileWindow::SaveDataClick()
     RunGuarded(this, [this] { SaveProfileData(this, Snapshot(false)); });
 }
 
+void TProfileWindow::SaveStudentDataClick()
+{
+    RunGuarded(this,
+        [this] { SaveProfileData(this, Snapshot(false), TProfileTableContent::ForStudents); });
+}
+
 // The plot brought up to the tally first, so what leaves the program is the picture on the
 // screen at the moment of the command; the stream goes on meanwhile.
 TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
@@ -315,6 +362,7 @@ TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
     Profile.Summary = SummaryText();
     Profile.Setup = Plot->SetupLine();
     Profile.Visibility = VisibilityLine(Tally.Visibility(Experiment.CurrentState().FringeCount));
+    Profile.Period = Plot->PeriodLine();
     Profile.TimeText = ReadoutOf(Owner, "Label2", Experiment.TimeReadout());
     Profile.FluxText = ReadoutOf(Owner, "Label3", Experiment.FluxReadout());
     return Profile;
@@ -369,8 +417,36 @@ void TProfileWindow::RedrawWhenDue()
     Redraw();
 }
 
+// Its name in the legend: its own count, and the count it is drawn for where that differs.
+QString TProfileWindow::ReferenceLegend() const
+{
+    if (Reference.empty())
+        return {};
+    const std::int64_t Now = Tally.Count();
+    QString Name;
+    if (Now == 0 || Now == ReferenceCount)
+        //: The legend's name for the outline of a histogram kept from an earlier run.
+        Name = tr("reference: %1").arg(ElectronCount(ReferenceCount));
+    else
+        //: The legend's name for the outline of a histogram kept from an earlier run, drawn for
+        //: the electrons on the screen now: "reference: 20000 electrons, scaled to 20 electrons".
+        Name = tr("reference: %1, scaled to %2")
+                   .arg(ElectronCount(ReferenceCount), ElectronCount(Now));
+    if (!ReferenceSetup.isEmpty())
+        Name += QStringLiteral(", ") + ReferenceSetup;
+    return Name;
+}
+
+// The meter is made for the tally's width on first use, and again if the width changes.
+TFringePeriod TProfileWindow::MeasuredPeriod()
+{
+    if (!PeriodMeter || PeriodMeter->Width() != Tally.Width())
+        PeriodMeter = std::make_unique<TFringePeriodMeter>(Tally.Width());
+    return PeriodMeter->Measure(Tally.Columns());
+}
+
 // The tally's columns 0 … Width span the screen's whole width.
-TProfileData TProfileWindow::CurrentData() const
+TProfileData TProfileWindow::CurrentData()
 {
     const std::int32_t FringeCount = Experiment.CurrentState().FringeCount;
     const double WidthMm = ScreenWidthMm();
@@ -387,11 +463,17 @@ TProfileData TProfileWindow::CurrentData() const
         }
     }
     Data.Summary = ElectronCount(Tally.Count()) + QStringLiteral(" · ")
-        + VisibilityLine(Tally.Visibility(FringeCount));
+        + HeadlineVisibility(Tally.Visibility(FringeCount));
+    Data.Period = PeriodLine(MeasuredPeriod(), WidthMm);
     Data.Setup = ScreenSetupText(Tally);
     Data.TheoryValues = TheoryValues(Tally, WidthMm);
     Data.Reference = Reference;
-    Data.ReferenceName = ReferenceName;
+    Data.ReferenceName = ReferenceLegend();
+    // A kept outline stands for as many electrons as the screen has now, so 20 new electrons
+    // are not drowned by 20000 kept ones; on an empty screen, for its own.
+    if (!Reference.empty() && ReferenceCount > 0 && Tally.Count() > 0)
+        Data.ReferenceScale
+            = static_cast<double>(Tally.Count()) / static_cast<double>(ReferenceCount);
     return Data;
 }
 

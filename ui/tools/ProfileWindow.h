@@ -8,11 +8,13 @@
 #include "ProfilePlot.h"
 
 #include "Experiment.h"
+#include "FringePeriod.h"
 #include "HitTally.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -47,10 +49,13 @@ public:
     const std::vector<QPointF>& PlottedTheory() const { return Plot->TheoryCurve(); }
     // The curve's name in the legend: its formula for the setup behind the hits.
     const QString& TheoryLegend() const { return Plot->TheoryLegend(); }
-    // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80)".
+    // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80) · period 3.45 ± 0.07 mm".
     // With the setups behind the hits where not the standard one alone.
     QString SummaryText() const { return Plot->SpokenSummary(); }
-    // The histogram kept as a reference, as the plot draws it; empty without one.
+    // "period 3.45 ± 0.07 mm", or empty while none is shown.
+    const QString& PeriodText() const { return Plot->PeriodLine(); }
+    // The histogram kept as a reference, its bins as kept; empty without one. The plot draws it
+    // scaled to the electrons on the screen now.
     const std::vector<TProfileBar>& PlottedReference() const { return Plot->Reference(); }
 
 public slots:
@@ -58,6 +63,9 @@ public slots:
     void CopyPlotClick();
     void SavePlotClick();
     void SaveDataClick();
+    // The same table without what the students are to find: the measured visibility and
+    // period, the theory and the setup (the plot's menu).
+    void SaveStudentDataClick();
     // Keep as reference (Ctrl+R): the histogram as it stands stays as an outline through Clear
     // and changes of the setup; pressed again, the outline goes.
     void ReferenceClick();
@@ -71,11 +79,14 @@ private:
     void CreateExportCommands(QVBoxLayout& Layout);
     void RetranslateExportCommands();
     void CreateReferenceCommand(QHBoxLayout& Row);
+    void CreateStudentDataCommand();
     void ShowReferenceCommand();
     TProfileSnapshot Snapshot(bool WithPlot);
     void RedrawWhenDue();
     void Redraw();
-    TProfileData CurrentData() const;
+    TProfileData CurrentData();
+    QString ReferenceLegend() const;
+    TFringePeriod MeasuredPeriod();
 
     const QWidget& Owner;
     const THitTally& Tally;
@@ -85,7 +96,10 @@ private:
     QAction* ReferenceAction = nullptr;
     QPushButton* ReferenceButton = nullptr;
     std::vector<TProfileBar> Reference;
-    QString ReferenceName;
+    // The electrons behind the reference and their setups, as the legend names them.
+    std::int64_t ReferenceCount = 0;
+    QString ReferenceSetup;
+    std::unique_ptr<TFringePeriodMeter> PeriodMeter;
     QElapsedTimer SinceRedraw;
     int Redraws = 0;
 };
