@@ -71,7 +71,8 @@ void TArrivalPacer::Wake()
 }
 
 // Waits for the next electron's moment, but not less than a frame after the last release; one
-// already due (a release cut short at a frame) is released at once.
+// already due (a release cut short at a frame) is released at once. The timer counts whole
+// milliseconds, so the wait is rounded up: never woken before the moment.
 void TArrivalPacer::Arm()
 {
     const std::optional<double> Next = Model.NextArrivalMs();
@@ -81,7 +82,8 @@ void TArrivalPacer::Arm()
         return;
     }
     const double Now = Clock();
-    const double Due = AnchorMs + (*Next - AnchorOffsetMs);
-    WakeAt = Due <= Now ? Now : std::max(Due, LastReleaseMs + kFrameMs);
-    Waker->start(static_cast<int>(std::ceil(*WakeAt - Now)));
+    const double Ahead = *Next - OffsetNow();
+    const double Wait = Ahead <= 0 ? 0 : std::ceil(std::max(Ahead, LastReleaseMs + kFrameMs - Now));
+    WakeAt = Now + Wait;
+    Waker->start(static_cast<int>(Wait));
 }
