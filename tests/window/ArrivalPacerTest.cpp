@@ -9,7 +9,9 @@
 // regular timing only at ticks, and nothing arrives after Stop. Milliseconds.
 #include "window/ArrivalPacer.h"
 #include "GuiTestSupport.h"
+#include "tools/BuildUpWindow.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -287,6 +289,37 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(Ticks >= TicksAtStop + 5, 20000);
             QCOMPARE(Form.Tally().Count(), Stopped);
         }
+    }
+
+    // A build-up series under random timing on the window's own timer: each picture is taken at
+    // exactly its count, whoever painted the electron, at the time the readout showed then, and
+    // the stream stops at the last count, not one electron later.
+    void ABuildUpSeriesTakesItsPicturesAtExactlyTheirCounts()
+    {
+        TForm1 Form(8);
+        Form.ExperimentSetupChosen(RandomTiming());
+        while (Form.Experiment().CurrentState().Flux < 10000)
+            Form.SpinButton1UpClick();
+        const std::vector<std::int64_t> Counts { 1, 10, 1000, 1001, 4321 };
+        Form.BuildUpSeriesClick();
+        auto* Dialog = Find<TBuildUpDialog>(Form, "BuildUpDialog");
+        Find<QLineEdit>(*Dialog, "CountsEdit")->setText(QStringLiteral("1, 10, 1000, 1001, 4321"));
+        QTest::mouseClick(Find<QPushButton>(*Dialog, "StartButton"), Qt::LeftButton);
+        QVERIFY(Form.Experiment().CurrentState().Running);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form.Experiment().CurrentState().Running, 20000);
+        QCOMPARE(Form.Tally().Count(), Counts.back());
+        QTRY_VERIFY(Form.findChild<TBuildUpWindow*>());
+        const std::vector<TPicture>& Panels = Form.findChild<TBuildUpWindow*>()->Panels();
+        QCOMPARE(Panels.size(), Counts.size());
+        int WhiteBefore = 0;
+        for (std::size_t Index = 0; Index < Panels.size(); ++Index) {
+            QCOMPARE(Panels[Index].Count, Counts[Index]);
+            const int White = CountPixels(
+                Panels[Index].Image.convertToFormat(QImage::Format_RGB32), kScreenWhite);
+            QVERIFY(White > WhiteBefore);
+            WhiteBefore = White;
+        }
+        QCOMPARE(Panels.back().TimeText, Find<TFitLabel>(Form, "Label2")->text());
     }
 };
 
