@@ -241,6 +241,50 @@ std::vector<TExperimentSetup> BenchedSetups()
     return Setups;
 }
 
+// One simulated second of the stream at flux 10000 under Setup: ten running ticks of 100 ms, and
+// for random timing, when Paced, the electrons due handed out frame by frame between them as
+// the window asks for them. Against the standard setup's ten ticks timed in the same iterations.
+constexpr double kBenchFrameMs = 16;
+
+std::int64_t StreamSecondToSink(TExperiment& Experiment, bool Paced)
+{
+    std::int64_t Sum = 0;
+    const auto Paint = [&Sum](const TArrival& Hit) { Sum += Hit.X + Hit.Y; };
+    for (int Tick = 0; Tick < 10; ++Tick) {
+        if (Paced) {
+            for (double Offset = kBenchFrameMs; Offset < 100; Offset += kBenchFrameMs)
+                Experiment.ArriveUntil(Offset, kWidth, kHeight, Paint);
+        }
+        benchmark::DoNotOptimize(Experiment.Tick(100, kWidth, kHeight, Paint));
+    }
+    return Sum;
+}
+
+void StreamSecondAtFlux10000UnderSetup(benchmark::State& State, TExperimentSetup Setup, bool Paced)
+{
+    using Clock = std::chrono::steady_clock;
+    TExperiment Standard = ExperimentAtFlux10000(TExperimentSetup {});
+    TExperiment Chosen = ExperimentAtFlux10000(Setup);
+    Standard.Run();
+    Chosen.Run();
+    // The stream's first tick starts it.
+    Chosen.Tick(100, kWidth, kHeight);
+    Clock::duration StandardTime {};
+    Clock::duration ChosenTime {};
+    for (auto _ : State) {
+        const auto Start = Clock::now();
+        benchmark::DoNotOptimize(StreamSecondToSink(Standard, false));
+        const auto Middle = Clock::now();
+        benchmark::DoNotOptimize(StreamSecondToSink(Chosen, Paced));
+        ChosenTime += Clock::now() - Middle;
+        StandardTime += Middle - Start;
+    }
+    State.counters["Ratio"]
+        = static_cast<double>(ChosenTime.count()) / static_cast<double>(StandardTime.count());
+    State.counters["SetupSecond"] = benchmark::Counter(
+        std::chrono::duration<double>(ChosenTime).count(), benchmark::Counter::kAvgIterations);
+}
+
 // The setups' plain loop, which the fast paths replace: why they are needed.
 void PlainLoopUnderSetup(benchmark::State& State, TExperimentSetup Setup)
 {
@@ -258,6 +302,16 @@ const bool kSetupBenchmarks = [] {
     for (const TExperimentSetup& Setup : BenchedSetups()) {
         benchmark::RegisterBenchmark(("StepAtFlux10000UnderSetup/" + SetupName(Setup)).c_str(),
             StepAtFlux10000UnderSetup, Setup);
+    }
+    for (const TBeams Beams : { TBeams::Both, TBeams::LeftOnly }) {
+        const TExperimentSetup Random { Beams, TExperimentSetup::kDefaultFringeCount,
+            TExperimentSetup::kDefaultModulation, TArrivalTiming::Random };
+        benchmark::RegisterBenchmark(
+            ("StreamSecondAtFlux10000UnderSetup/" + SetupName(Random)).c_str(),
+            StreamSecondAtFlux10000UnderSetup, Random, false);
+        benchmark::RegisterBenchmark(
+            ("StreamSecondAtFlux10000UnderSetup/" + SetupName(Random) + "/Paced").c_str(),
+            StreamSecondAtFlux10000UnderSetup, Random, true);
     }
     for (const TExperimentSetup& Setup :
         { TExperimentSetup { TBeams::Both, 6, 0.5 }, TExperimentSetup { TBeams::Both, 4, 0.0 },

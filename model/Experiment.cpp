@@ -22,10 +22,15 @@ void TExperiment::ResetState()
 {
     Chosen = TExperimentSetup {};
     State = TExperimentState { false, kStartFlux, kFringeCount, 0 };
+    Stream.Halt();
+    IntervalUnderWayMs = kStreamIntervalMs;
 }
 
+// A change of timing ends the stream under way: random timing starts afresh at the next tick.
 void TExperiment::SetSetup(const TExperimentSetup& NewSetup)
 {
+    if (NewSetup.Timing != Chosen.Timing)
+        Stream.Halt();
     Chosen = NewSetup;
     Chosen.Modulation = NewSetup.Modulation >= 0 ? std::min(NewSetup.Modulation, 1.0) : 0.0;
     State.FringeCount = Chosen.FringeCount;

@@ -4,22 +4,30 @@
 //
 // The experiment setup (ExperimentSetup.h) decides what the electrons meet on their way. Ticks
 // and Steps emit the electrons their timing gives, and the time readout and the tick plan are the
-// same whatever the setup: regular timing emits the plan's count each tick and Flux each Step;
-// random timing a Poisson count with mean Flux × the interval that fired (Flux for a Step). With
-// a beam blocked about half of the emitted electrons are detected, and only those are painted.
-// "Add 1 el." always paints exactly one electron: the ones a blocker stops before it leave no
-// trace but their draws.
+// same whatever the setup. Regular timing emits the plan's count each tick and Flux each Step.
+// Random timing is a Poisson process in time (ArrivalProcess.h): every electron has its own
+// moment, and between two ticks ArriveUntil hands the window those due by the moment it names,
+// so each can be painted when it comes; a tick emits the rest of the interval that fired. The
+// process starts at the first running tick (the interval in which Run came brings none), a Stop
+// ends it at once, a flux change takes effect from the next tick, as the plan's does, and a Step
+// is a second of its own, all at once: a Poisson count of mean Flux. With a beam blocked about half
+// of the emitted electrons are detected, and only those are painted. "Add 1 el." always paints
+// exactly one electron: the ones a blocker stops before it leave no trace but their draws.
 #pragma once
 
 #include "Arrival.h"
+#include "ArrivalProcess.h"
 #include "ArrivalSampler.h"
 #include "ExperimentSetup.h"
 #include "ExperimentState.h"
 #include "FluxLadder.h"
 #include "PoissonCount.h"
 #include "Readout.h"
+#include "SingleArrivalSampler.h"
 #include "UniformSource.h"
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +39,14 @@ struct TTickReport {
     std::string TimeText;
     TTickPlan Plan;
 };
+
+// A sink that also hears each electron's moment: milliseconds on the experiment's clock. Under
+// regular timing that is the clock after the tick that brings it.
+template <typename Sink>
+concept TimedArrivalSink = std::invocable<Sink&, const TArrival&, double>;
+
+template <typename Sink>
+concept ExperimentArrivalSink = SetupArrivalSink<Sink> || TimedArrivalSink<Sink>;
 
 struct TTickResult : TTickReport {
     std::vector<TArrival> Arrivals;
@@ -53,7 +69,12 @@ public:
     std::string Reset(std::uint32_t Seed);
 
     void Run() { State.Running = true; }
-    void Stop() { State.Running = false; }
+    // Under random timing no electron comes after it, not even one of the interval under way.
+    void Stop()
+    {
+        State.Running = false;
+        Stream.Halt();
+    }
     std::string Clear();
     std::string FluxUp();
     std::string FluxDown();
@@ -66,7 +87,7 @@ public:
 
     // Nothing happens while stopped. Otherwise the clock takes the interval that fired, and
     // the detected arrivals of the electrons emitted go to Paint as they are accepted.
-    template <SetupArrivalSink Sink>
+    template <ExperimentArrivalSink Sink>
     std::optional<TTickReport> Tick(
         std::int32_t FiredIntervalMs, std::int32_t Width, std::int32_t Height, Sink&& Paint)
     {
@@ -74,18 +95,50 @@ public:
             return std::nullopt;
         State.ElapsedMs += FiredIntervalMs;
         TTickReport Report { TimeReadout(), PlanTick(State.Flux) };
-        const std::int32_t Emitted = Chosen.Timing == TArrivalTiming::Regular
-            ? Report.Plan.Count
-            : TPoissonCount::Draw(
-                static_cast<double>(State.Flux) * FiredIntervalMs / kMsPerSecond, Source);
-        TArrivalSampler::SampleEmitted(Emitted, Width, Height, Chosen, Source, Paint);
+        if (Chosen.Timing == TArrivalTiming::Regular) {
+            if constexpr (TimedArrivalSink<Sink>) {
+                const double Moment = State.ElapsedMs;
+                TArrivalSampler::SampleEmitted(Report.Plan.Count, Width, Height, Chosen, Source,
+                    [&Paint, Moment](const TArrival& Hit) { Paint(Hit, Moment); });
+            } else {
+                TArrivalSampler::SampleEmitted(
+                    Report.Plan.Count, Width, Height, Chosen, Source, Paint);
+            }
+        } else {
+            EmitDue(FiredIntervalMs, State.ElapsedMs - FiredIntervalMs, Width, Height, Paint);
+            GoIntoNextInterval(FiredIntervalMs);
+        }
+        IntervalUnderWayMs = Report.Plan.IntervalMs;
         return Report;
     }
     std::optional<TTickResult> Tick(
         std::int32_t FiredIntervalMs, std::int32_t Width, std::int32_t Height);
 
-    // One simulated second: Flux electrons emitted (a Poisson count of mean Flux when the timing
-    // is random), then the clock moves on by 1000 ms.
+    // Random timing between ticks: the electrons due by OffsetMs past the clock (at most the
+    // interval the last tick planned) go to Paint, each as it is accepted. Nothing while
+    // stopped, under regular timing, or before the stream's first tick. Returns how many were
+    // painted.
+    template <ExperimentArrivalSink Sink>
+    std::int32_t ArriveUntil(double OffsetMs, std::int32_t Width, std::int32_t Height, Sink&& Paint)
+    {
+        if (Chosen.Timing != TArrivalTiming::Random)
+            return 0;
+        return EmitDue(std::min(OffsetMs, static_cast<double>(IntervalUnderWayMs)), State.ElapsedMs,
+            Width, Height, Paint);
+    }
+    // The moment of the next electron of random timing as an offset past the clock, while one is
+    // pending (running, random timing, after the stream's first tick).
+    std::optional<double> NextArrivalMs() const
+    {
+        if (!State.Running || Chosen.Timing != TArrivalTiming::Random)
+            return std::nullopt;
+        return Stream.NextMs();
+    }
+
+    // One simulated second: Flux electrons emitted, then the clock moves on by 1000 ms. Under
+    // random timing the count a second of the Poisson process brings, of mean Flux, drawn at
+    // once: the electrons land together, so their moments are not drawn. The stream under way is
+    // not touched: the second comes in between.
     template <SetupArrivalSink Sink>
     std::string Step(std::int32_t Width, std::int32_t Height, Sink&& Paint)
     {
@@ -112,7 +165,43 @@ public:
     const TUniformSource& CurrentSource() const { return Source; }
 
 private:
-    static constexpr double kMsPerSecond = 1000;
+    // The electrons of random timing due by UntilMs past the clock, each at its moment BaseMs +
+    // its offset: an electron's position draws, then the gap to the next. A Stop inside Paint
+    // ends it.
+    template <typename Sink>
+    std::int32_t EmitDue(
+        double UntilMs, double BaseMs, std::int32_t Width, std::int32_t Height, Sink& Paint)
+    {
+        std::int32_t Painted = 0;
+        while (State.Running && Stream.Live() && *Stream.NextMs() <= UntilMs) {
+            const double Moment = BaseMs + *Stream.NextMs();
+            Painted += TSingleArrivalSampler::SampleEmitted(Width, Height, Chosen, Source,
+                [&Paint, Moment](const TArrival& Hit, TBeamPath Path) {
+                    if constexpr (TimedArrivalSink<Sink>)
+                        Paint(Hit, Moment);
+                    else if constexpr (PathArrivalSink<Sink>)
+                        Paint(Hit, Path);
+                    else
+                        Paint(Hit);
+                });
+            Stream.Advance(Source);
+        }
+        return Painted;
+    }
+
+    // After a running tick of random timing: the stream goes on past the interval that fired, or
+    // starts afresh at the rate the flux now asks for (memoryless, so nothing is lost).
+    void GoIntoNextInterval(double FiredIntervalMs)
+    {
+        if (!State.Running)
+            return;
+        const auto Flux = static_cast<double>(State.Flux);
+        if (Stream.Live() && Stream.Flux() == Flux) {
+            Stream.Shift(FiredIntervalMs);
+            return;
+        }
+        Stream.Start(Flux, Source);
+    }
 
     void ResetState();
 
@@ -120,4 +209,7 @@ private:
     TExperimentSetup Chosen;
     TUniformSource Source;
     TReadoutFormats Readouts;
+    TArrivalProcess Stream;
+    // The interval the last running tick planned: the one under way.
+    std::int32_t IntervalUnderWayMs = kStreamIntervalMs;
 };

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -43,11 +44,39 @@ std::vector<TArrival> PlainUnder(const TExperimentSetup& Setup, int Emitted, TUn
     return Arrivals;
 }
 
-// What the twin emits for a command: the regular count, or a Poisson count of that mean.
-int TwinEmitted(const TExperimentSetup& Setup, int RegularCount, double Mean, TUniformSource& Twin)
+// What the twin emits for a Step: the regular count, or a Poisson count of mean Flux.
+int TwinStepEmitted(const TExperimentSetup& Setup, int Flux, TUniformSource& Twin)
 {
-    return Setup.Timing == TArrivalTiming::Regular ? RegularCount : TPoissonCount::Draw(Mean, Twin);
+    return Setup.Timing == TArrivalTiming::Regular ? Flux : TPoissonCount::Draw(Flux, Twin);
 }
+
+// The stream of random timing replayed tick by tick: within the interval that fired, each
+// electron due takes its position draws and then the gap to the next; past it the stream goes
+// on, or starts afresh (at the first tick, after a flux change) at the flux the tick found.
+class TTwinStream {
+public:
+    std::vector<TArrival> Tick(
+        const TExperimentSetup& Setup, double IntervalMs, int Flux, TUniformSource& Twin)
+    {
+        std::vector<TArrival> Arrivals;
+        while (Next && *Next <= IntervalMs) {
+            for (const TArrival& Hit : PlainUnder(Setup, 1, Twin))
+                Arrivals.push_back(Hit);
+            *Next += TArrivalProcess::Gap(Rate, Twin);
+        }
+        if (Next && Rate == Flux) {
+            *Next -= IntervalMs;
+        } else {
+            Rate = Flux;
+            Next = TArrivalProcess::Gap(Rate, Twin);
+        }
+        return Arrivals;
+    }
+
+private:
+    std::optional<double> Next;
+    double Rate = 0;
+};
 
 } // namespace
 
@@ -165,9 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Modulations, ExperimentModulationTest,
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Ticks and Steps under every beam and timing: the clock, the time text and the plan are the
-// standard experiment's, and the electrons emitted are the plan's (regular) or a Poisson count
-// of mean Flux × the interval that fired (random), sampled under the setup. "Add 1 el." paints
-// exactly one electron, emitting more behind a blocker until one is detected.
+// standard experiment's, and the electrons emitted are the plan's (regular) or those of a Poisson
+// process in time (random: none in the first tick, which starts it; a flux change from the next
+// tick on), sampled under the setup; a Step's are Flux or a Poisson count of mean Flux.
+// "Add 1 el." paints exactly one electron, emitting more behind a blocker until one is detected.
 struct TCommandCase {
     const char* Name;
     TExperimentSetup Setup;
@@ -180,23 +210,25 @@ class ExperimentSetupCommandTest : public testing::TestWithParam<TCommandCase> {
 TEST_P(ExperimentSetupCommandTest, CommandsEmitTheirCountAndKeepTheClock)
 {
     const TExperimentSetup& Setup = GetParam().Setup;
+    const bool Regular = Setup.Timing == TArrivalTiming::Regular;
     TExperiment Experiment;
     Experiment.Reset(99);
     TUniformSource Twin(99);
+    TTwinStream Stream;
     Experiment.SetSetup(Setup);
     Experiment.Run();
     long long ClockMs = 0;
     int Interval = 100;
-    // Flux 3 ticks every 333 ms (mean 0.999), flux 100 ten a tick, and a flux change between.
+    // Flux 3 ticks every 333 ms (a mean of 0.999), flux 100 ten a tick, and a flux change between.
     for (const int Flux : { 3, 100, 40, 10000 }) {
         WalkToFlux(Experiment, Flux);
         for (int Tick = 0; Tick < 40; ++Tick) {
             const auto Result = Experiment.Tick(Interval, kWidth, kHeight);
             ASSERT_TRUE(Result);
-            // The mean as the controller forms it, so the twin's count is the same to the bit.
-            const int Emitted = TwinEmitted(Setup, TExperiment::PlanTick(Flux).Count,
-                static_cast<double>(Flux) * Interval / 1000.0, Twin);
-            ASSERT_EQ(Result->Arrivals, PlainUnder(Setup, Emitted, Twin)) << "flux " << Flux;
+            const auto Expected = Regular
+                ? PlainUnder(Setup, TExperiment::PlanTick(Flux).Count, Twin)
+                : Stream.Tick(Setup, Interval, Flux, Twin);
+            ASSERT_EQ(Result->Arrivals, Expected) << "flux " << Flux << ", tick " << Tick;
             ClockMs += Interval;
             EXPECT_EQ(Result->Plan, TExperiment::PlanTick(Flux));
             EXPECT_EQ(Result->TimeText, ExpectedTimeText(ClockMs));
@@ -204,7 +236,7 @@ TEST_P(ExperimentSetupCommandTest, CommandsEmitTheirCountAndKeepTheClock)
         }
         const auto Step = Experiment.Step(kWidth, kHeight);
         ClockMs += 1000;
-        EXPECT_EQ(Step.Arrivals, PlainUnder(Setup, TwinEmitted(Setup, Flux, Flux, Twin), Twin));
+        EXPECT_EQ(Step.Arrivals, PlainUnder(Setup, TwinStepEmitted(Setup, Flux, Twin), Twin));
         EXPECT_EQ(Step.TimeText, ExpectedTimeText(ClockMs));
         for (int Add = 0; Add < 20; ++Add) {
             std::vector<TArrival> Expected;
@@ -230,9 +262,9 @@ INSTANTIATE_TEST_SUITE_P(Setups, ExperimentSetupCommandTest,
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Random timing through the controller: the counts per tick and per Step have the Poisson
-// mean and variance. With n counts of mean μ, the mean's z is (x̄ − μ)/√(μ/n) and the sample
-// variance's (s² − μ)/√((μ + 2μ²)/n) (the fourth central moment of a Poisson is μ + 3μ²); both
-// bounds 10⁻⁶ two-sided.
+// mean and variance (after the first tick, which starts the stream). With n counts of mean μ, the
+// mean's z is (x̄ − μ)/√(μ/n) and the sample variance's (s² − μ)/√((μ + 2μ²)/n) (the fourth central
+// moment of a Poisson is μ + 3μ²); both bounds 10⁻⁶ two-sided.
 struct TPoissonTickCase {
     const char* Name;
     int Flux;
@@ -251,6 +283,7 @@ TEST_P(ExperimentRandomTimingTest, CountsHaveThePoissonMeanAndVariance)
     WalkToFlux(Experiment, Case.Flux);
     Experiment.Run();
     const int Interval = TExperiment::PlanTick(Case.Flux).IntervalMs;
+    Experiment.Tick(Interval, kWidth, kHeight);
     const double Mean = Case.Step ? Case.Flux : Case.Flux * Interval / 1000.0;
     double Sum = 0;
     double Squares = 0;

@@ -3,6 +3,7 @@
 // seeds, so each passes or fails always; the rate says how unlucky a seed would have to be.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -42,4 +43,29 @@ inline double BinomialZ(std::int64_t Successes, std::int64_t Trials, double P)
 {
     const auto N = static_cast<double>(Trials);
     return (static_cast<double>(Successes) - N * P) / std::sqrt(N * P * (1 - P));
+}
+
+// The Kolmogorov–Smirnov statistic of Samples against a continuous distribution function: the
+// largest distance between the samples' empirical distribution function and Cdf.
+template <typename Distribution>
+double KolmogorovSmirnov(std::vector<double> Samples, const Distribution& Cdf)
+{
+    std::sort(Samples.begin(), Samples.end());
+    const auto N = static_cast<double>(Samples.size());
+    double Largest = 0;
+    for (std::size_t I = 0; I < Samples.size(); ++I) {
+        const double F = Cdf(Samples[I]);
+        Largest = std::max(
+            { Largest, F - static_cast<double>(I) / N, static_cast<double>(I + 1) / N - F });
+    }
+    return Largest;
+}
+
+// The Kolmogorov–Smirnov bound with false-alarm rate Alpha for Count samples. Kolmogorov's limit
+// P(√n·D > x) = 2·Σ (−1)^(k−1)·exp(−2k²x²) is below its first term, so x = √(ln(2/α)/2) errs on
+// the safe side; Stephens' √n + 0.12 + 0.11/√n in place of √n carries it to finite n.
+inline double KolmogorovSmirnovBound(std::size_t Count, double Alpha)
+{
+    const double Root = std::sqrt(static_cast<double>(Count));
+    return std::sqrt(std::log(2 / Alpha) / 2) / (Root + 0.12 + 0.11 / Root);
 }

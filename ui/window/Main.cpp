@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "ArrivalPacer.h"
 #include "access/Accessibility.h"
 #include "access/ScreenAnnouncer.h"
 #include "base/DesignFont.h"
@@ -95,6 +96,8 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start(kStartIntervalMs);
+    Pacer = new TArrivalPacer(
+        Model, *Timer1, [this](double UntilMs) { PaintArrivalsDue(UntilMs); }, this);
 
     FormCreate(Seed);
 }
@@ -363,6 +366,16 @@ void TForm1::PaintDot(const TArrival& Hit)
         TakeSeriesPanel();
 }
 
+void TForm1::PaintArrivalsDue(double UntilMs)
+{
+    RunGuarded(this, [this, UntilMs] {
+        if (Model.ArriveUntil(UntilMs, PaintBox1->width(), PaintBox1->height(),
+                [this](const TArrival& Hit) { PaintDot(Hit); })
+            > 0)
+            ShowScreen();
+    });
+}
+
 void TForm1::ShowScreen()
 {
     PaintBox1->Present();
@@ -418,6 +431,7 @@ void TForm1::Timer1Timer()
                 throw std::runtime_error(
                     tr("Not enough timers available").toLocal8Bit().toStdString());
         }
+        Pacer->TickDone();
         ShowScreen();
     });
 }

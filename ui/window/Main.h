@@ -18,6 +18,7 @@
 
 class QMenu;
 class QPushButton;
+class TArrivalPacer;
 class TBuildUpRecorder;
 class TDetectionScreen;
 class TFitLabel;
@@ -101,6 +102,8 @@ private:
     void EndBuildUpSeries();
     void MoveFocusAlongControls(QWidget* From, bool Forward);
     void PaintDot(const TArrival& Hit);
+    // Random timing between ticks: the electrons due by UntilMs past the clock.
+    void PaintArrivalsDue(double UntilMs);
     TPicture Picture() const;
     void ShowScreen();
     // Decides on the size the window system shows, or on the size the program itself set.
@@ -125,6 +128,8 @@ private:
     QPushButton* Stop_BTN = nullptr;
     QPushButton* Clear_BTN = nullptr;
     QTimer* Timer1 = nullptr;
+    // Paints random timing's electrons at their moments between Timer1's ticks.
+    TArrivalPacer* Pacer = nullptr;
     // The time label shows the clock from the first readout a handler gave it on.
     bool ClockShown = false;
     bool FrameChecked = false;
