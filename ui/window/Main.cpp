@@ -66,6 +66,7 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     setObjectName(QStringLiteral("Form1"));
     Frame = MakeWindowFrame(kClientSize);
     SizeSettle = new QTimer(this);
+    SizeSettle->setObjectName(QStringLiteral("SizeSettle")); // the tests wait until it is idle
     SizeSettle->setSingleShot(true);
     SizeSettle->setInterval(kSizeSettleMs);
     connect(SizeSettle, &QTimer::timeout, this, [this] { SizeSettled(); });
