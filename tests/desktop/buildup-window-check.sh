@@ -42,12 +42,8 @@ fi
 
 # Save… by its underlined letter, then accept the dialog's offer.
 press "$series" alt+s
-save=$(find_window "$program_pid" '^Save build-up series$' 20) || abort "Save… opened no dialog within 20 s"
-await_still_window "$save" || abort "the save dialog did not settle within 30 s"
-activate "$save"
-xdotool key Return
 saved="$HOME/Pictures/velmora-build-up-10-to-70000.png"
-wait_until 20 test -s "$saved" || abort "no $saved 20 s after accepting the dialog; Pictures has: $(ls "$HOME/Pictures")"
+accept_save_dialog '^Save build-up series$' "$saved"
 
 # Five pictures of 777 x 409 with their 28-pixel caption strips, 16 pixels apart and from the
 # edges, at the scale of the X server's 96 dpi.

@@ -192,6 +192,22 @@ left_of() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print $4}'; }
 top_of() { xwininfo -id "$1" | awk '/Absolute upper-left Y:/ {print $4}'; }
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 height_of() { xwininfo -id "$1" | awk '/Height:/ {print $2}'; }
+# accept_save_dialog TITLE FILE: the program's dialog whose title matches TITLE, once it has
+# settled, accepted as it offers by Return; then up to 20 s for FILE to be written. A shot of
+# the screen with the dialog stays in $work/dialog.png. Through XTEST, press and release alike:
+# aimed at the dialog, the release would be sent to a window that has gone by then, and the
+# server would repeat the Return for ever. The key goes to the focused window, so the manager
+# must have made the dialog the active one first.
+accept_save_dialog() {
+  local dialog
+  dialog=$(find_window "$program_pid" "$1" 20) || abort "no dialog titled $1 opened within 20 s"
+  await_still_window "$dialog" || abort "the save dialog did not settle within 30 s"
+  import -window root "$work/dialog.png"
+  activate "$dialog"
+  xdotool key Return
+  wait_until 20 test -s "$2" ||
+    abort "no $2 20 s after accepting the dialog; its folder has: $(ls "$(dirname "$2")")"
+}
 # window_geometry WINDOW: "WIDTH HEIGHT LEFT TOP" of its client area on the root.
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}

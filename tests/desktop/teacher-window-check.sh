@@ -76,16 +76,8 @@ wait_until 20 screen_has_dots || abort "no dot on the screen 20 s after a click 
 # Save picture… from the menu by its underlined letter, then accept the dialog's offer.
 open_menu
 xdotool key s
-dialog=$(find_window "$program_pid" '^Save picture$' 20) || abort "Save picture… opened no dialog within 20 s"
-await_still_window "$dialog" || abort "the save dialog did not settle within 30 s"
-import -window root "$work/dialog.png"
-# Through XTEST, press and release alike: aimed at the dialog, the release would be sent to a
-# window that has gone by then, and the server would repeat the Return for ever. The key goes
-# to the focused window, so the manager must have made the dialog the active one first.
-activate "$dialog"
-xdotool key Return
 saved="$HOME/Pictures/velmora-100-electrons.png"
-wait_until 20 test -s "$saved" || abort "no $saved 20 s after accepting the dialog; Pictures has: $(ls "$HOME/Pictures")"
+accept_save_dialog '^Save picture$' "$saved"
 cp "$saved" "$work/saved.png"
 
 # The dialog has gone and the screen is repainted; the pointer stays off it. A loaded machine
