@@ -1,9 +1,12 @@
 # make run: install what is missing, build, start the program.
 # make test: install what is missing, build, run every test.
 # make test-stress: the tests again and again under load (scripts/stress-test.sh).
+# make package: the .deb in build/; make package-check: that .deb installed into a clean
+#   Debian 12 root and its window checked there (scripts/check-package.sh; needs root or sudo).
 # make windows: cross-build for 64-bit Windows, portable zip and installer in build-windows/.
 # make windows-test: the model and window tests under Wine, then the installer under Wine.
 # make web: cross-build for WebAssembly, the web page's folder and its zip in build-web/.
+#   JOBS=N limits the one-time Qt build too (to at most 10 jobs).
 # make web-serve: that page on http://127.0.0.1:8080/ with Python's web server.
 # make web-test: the model tests as wasm under node, then the page in headless Chromium.
 BUILD_DIR ?= build
@@ -14,7 +17,7 @@ CTEST_FLAGS ?=
 
 VERSION := $(shell grep -m1 -o 'velmora VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 
-.PHONY: all run test test-stress bench package deps build clean windows windows-test web web-serve \
+.PHONY: all run test test-stress bench package package-check deps build clean windows windows-test web web-serve \
 	web-test
 
 all: build
@@ -45,6 +48,9 @@ bench: build
 
 package: build
 	cd $(BUILD_DIR) && cpack
+
+package-check: package
+	scripts/check-package.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

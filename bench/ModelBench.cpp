@@ -7,6 +7,7 @@
 #include "ArrivalSampler.h"
 #include "Experiment.h"
 #include "ExperimentSetup.h"
+#include "ScreenGeometry.h"
 #include "UniformSource.h"
 
 #include <benchmark/benchmark.h>
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int kWidth = 777;
-constexpr int kHeight = 409;
+constexpr int kWidth = TScreenGeometry::kLayoutWidth;
+constexpr int kHeight = TScreenGeometry::kLayoutHeight;
 constexpr int kFringes = 4;
 constexpr int kElectrons = 10000;
 constexpr int kDrawsPerElectron = 6;

@@ -3,6 +3,7 @@
 // with the projector view open and closed. Runs on the offscreen platform unless QT_QPA_PLATFORM
 // says otherwise, on a screen of 1600 x 900, where the projector view shows each pixel as 2 x 2.
 #include "Experiment.h"
+#include "ScreenGeometry.h"
 #include "base/DesignFont.h"
 #include "tools/ProfileWindow.h"
 #include "tools/ProjectorView.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int kWidth = 777;
-constexpr int kHeight = 409;
+constexpr int kWidth = TScreenGeometry::kLayoutWidth;
+constexpr int kHeight = TScreenGeometry::kLayoutHeight;
 constexpr int kFluxUpClicksTo10000 = 19;
 
 void ModelStepAtFlux10000(benchmark::State& State)

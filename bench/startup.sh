@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Launch to first painted window, median of repeated launches under Xvfb with openbox, for the
-# program and for a bare Qt window of the same size. Usage: startup.sh BUILD_DIR [RUNS]
+# program, for a bare Qt window of the same size, and for a bare one with the same texts (plain
+# Qt labels and buttons, the same font). The three take turns, so that a change in the
+# machine's load meanwhile falls on all of them. Usage: startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 probe=${1:-build}/bench/startup_probe
 runs=${2:-25}
@@ -12,18 +14,27 @@ export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
 openbox >/dev/null 2>&1 &
 sleep 0.5
 
-median_ms() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$probe" "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'
+# launch_us NAME [ARGUMENT]: one launch, its microseconds appended to $work/NAME.
+launch_us() {
+  local name=$1 start end
+  shift
+  start=$(date +%s%N)
+  "$probe" "$@" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000)) >>"$work/$name"
 }
+median_ms() {
+  sort -n "$work/$1" | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
 
-program=$(median_ms)
+for _ in $(seq "$runs"); do
+  launch_us program
+  launch_us bare bare
+  launch_us texts bare-text
+done
+program=$(median_ms program)
 bare=$(median_ms bare)
-echo "launch to first paint, median of $runs: velmora $program ms, bare Qt window $bare ms, ratio $(awk -v a="$program" -v b="$bare" 'BEGIN {printf "%.2f", a/b}')"
+texts=$(median_ms texts)
+echo "launch to first paint, median of $runs: velmora $program ms, bare Qt window $bare ms, ratio $(ratio "$program" "$bare")"
+echo "  bare Qt window with the same texts $texts ms, ratio $(ratio "$program" "$texts")"

@@ -7,20 +7,12 @@
 #   scripts/build-windows-qt.sh            build if missing; print the Qt folder
 #   scripts/build-windows-qt.sh --print    print the Qt folder only
 #
-# VELMORA_QT_CACHE   where the built Qt folders live (default /var/cache/velmora)
-# VELMORA_QT_JOBS    parallel compile jobs (default: the cores, at most 10)
+# VELMORA_QT_CACHE, VELMORA_QT_JOBS and JOBS as in scripts/qt-cache-lib.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
-
-cache=${VELMORA_QT_CACHE:-/var/cache/velmora}
-cores=$(nproc)
-jobs=${VELMORA_QT_JOBS:-$((cores < 10 ? cores : 10))}
-
-# The host tools (moc, rcc, uic) must be the very version that is cross-built.
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-qt_version=${host_version%%+*}
-qt_version=${qt_version%%-*}
+# shellcheck source=qt-cache-lib.sh
+source "$root/scripts/qt-cache-lib.sh"
 
 qtbase_options=(
   -release -shared
@@ -38,53 +30,12 @@ cmake_options=(
 )
 key=$(printf '%s\n' "$host_version" "${qtbase_options[@]}" "${cmake_options[@]}" |
   cat - "$toolchain" | sha256sum | cut -c1-10)
-prefix=$cache/qt6-win64-$qt_version-$key
-
-if [ "${1:-}" = --print ]; then
-  echo "$prefix"
-  exit 0
-fi
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-mkdir -p "$cache"
-exec 9>"$cache/.qt6-win64.lock"
-flock 9
-
-# Sources of a Debian source package, with Debian's patches applied, into the current folder.
-fetch_source() { # package version
-  apt-get -o DPkg::Lock::Timeout=900 source -qq "$1=$2" >>"$log" 2>&1
-}
-source_version() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | head -1; }
-fail_with_log() { tail -40 "$log" >&2; exit 1; }
+prefix=$qt_cache/qt6-win64-$qt_version-$key
 
 build_qtbase() {
-  fetch_source qt6-base "$host_version" || fail_with_log
-  local src start=$SECONDS
-  src=$(find "$PWD" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-  mkdir -p build-qtbase
-  (cd build-qtbase && "$src/configure" -prefix "$prefix" "${qtbase_options[@]}" -- \
-    "${cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain") >>"$log" 2>&1 || fail_with_log
-  echo "qtbase configured in $((SECONDS - start)) s" >&2
-  cmake --build build-qtbase --parallel "$jobs" >>"$log" 2>&1 || fail_with_log
-  cmake --install build-qtbase >>"$log" 2>&1 || fail_with_log
-  echo "qtbase built in $((SECONDS - start)) s" >&2
+  fetch_qtbase_source
+  qt_cache_build_qtbase "$prefix" "${qtbase_options[@]}" -- \
+    "${cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 }
 
-work=$cache/work-$qt_version-$key
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work"
-log=$work/build.log
-echo "Building Qt $qt_version for Windows into $prefix ($jobs jobs; log in $log)" >&2
-if [ ! -e "$prefix/.complete" ]; then
-  rm -rf "$prefix"
-  build_qtbase
-  cp "$log" "$prefix/velmora-build.log"
-  touch "$prefix/.complete"
-fi
-cd "$cache"
-rm -rf "$work"
-echo "$prefix"
+qt_cache_provide "$prefix" qt6-win64 "work-$qt_version-$key" Windows build_qtbase "${1:-}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, skipping those
-# already present. Runs apt-get as root, or through sudo otherwise.
+# already present (scripts/apt-lib.sh).
 set -euo pipefail
 
 packages=(
@@ -17,13 +17,6 @@ packages=(
   python3 mmdebstrap
 )
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# shellcheck source=apt-lib.sh
+source "$(dirname "$0")/apt-lib.sh"
+install_packages "${packages[@]}"

@@ -2,8 +2,7 @@
 # Installs what the web build and its checks need, skipping what is already present:
 # Debian's emscripten and host Qt tools, Chromium for the page check, and, from npm,
 # puppeteer-core into tests/web (from its package-lock.json). Enables Debian's source archive
-# so that Qt's sources can be fetched with apt-get source. Runs apt-get as root, or through
-# sudo otherwise.
+# so that Qt's sources can be fetched with apt-get source (scripts/apt-lib.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -20,23 +19,9 @@ packages=(
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
-
-need_update=0
-[ -n "$("$root/scripts/enable-debian-sources.sh")" ] && need_update=1
-
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ] || [ "$need_update" -eq 1 ]; then
-  "${apt_get[@]}" update -qq
-fi
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=apt-lib.sh
+source "$root/scripts/apt-lib.sh"
+install_packages --with-sources "${packages[@]}"
 
 # puppeteer-core only: it drives the Chromium above and downloads no browser of its own.
 web=$root/tests/web

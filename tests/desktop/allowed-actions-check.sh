@@ -12,7 +12,6 @@ require_tools Xvfb xdotool xprop
 
 start_xvfb
 
-status=0
 check() {
   local actions=$1 expected=$2 window hints seen
   start_program "$program"
@@ -33,16 +32,15 @@ check() {
   windows_gone() { [ -z "$(windows_of "$pid" .)" ]; }
   wait_until 10 windows_gone || echo "  the windows of $pid were still there 10 s after it ended"
   # Without the list on the window, "kept" would prove nothing.
-  [[ $seen == *"${actions%% *}"* ]] || { echo "FAIL: the list was not set ($seen)"; status=1; }
+  [[ $seen == *"${actions%% *}"* ]] || fail "the list was not set ($seen)"
   case $hints in
     *"not found"*) got=removed ;;
     *) got=kept ;;
   esac
   echo "allowed $actions: hints $got ($hints)"
   [ "$got" = "$expected" ] || {
-    echo "FAIL: expected the hints $expected (window $window of $pid on $DISPLAY: $seen)"
+    fail "expected the hints $expected (window $window of $pid on $DISPLAY: $seen)"
     cat "$work/program.log"
-    status=1
   }
 }
 check "_NET_WM_ACTION_MOVE _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE" removed

@@ -8,28 +8,19 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
-for tool in Xvfb xdotool xwininfo xprop import convert compare identify "$window_manager"; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
 source "$(dirname "$0")/check-lib.sh"
+require_tools Xvfb xdotool xwininfo xprop import convert compare identify "$window_manager"
 # A home of its own: the save dialog opens in its Pictures folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME"
 
 # Wide enough for the series window at its full start size.
-start_desktop "$window_manager" 1600x900x24
-start_program "$program"
-main=$(find_window "$program_pid" '^Velmora$' 30) || abort "no window titled Velmora appeared in 30 s"
-wait_until 30 window_framed "$main" || abort "$window_manager did not frame the window in 30 s"
-await_still_window "$main" || abort "the window's picture did not settle in 30 s"
+desktop_screen=1600x900x24
+start_program_window "$window_manager" "$program"
+main=$window
 
-# Real key and button events (XTEST) on the active window, as a person gives them.
-click() { activate "$main"; xdotool mousemove --window "$main" "$1" "$2" click 1; }
-
-for _ in $(seq 19); do click 330 468; done # the spin button's upper half, up to 10000
-activate "$main"
-xdotool key --clearmodifiers ctrl+b
+for _ in $(seq 19); do click "$main" 330 468; done # the spin button's upper half, up to 10000
+press "$main" ctrl+b
 dialog=$(find_window "$program_pid" '^Build-up series$' 20) || abort "Ctrl+B opened no dialog within 20 s"
 await_still_window "$dialog" || abort "the build-up dialog did not settle within 30 s"
 activate "$dialog"
@@ -42,7 +33,6 @@ wait_until 30 window_framed "$series" || abort "$window_manager did not frame th
 await_still_window "$series" || abort "the series window did not settle within 30 s"
 echo "series window: $(xdotool getwindowname "$series")"
 
-status=0
 if [ -n "${SCREENSHOT_TO:-}" ]; then
   xdotool mousemove 0 899
   await_still_window "$series" || true
@@ -51,26 +41,21 @@ if [ -n "${SCREENSHOT_TO:-}" ]; then
 fi
 
 # Save… by its underlined letter, then accept the dialog's offer.
-activate "$series"
-xdotool key --clearmodifiers alt+s
-save=$(find_window "$program_pid" '^Save build-up series$' 20) || abort "Save… opened no dialog within 20 s"
-await_still_window "$save" || abort "the save dialog did not settle within 30 s"
-activate "$save"
-xdotool key Return
+press "$series" alt+s
 saved="$HOME/Pictures/velmora-build-up-10-to-70000.png"
-wait_until 20 test -s "$saved" || abort "no $saved 20 s after accepting the dialog; Pictures has: $(ls "$HOME/Pictures")"
+accept_save_dialog '^Save build-up series$' "$saved"
 
 # Five pictures of 777 x 409 with their 28-pixel caption strips, 16 pixels apart and from the
 # edges, at the scale of the X server's 96 dpi.
 size=$(identify -format '%wx%h' "$saved")
-[ "$size" = 3981x469 ] || { echo "FAIL: the saved strip is $size, not 3981x469"; status=1; }
+[ "$size" = 3981x469 ] || fail "the saved strip is $size, not 3981x469"
 description=$(identify -format '%[Description]' "$saved")
 for count in 10 100 3000 20000; do
   LC_ALL=C grep -q "^$count electrons .*Electron flux = 10000 el\./s/cm^2" <<<"$description" ||
-    { echo "FAIL: the strip's description has no line for $count electrons at flux 10000: $description"; status=1; }
+    fail "the strip's description has no line for $count electrons at flux 10000: $description"
 done
 LC_ALL=C grep -q "^70000 electrons .*Time = 7 s .*Electron flux = 10000 el\./s/cm^2" <<<"$description" ||
-  { echo "FAIL: the strip's description has no line for 70000 electrons at 7 s: $description"; status=1; }
-kill -0 "$program_pid" || { echo "FAIL: the program ended"; status=1; }
+  fail "the strip's description has no line for 70000 electrons at 7 s: $description"
+kill -0 "$program_pid" || fail "the program ended"
 [ "$status" = 0 ] && echo "ok"
 exit $status

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window checks: a private display, a window manager, the program, finding
-# its windows by what the X server says, waiting on conditions with a bound, and screenshots.
+# its windows by what the X server says, real keys and clicks, waiting on conditions with a
+# bound, screenshots, and the verdict (fail goes on, abort stops). The checks define none of
+# these themselves.
 # Source it after `set -euo pipefail`. It sets $work (a temporary folder removed at exit) and
 # $pids (processes ended at exit, the last started first; add your own). A check with more to
 # undo defines cleanup_more, which runs first. Nothing here waits a fixed time for something to
@@ -28,6 +30,12 @@ require_tools() {
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
   done
 }
+
+# fail WHAT: a check that failed; the FAIL line says what, and the others go on. The script
+# ends with `exit $status`. $fail_context, where a script sets it, goes into the line
+# ("FAIL (kwin_x11): ...").
+status=0
+fail() { echo "FAIL${fail_context:+ ($fail_context)}: $*"; status=1; }
 
 # abort WHAT: the check cannot go on. Prints the FAIL line and the program's output, exits 1.
 abort() {
@@ -169,6 +177,36 @@ active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 activate() {
   xdotool windowactivate "$1" >/dev/null 2>&1 || true
   wait_until 10 active_is "$1" || abort "window $1 was not the active window within 10 s"
+}
+# press WINDOW KEYS: real keys to WINDOW, made the active one first.
+press() { activate "$1"; xdotool key --clearmodifiers "$2"; }
+# click WINDOW X Y: a real left click at X, Y in WINDOW's client area, made the active one first.
+click() { activate "$1"; xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# title_of WINDOW; wait_title WINDOW GLOB [SECONDS]: up to SECONDS (20) for the title to match.
+title_of() { xdotool getwindowname "$1" 2>/dev/null; }
+# shellcheck disable=SC2053 # GLOB is a pattern
+title_matches() { [[ "$(title_of "$1")" == $2 ]]; }
+wait_title() { wait_until "${3:-20}" title_matches "$1" "$2"; }
+# left_of, top_of, width_of, height_of WINDOW: its client area on the root.
+left_of() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print $4}'; }
+top_of() { xwininfo -id "$1" | awk '/Absolute upper-left Y:/ {print $4}'; }
+width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+height_of() { xwininfo -id "$1" | awk '/Height:/ {print $2}'; }
+# accept_save_dialog TITLE FILE: the program's dialog whose title matches TITLE, once it has
+# settled, accepted as it offers by Return; then up to 20 s for FILE to be written. A shot of
+# the screen with the dialog stays in $work/dialog.png. Through XTEST, press and release alike:
+# aimed at the dialog, the release would be sent to a window that has gone by then, and the
+# server would repeat the Return for ever. The key goes to the focused window, so the manager
+# must have made the dialog the active one first.
+accept_save_dialog() {
+  local dialog
+  dialog=$(find_window "$program_pid" "$1" 20) || abort "no dialog titled $1 opened within 20 s"
+  await_still_window "$dialog" || abort "the save dialog did not settle within 30 s"
+  import -window root "$work/dialog.png"
+  activate "$dialog"
+  xdotool key Return
+  wait_until 20 test -s "$2" ||
+    abort "no $2 20 s after accepting the dialog; its folder has: $(ls "$(dirname "$2")")"
 }
 # window_geometry WINDOW: "WIDTH HEIGHT LEFT TOP" of its client area on the root.
 window_geometry() {

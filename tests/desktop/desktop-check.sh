@@ -34,8 +34,7 @@ cleanup_more() {
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 
-status=0
-fail() { echo "FAIL ($desktop): $*"; status=1; }
+fail_context=$desktop
 note() { echo "  $*"; }
 
 # --- looking at the window -------------------------------------------------------------------

@@ -16,16 +16,15 @@ start_xvfb
 
 start_program_window "$window_manager" "$program"
 
-status=0
 # WM_CLASS(STRING) = "instance", "class"
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
 instance=$(sed 's/^"\([^"]*\)", "\([^"]*\)"$/\1/' <<<"$wm_class")
 class=$(sed 's/^"\([^"]*\)", "\([^"]*\)"$/\2/' <<<"$wm_class")
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 echo "WM_CLASS: $wm_class; StartupWMClass: ${entry_class:-(none)}"
-[ -n "$entry_class" ] || { echo "FAIL: the desktop entry names no StartupWMClass"; status=1; }
+[ -n "$entry_class" ] || fail "the desktop entry names no StartupWMClass"
 [ "$class" = "$entry_class" ] || [ "$instance" = "$entry_class" ] \
-  || { echo "FAIL: WM_CLASS does not match the desktop entry's StartupWMClass"; status=1; }
+  || fail "WM_CLASS does not match the desktop entry's StartupWMClass"
 
 # Every icon of the property: width, height, then width x height ARGB pixels. The window
 # manager may put a default icon on a window that has none, so the check looks for the
@@ -49,10 +48,9 @@ awk '
 IFS='|' read -r sizes total black white <"$work/icon-summary"
 echo "_NET_WM_ICON sizes:${sizes:- none}; 128x128: $black of $total pixels black, $white white"
 for size in 16x16 32x32 48x48 128x128; do
-  [[ " $sizes " == *" $size "* ]] || { echo "FAIL: the window's icon has no $size image"; status=1; }
+  [[ " $sizes " == *" $size "* ]] || fail "the window's icon has no $size image"
 done
 if [ "$total" -ne 16384 ] || [ "$black" -lt 5461 ] || [ "$white" -lt 1 ]; then
-  echo "FAIL: the window's 128x128 icon is not the program's (black screen, white dots)"
-  status=1
+  fail "the window's 128x128 icon is not the program's (black screen, white dots)"
 fi
 exit $status

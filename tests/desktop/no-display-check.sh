@@ -14,8 +14,7 @@ for number in $(seq 900 999); do
   if (set -C; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then silent_display=$number; break; fi
 done
 cleanup_more() { [ -z "$silent_display" ] || rm -f "/tmp/.X$silent_display-lock"; }
-[ -n "$silent_display" ] || { echo "FAIL: no free display number from :900 to :999"; exit 1; }
-status=0
+[ -n "$silent_display" ] || abort "no free display number from :900 to :999"
 no_display='^velmora: needs a graphical display \(X11 or Wayland\), and none could be opened$'
 unusable='^velmora: could not start on the graphical display$'
 
@@ -35,7 +34,7 @@ check() {
   line1=$(sed -n 1p <<<"$err")
   line2=$(sed -n 2p <<<"$err")
   if [ "$rc" -ne 1 ] || [ "$lines" -ne 2 ] || ! [[ $line1 =~ $first ]] || ! [[ $line2 =~ $second ]]; then
-    echo "FAIL ($what): status $rc, stderr:"; printf '%s\n' "$err"; status=1
+    fail_context=$what fail "status $rc, stderr:"; printf '%s\n' "$err"
   else
     echo "ok ($what): $line2"
   fi
@@ -85,7 +84,7 @@ if command -v Xvfb >/dev/null; then
   rc=$?
   kill "$xvfb_pid" 2>/dev/null
   if [ "$rc" -ne 124 ] || [ -n "$err" ]; then
-    echo "FAIL (Wayland session, X11 works): status $rc, stderr:"; printf '%s\n' "$err"; status=1
+    fail_context="Wayland session, X11 works" fail "status $rc, stderr:"; printf '%s\n' "$err"
   else
     echo "ok (Wayland session, X11 works): started, nothing on the standard error"
   fi

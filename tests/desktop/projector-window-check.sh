@@ -29,9 +29,6 @@ read -r _ _ left top < <(window_geometry "$window")
 # The detection screen's place in the client area, as the window lays it out.
 screen_crop="777x409+$((left + 8))+$((top + 40))"
 
-# Real key and button events (XTEST) on the active window, as a person gives them.
-activate_main() { activate "$window"; }
-
 # Step, at flux 100: the screen holds its dots once two shots in a row agree and show white.
 screen_still_with_dots() {
   if [ -f "$work/screen.png" ]; then cp "$work/screen.png" "$work/screen-previous.png"; fi
@@ -39,13 +36,11 @@ screen_still_with_dots() {
   [ "$(white_pixels "$work/screen.png")" -gt 0 ] || return 1
   [ -f "$work/screen-previous.png" ] && same_image "$work/screen-previous.png" "$work/screen.png"
 }
-activate_main
-xdotool mousemove --window "$window" 509 480 click 1
+click "$window" 509 480
 wait_until 20 screen_still_with_dots || abort "the screen showed no settled dots 20 s after a click on Step"
 screen_white=$(white_pixels "$work/screen.png")
 
-activate_main
-xdotool key --clearmodifiers F11
+press "$window" F11
 projector=$(find_window "$program_pid" 'projector view' 20) || abort "F11 opened no projector view within 20 s"
 # Full screen as the window manager says, and covering the screen as the X server says.
 full_screen() { xprop -id "$projector" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }

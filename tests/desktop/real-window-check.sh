@@ -19,10 +19,9 @@ inside=$(pixel "$work/shot.png" 400 240)
 edge=$(pixel "$work/shot.png" 8 240)
 
 echo "client area ${width}x${height}; screen inside: $inside; screen edge: $edge"
-status=0
-[ "$width" = 792 ] && [ "$height" = 508 ] || { echo "FAIL: client area is not 792x508"; status=1; }
-is_black "$inside" || { echo "FAIL: the detection screen is not black"; status=1; }
-is_black "$edge" && { echo "FAIL: the screen's left edge was blackened"; status=1; }
+[ "$width" = 792 ] && [ "$height" = 508 ] || fail "client area is not 792x508"
+is_black "$inside" || fail "the detection screen is not black"
+is_black "$edge" && fail "the screen's left edge was blackened"
 
 # Step sits at 472, 464 (75 x 32) in the client area; the screen at 8, 40 (777 x 409).
 screen_white() {
@@ -33,12 +32,12 @@ screen_white() {
 stepped() { white=$(screen_white) && [ "$white" -gt 0 ]; }
 xdotool mousemove --window "$window" 509 480 click 1
 white=0
-wait_until 20 stepped || { echo "FAIL: no dot on the screen 20 s after a click on Step"; status=1; }
+wait_until 20 stepped || fail "no dot on the screen 20 s after a click on Step"
 # The dots of one Step are painted at once; once the first shows, the picture holds still.
-await_still_window "$window" || { echo "FAIL: the screen did not settle after a Step"; status=1; }
+await_still_window "$window" || fail "the screen did not settle after a Step"
 white=$(screen_white)
 echo "white pixels on the screen after a Step: $white"
 # 100 dots of at most 12 pixels each; overlaps and edges only take pixels away.
-[ "$white" -gt 600 ] && [ "$white" -le 1200 ] || { echo "FAIL: a Step did not paint 100 dots"; status=1; }
+[ "$white" -gt 600 ] && [ "$white" -le 1200 ] || fail "a Step did not paint 100 dots"
 if [ -n "${SCREENSHOT_TO:-}" ]; then cp "$work/shot.png" "$SCREENSHOT_TO"; fi
 exit $status

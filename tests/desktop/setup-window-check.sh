@@ -19,16 +19,7 @@ desktop_screen=1600x900x24
 start_program_window "$window_manager" "$program"
 main=$window
 
-title_of() { xdotool getwindowname "$1" 2>/dev/null; }
-title_matches() { [[ "$(title_of "$1")" == $2 ]]; } # WINDOW GLOB
-wait_title() { wait_until 20 title_matches "$@"; } # WINDOW GLOB: up to 20 s
-press_in() { activate "$1"; xdotool key --clearmodifiers "$2"; } # WINDOW KEYS
-click() { activate "$main"; xdotool mousemove --window "$main" "$1" "$2" click 1; }
-step() { click 509 480; }
-left_of() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print $4}'; }
-top_of() { xwininfo -id "$1" | awk '/Absolute upper-left Y:/ {print $4}'; }
-width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
-height_of() { xwininfo -id "$1" | awk '/Height:/ {print $2}'; }
+step() { click "$main" 509 480; }
 # Whether two windows' client areas overlap.
 overlap() {
   local a_left a_top b_left b_top
@@ -36,38 +27,35 @@ overlap() {
   [ "$a_left" -lt $((b_left + $(width_of "$2"))) ] && [ "$b_left" -lt $((a_left + $(width_of "$1"))) ] &&
     [ "$a_top" -lt $((b_top + $(height_of "$2"))) ] && [ "$b_top" -lt $((a_top + $(height_of "$1"))) ]
 }
-fail() { echo "FAIL: $*"; status=1; }
-
-status=0
-for _ in $(seq 19); do click 330 468; done # the spin button's upper half, up to 10000
-press_in "$main" ctrl+i
+for _ in $(seq 19); do click "$main" 330 468; done # the spin button's upper half, up to 10000
+press "$main" ctrl+i
 profile=$(find_window "$program_pid" 'intensity profile' 20) || abort "Ctrl+I opened no profile window within 20 s"
 wait_until 30 window_framed "$profile" || abort "$window_manager did not frame the profile window in 30 s"
 step
 step
 wait_title "$profile" "* — 20000 electrons" || fail "after two Steps at flux 10000 the profile title is '$(title_of "$profile")'"
-press_in "$profile" ctrl+r
-click 749 480 # Clear
+press "$profile" ctrl+r
+click "$main" 749 480 # Clear
 wait_title "$profile" "* — 0 electrons" || fail "after Clear the profile title is '$(title_of "$profile")'"
 
-press_in "$main" ctrl+e
+press "$main" ctrl+e
 panel=$(find_window "$program_pid" 'experiment setup' 20) || abort "Ctrl+E opened no setup panel within 20 s"
 wait_until 30 window_framed "$panel" || abort "$window_manager did not frame the setup panel in 30 s"
 echo "setup panel: $(title_of "$panel")"
 if overlap "$panel" "$main"; then fail "the setup panel covers the main window"; fi
-press_in "$panel" Down
+press "$panel" Down
 wait_title "$profile" "* — 0 electrons — right beam blocked" || fail "Down in the panel left the profile title at '$(title_of "$profile")'"
 step
 step
 wait_title "$profile" "* electrons — right beam blocked" || fail "after two Steps with the left beam only the title is '$(title_of "$profile")'"
-press_in "$panel" Down
+press "$panel" Down
 step
 step
 wait_title "$profile" "* — right beam blocked: * + left beam blocked: *" || fail "after the right beam only the title is '$(title_of "$profile")'"
 echo "profile window: $(title_of "$profile")"
 
 if [ -n "${SCREENSHOT_TO:-}" ]; then
-  press_in "$panel" Escape
+  press "$panel" Escape
   wait_until 10 sh -c "! xwininfo -id $panel 2>/dev/null | grep -q IsViewable" || fail "Esc did not close the setup panel"
   activate "$profile"
   xdotool mousemove 0 899

@@ -17,7 +17,6 @@ cleanup_more() {
     cp "$work"/*.png "$SCREENSHOTS_TO"/ 2>/dev/null || true
   fi
 }
-fail() { abort "$@"; }
 # A home of its own: the save dialog opens in its Pictures folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME"
@@ -52,7 +51,7 @@ under_menu_drawn() {
 }
 open_menu() {
   xdotool mousemove "$click_x" "$click_y" click 3
-  wait_until 10 menu_open || fail "a right click on the screen opened no menu within 10 s"
+  wait_until 10 menu_open || abort "a right click on the screen opened no menu within 10 s"
 }
 
 # Right click on the black screen: the menu opens there and covers black with its own colour.
@@ -61,10 +60,10 @@ open_menu
 menu_at=$(menu_place "$menu")
 wait_until 10 under_menu_drawn || true
 echo "menu window $menu at $menu_at; pixel under the menu: $under_menu"
-[ "$menu_at" = "$click_x,$click_y" ] || fail "the menu opened at $menu_at, not at the click"
-is_black "$under_menu" && fail "the menu is not drawn on the screen within 10 s"
+[ "$menu_at" = "$click_x,$click_y" ] || abort "the menu opened at $menu_at, not at the click"
+is_black "$under_menu" && abort "the menu is not drawn on the screen within 10 s"
 xdotool key Escape
-wait_until 10 menu_closed || fail "Escape left the menu open for 10 s"
+wait_until 10 menu_closed || abort "Escape left the menu open for 10 s"
 
 # Step: one second at the start flux of 100 electrons/s, painted once the screen shows dots.
 screen_has_dots() {
@@ -72,23 +71,13 @@ screen_has_dots() {
     [ "$(white_pixels "$work/stepped.png")" -gt 0 ]
 }
 xdotool mousemove --window "$window" 509 480 click 1
-wait_until 20 screen_has_dots || fail "no dot on the screen 20 s after a click on Step"
+wait_until 20 screen_has_dots || abort "no dot on the screen 20 s after a click on Step"
 
 # Save picture… from the menu by its underlined letter, then accept the dialog's offer.
 open_menu
 xdotool key s
-dialog=$(find_window "$program_pid" '^Save picture$' 20) || fail "Save picture… opened no dialog within 20 s"
-await_still_window "$dialog" || fail "the save dialog did not settle within 30 s"
-import -window root "$work/dialog.png"
-# Through XTEST, press and release alike: aimed at the dialog, the release would be sent to a
-# window that has gone by then, and the server would repeat the Return for ever. The key goes
-# to the focused window, so the manager must have made the dialog the active one first.
-dialog_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ]; }
-xdotool windowactivate "$dialog" >/dev/null 2>&1 || true
-wait_until 10 dialog_focused || fail "the save dialog was not the active window within 10 s"
-xdotool key Return
 saved="$HOME/Pictures/velmora-100-electrons.png"
-wait_until 20 test -s "$saved" || fail "no $saved 20 s after accepting the dialog; Pictures has: $(ls "$HOME/Pictures")"
+accept_save_dialog '^Save picture$' "$saved"
 cp "$saved" "$work/saved.png"
 
 # The dialog has gone and the screen is repainted; the pointer stays off it. A loaded machine
@@ -106,8 +95,8 @@ wait_until 20 screen_matches_saved || true
 saved_size=$(identify -format '%wx%h' "$work/saved.png")
 white=$(white_pixels "$work/saved.png")
 echo "saved $saved_size with $white white pixels; pixels differing from the screenshot: $differing"
-[ "$saved_size" = "$screen_size" ] || fail "the saved picture is $saved_size, not $screen_size"
-[ "$white" -gt 0 ] || fail "the saved picture shows no electrons"
-[ "$differing" = 0 ] || fail "the saved picture differs from the screen 20 s after saving"
-kill -0 "$program_pid" || fail "the program ended"
+[ "$saved_size" = "$screen_size" ] || abort "the saved picture is $saved_size, not $screen_size"
+[ "$white" -gt 0 ] || abort "the saved picture shows no electrons"
+[ "$differing" = 0 ] || abort "the saved picture differs from the screen 20 s after saving"
+kill -0 "$program_pid" || abort "the program ended"
 echo "ok"

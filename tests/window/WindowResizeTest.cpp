@@ -6,11 +6,15 @@
 #include "GuiTestSupport.h"
 #include "platform/SizeKeeper.h"
 
+#include <QTimer>
 #include <QWindow>
 
 namespace {
 
 constexpr QSize kDesigned { 792, 508 };
+// How long the window may take to settle or a size to arrive: far more than it needs even on a
+// starved machine; a wait that reaches it fails the test.
+constexpr int kWaitBoundMs = 10000;
 
 // A window shown, with the dots of one Step on its screen.
 struct TSteppedForm : TQuietForm {
@@ -24,6 +28,22 @@ struct TSteppedForm : TQuietForm {
     }
 
     QWindow* Native() const { return Form.windowHandle(); }
+    // The window system has delivered what it was asked for and the window has nothing left to
+    // decide: its settling after a configure is idle. Whatever the window would still do about
+    // a size has been done by then.
+    [[nodiscard]] bool Settled()
+    {
+        const auto* Settle = Form.findChild<QTimer*>("SizeSettle", Qt::FindDirectChildrenOnly);
+        if (!Settle)
+            qFatal("no SizeSettle timer");
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([Settle] { return !Settle->isActive(); }, kWaitBoundMs);
+    }
+    // The window system's resize of the native window to Size has arrived.
+    [[nodiscard]] bool Arrived(QSize Size)
+    {
+        return QTest::qWaitFor([&] { return Native()->size() == Size; }, kWaitBoundMs);
+    }
     // Column 0 and row 0 are never blanked, so a dot on the edge stays there.
     bool ScreenBlank() const
     {
@@ -59,7 +79,7 @@ private slots:
             Stepped.Form.resize(600, 400);
         QTRY_COMPARE(Stepped.Form.size(), kDesigned);
         // Settled and back: nothing more comes.
-        QTest::qWait(400);
+        QVERIFY(Stepped.Settled());
         QCOMPARE(Stepped.Form.size(), kDesigned);
         QCOMPARE(Stepped.Screen(), Stepped.Dots);
         QCOMPARE(Find<QWidget>(Stepped.Form, "PaintBox1")->geometry(), kScreenGeometry);
@@ -69,8 +89,9 @@ private slots:
     {
         TSteppedForm Stepped;
         for (int Step = 1; Step <= 5; ++Step) {
-            Stepped.Native()->resize(kDesigned + QSize(20 * Step, 10 * Step));
-            QTest::qWait(20);
+            const QSize Dragged = kDesigned + QSize(20 * Step, 10 * Step);
+            Stepped.Native()->resize(Dragged);
+            QVERIFY(Stepped.Arrived(Dragged));
             QCOMPARE(Stepped.Screen(), Stepped.Dots);
         }
         QTRY_COMPARE(Stepped.Form.size(), kDesigned);
@@ -93,7 +114,7 @@ private slots:
         QVERIFY(Stepped.ScreenBlank());
         QCOMPARE(Stepped.Text("Label2"), Time);
         QTRY_VERIFY(Stepped.Form.size() != kDesigned);
-        QTest::qWait(400);
+        QVERIFY(Stepped.Settled());
         QVERIFY(Stepped.Form.size() != kDesigned);
 
         Stepped.Click("StepBtn");
@@ -108,9 +129,9 @@ private slots:
     {
         TSteppedForm Stepped;
         Stepped.Form.setWindowState(Qt::WindowMinimized);
-        QTest::qWait(300);
+        QVERIFY(Stepped.Settled());
         Stepped.Form.setWindowState(Qt::WindowNoState);
-        QTest::qWait(300);
+        QVERIFY(Stepped.Settled());
         QCOMPARE(Stepped.Screen(), Stepped.Dots);
         QCOMPARE(Stepped.Form.size(), kDesigned);
     }
@@ -123,11 +144,12 @@ private slots:
         bool Undone = false;
         QObject::connect(Stepped.Native(), &QWindow::widthChanged, &Stepped.Form,
             [&](int Width) { Undone = Undone || Width == kDesigned.width(); });
-        Stepped.Native()->resize(Stepped.Form.screen()->availableGeometry().size());
-        QTest::qWait(30);
+        const QSize Available = Stepped.Form.screen()->availableGeometry().size();
+        Stepped.Native()->resize(Available);
+        QVERIFY(Stepped.Arrived(Available));
         Stepped.Form.setWindowState(Qt::WindowMaximized);
         QVERIFY(Stepped.ScreenBlank());
-        QTest::qWait(500);
+        QVERIFY(Stepped.Settled());
         QVERIFY(!Undone);
         QVERIFY(Stepped.Form.isMaximized());
         QVERIFY(Stepped.Form.size() != kDesigned);
@@ -146,7 +168,8 @@ private slots:
             QTimer::singleShot(0, &Stepped.Form, [&] { Stepped.Native()->resize(Insisted); });
         });
         Stepped.Native()->resize(Insisted);
-        QTest::qWait(1500);
+        QVERIFY(Stepped.Arrived(Insisted));
+        QVERIFY(Stepped.Settled());
         QCOMPARE(Stepped.Form.size(), Insisted);
         QVERIFY2(Requests >= 1 && Requests <= TSizeKeeper::kMaxSnapBacks,
             qPrintable(QString::number(Requests)));

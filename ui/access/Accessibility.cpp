@@ -16,6 +16,11 @@
 
 namespace {
 
+// The texts a person reads, in their own translation context.
+struct Accessibility {
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
+
 // Where the spin button keeps the flux for its accessible value; the button itself has none.
 constexpr const char* kSpinValueProperty = "velmoraFlux";
 // Where a widget keeps its spoken description and its role.
@@ -49,12 +54,10 @@ public:
         case QAccessible::Name:
             //: The upper and lower halves of the flux's arrow button, as a screen reader names
             //: them.
-            return Up ? QCoreApplication::translate("Accessibility", "Flux up")
-                      : QCoreApplication::translate("Accessibility", "Flux down");
+            return Up ? Accessibility::tr("Flux up") : Accessibility::tr("Flux down");
         case QAccessible::Description:
-            return Up
-                ? QCoreApplication::translate("Accessibility", "Raises the electron flux one step")
-                : QCoreApplication::translate("Accessibility", "Lowers the electron flux one step");
+            return Up ? Accessibility::tr("Raises the electron flux one step")
+                      : Accessibility::tr("Lowers the electron flux one step");
         default:
             return {};
         }
@@ -200,13 +203,17 @@ public:
     }
 };
 
+// The main window's type, as the window registered it.
+const QMetaObject* MainWindowType = nullptr;
+
 QAccessibleInterface* CreateAccessible(const QString& ClassName, QObject* Object)
 {
     if (ClassName == QLatin1String("TSpinButton"))
         return new TAccessibleSpinButton(static_cast<TSpinButton*>(Object));
     if (ClassName == QLatin1String("TDetectionScreen"))
         return new TAccessibleScreen(static_cast<QWidget*>(Object));
-    if (ClassName == QLatin1String("TForm1"))
+    if (MainWindowType && Object && Object->isWidgetType()
+        && Object->metaObject()->inherits(MainWindowType))
         return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
     if (Object == qApp)
         return new TAccessibleProgram;
@@ -221,6 +228,12 @@ void InstallAccessibleFactory()
 {
     static const bool Installed = (QAccessible::installFactory(CreateAccessible), true);
     (void)Installed;
+}
+
+void RecogniseMainWindow(const QMetaObject& Type)
+{
+    InstallAccessibleFactory();
+    MainWindowType = &Type;
 }
 
 void KeepSpokenDescription(QWidget* Widget, QAccessible::Role Role)

@@ -10,6 +10,9 @@ class QString;
 class QWidget;
 
 void InstallAccessibleFactory();
+// Windows of Type (or of a type derived from it) are the main window to assistive tools. Call
+// before they first ask about one, as in its constructor.
+void RecogniseMainWindow(const QMetaObject& Type);
 
 // The flux the spin button stands for: its value to assistive tools, announced as a change.
 void ShowSpinValue(QWidget* Spin, int Flux);

@@ -46,7 +46,7 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event)
         PostHandlerError(QString::fromLocal8Bit(Error.what()));
     } catch (...) {
         //: An error box's text for a failure that carries no message of its own.
-        PostHandlerError(QCoreApplication::translate("HandlerErrors", "Unknown error"));
+        PostHandlerError(HandlerErrors::tr("Unknown error"));
     }
     return false;
 }

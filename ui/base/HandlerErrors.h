@@ -7,6 +7,11 @@
 
 #include <exception>
 
+// The texts a person reads, in their own translation context.
+struct HandlerErrors {
+    Q_DECLARE_TR_FUNCTIONS(HandlerErrors)
+};
+
 class QWidget;
 
 // The message as the box shows it: with a full stop added unless it already ends in one.
@@ -23,7 +28,7 @@ template <typename Handler> void RunGuarded(QWidget* Parent, Handler&& Body)
     } catch (const std::exception& Error) {
         ShowHandlerError(Parent, QString::fromLocal8Bit(Error.what()));
     } catch (...) {
-        ShowHandlerError(Parent, QCoreApplication::translate("HandlerErrors", "Unknown error"));
+        ShowHandlerError(Parent, HandlerErrors::tr("Unknown error"));
     }
 }
 

@@ -2,7 +2,7 @@
 // The texts made from the model's numbers, in the language in effect: the readouts' formats the
 // experiment fills in, and the counted texts, whose plural forms the translation chooses. The
 // rounding, the padding and the decimals stay the model's; English is exactly the model's own
-// texts (Readout.h, HitTally.h, SpokenReadout.h).
+// texts (Readout.h, HitTally.h). The spoken texts are made here alone.
 #pragma once
 
 #include "HitTally.h"
@@ -12,6 +12,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+
+// A text the model made (a readout in English, or in the formats it was given), as Qt holds it.
+inline QString FromModel(const std::string& Text)
+{
+    return QString::fromStdString(Text);
+}
 
 // "Time = %1 s" and "Electron flux = %1 el./s/cm^2", translated.
 TReadoutFormats TranslatedReadoutFormats();

@@ -18,6 +18,11 @@
 
 namespace {
 
+// The texts a person reads, in their own translation context.
+struct AboutBox {
+    Q_DECLARE_TR_FUNCTIONS(AboutBox)
+};
+
 constexpr const char* kDialogName = "AboutBox";
 constexpr int kIconPx = 64;
 
@@ -27,7 +32,7 @@ QString AboutText()
 {
     //: The About box's text, in HTML. %1 is the program's name, %2 its version, %3 and %4 Qt's
     //: versions. The licence's name and the link stay as they are.
-    return QCoreApplication::translate("AboutBox",
+    return AboutBox::tr(
         "<h3>%1 %2</h3>"
         "<p>Electron biprism simulation: interference fringes from single electron hits.</p>"
         "<p>Copyright © 2026 The Velmora developers</p>"
@@ -56,8 +61,8 @@ void ShowAbout(QWidget* Window)
         Text->setObjectName(QStringLiteral("AboutText"));
         const auto Retranslate = [Dialog, Text] {
             //: The About box's title; %1 is the program's name.
-            Dialog->setWindowTitle(QCoreApplication::translate("AboutBox", "About %1")
-                                       .arg(QString::fromLatin1(kProgramTitle)));
+            Dialog->setWindowTitle(
+                AboutBox::tr("About %1").arg(QString::fromLatin1(kProgramTitle)));
             Text->setText(AboutText());
             // As tall as the text wrapped at the width it has, in whatever language: adjustSize
             // reckons the height at the width it would like, then narrows a wide text to fit

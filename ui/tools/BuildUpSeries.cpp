@@ -1,7 +1,7 @@
 #include "BuildUpSeries.h"
 
+#include "PngTexts.h"
 #include "PrintablePicture.h"
-#include "base/ProgramNames.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -68,10 +68,9 @@ QImage WithSeriesTexts(QImage Strip, const std::vector<TPicture>& Panels)
     QStringList Captions;
     for (const TPicture& Panel : Panels)
         Captions.append(PrintCaption(Panel.Count, Panel.TimeText, Panel.FluxText, Panel.Setup));
-    Strip.setText(QStringLiteral("Software"), QLatin1String(kProgramTitle));
-    Strip.setText(QStringLiteral("Electrons"), BuildUpCountsText(CountsOf(Panels)));
-    Strip.setText(QStringLiteral("Description"), Captions.join(QLatin1Char('\n')));
-    return Strip;
+    return WithPngTexts(std::move(Strip),
+        { BuildUpCountsText(CountsOf(Panels)), std::nullopt, std::nullopt,
+            Captions.join(QLatin1Char('\n')), QString() });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "BuildUpWindow.h"
 
 #include "BuildUpSeries.h"
+#include "ScreenGeometry.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
 #include "base/ReadoutTexts.h"
@@ -39,7 +40,8 @@ constexpr qreal kStartPictureWidthPx = 260;
 constexpr int kScreenMarginPx = 48;
 
 // The screen's shape, for a view that has no pictures to take it from.
-constexpr qreal kScreenHeightPerWidth = 409.0 / 777.0;
+constexpr qreal kScreenHeightPerWidth
+    = qreal(TScreenGeometry::kLayoutHeight) / TScreenGeometry::kLayoutWidth;
 
 } // namespace
 

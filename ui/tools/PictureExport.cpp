@@ -1,5 +1,6 @@
 #include "PictureExport.h"
 
+#include "PngTexts.h"
 #include "PrintablePicture.h"
 #include "base/ReadoutTexts.h"
 
@@ -9,21 +10,21 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 
+#include <utility>
+
 namespace {
 
-// The keys are PNG's own keywords (and ours in their style), which stay English; the values are
-// the texts as the window shows them.
+// The texts a person reads, in their own translation context.
+struct PictureExport {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
+
 QImage WithTexts(QImage Image, const TPicture& Picture)
 {
-    Image.setText(QStringLiteral("Software"), QStringLiteral("Velmora"));
-    Image.setText(QStringLiteral("Electrons"), QString::number(Picture.Count));
-    Image.setText(QStringLiteral("Time"), Picture.TimeText);
-    Image.setText(QStringLiteral("Electron flux"), Picture.FluxText);
-    Image.setText(QStringLiteral("Description"),
-        PrintCaption(Picture.Count, Picture.TimeText, Picture.FluxText, Picture.Setup));
-    if (!Picture.Setup.isEmpty())
-        Image.setText(QStringLiteral("Experiment setup"), Picture.Setup);
-    return Image;
+    return WithPngTexts(std::move(Image),
+        { QString::number(Picture.Count), Picture.TimeText, Picture.FluxText,
+            PrintCaption(Picture.Count, Picture.TimeText, Picture.FluxText, Picture.Setup),
+            Picture.Setup });
 }
 
 } // namespace
@@ -33,7 +34,7 @@ void SaveImage(QWidget* Parent, const QString& Title, const QImage& Image, const
     SaveWithDialog(Parent,
         { Title, Name,
             //: An error box's text: %1 is the file's path, %2 the system's reason.
-            QCoreApplication::translate("PictureExport", "Could not save the picture as %1: %2") },
+            PictureExport::tr("Could not save the picture as %1: %2") },
         [&Image](const QString& Path) { return WritePng(Image, Path); });
 }
 
@@ -55,16 +56,16 @@ QString WritePng(const QImage& Image, const QString& Path)
 
 void SavePicture(QWidget* Parent, const TPicture& Picture)
 {
-    SaveImage(Parent, QCoreApplication::translate("PictureExport", "Save picture"),
-        WithTexts(Picture.Image, Picture), PictureFileName(Picture.Count, false));
+    SaveImage(Parent, PictureExport::tr("Save picture"), WithTexts(Picture.Image, Picture),
+        PictureFileName(Picture.Count, false));
 }
 
 void SavePrintablePicture(QWidget* Parent, const TPicture& Picture)
 {
     const QImage Page = PrintablePicture(Picture.Image,
         PrintCaption(Picture.Count, Picture.TimeText, Picture.FluxText, Picture.Setup));
-    SaveImage(Parent, QCoreApplication::translate("PictureExport", "Save picture for printing"),
-        WithTexts(Page, Picture), PictureFileName(Picture.Count, true));
+    SaveImage(Parent, PictureExport::tr("Save picture for printing"), WithTexts(Page, Picture),
+        PictureFileName(Picture.Count, true));
 }
 
 QString PictureFileName(std::int64_t Count, bool ForPrinting)

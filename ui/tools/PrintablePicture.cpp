@@ -11,6 +11,11 @@
 
 namespace {
 
+// The texts a person reads, in their own translation context.
+struct PrintablePicture {
+    Q_DECLARE_TR_FUNCTIONS(PrintablePicture)
+};
+
 // Logical pixels: the caption's character height, the smallest it may shrink to when a long
 // readout would not fit, and the strip it sits in.
 constexpr int kCaptionFontPx = 14;
@@ -32,7 +37,7 @@ QString PrintCaption(
     //: The caption under a picture for printing: %1 the electron count ("5000 electrons"),
     //: %2 the time readout, %3 the flux readout; the screen stands for 1 cm².
     QString Caption
-        = QCoreApplication::translate("PrintablePicture", "%1 · %2 · %3 · screen 1 cm²")
+        = PrintablePicture::tr("%1 · %2 · %3 · screen 1 cm²")
               .arg(ElectronCount(Count), CollapseBlanks(TimeText), CollapseBlanks(FluxText));
     // A setup other than the standard one, in words, after the rest.
     if (!Setup.isEmpty())

@@ -1,6 +1,7 @@
 #include "ProfileExport.h"
 
 #include "PictureExport.h"
+#include "PngTexts.h"
 #include "SaveFile.h"
 #include "base/ReadoutTexts.h"
 
@@ -33,14 +34,9 @@ void CopyProfilePlot(const TProfileSnapshot& Profile)
 
 void SaveProfilePlot(QWidget* Parent, const TProfileSnapshot& Profile)
 {
-    QImage Image = Profile.Plot;
-    Image.setText(QStringLiteral("Software"), QStringLiteral("Velmora"));
-    Image.setText(QStringLiteral("Electrons"), QString::number(Profile.Count));
-    Image.setText(QStringLiteral("Time"), Profile.TimeText);
-    Image.setText(QStringLiteral("Electron flux"), Profile.FluxText);
-    Image.setText(QStringLiteral("Description"), Profile.Summary);
-    if (!Profile.Setup.isEmpty())
-        Image.setText(QStringLiteral("Experiment setup"), Profile.Setup);
+    const QImage Image = WithPngTexts(Profile.Plot,
+        { QString::number(Profile.Count), Profile.TimeText, Profile.FluxText, Profile.Summary,
+            Profile.Setup });
     SaveWithDialog(Parent,
         { Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save plot")),
             ProfileFileName(Profile.Count, QStringLiteral("png")),

@@ -32,11 +32,6 @@ constexpr int kButtonMarginPx = 8;
 // thousandth of the cosine's height.
 constexpr int kCurveIntervals = 512;
 
-QString FromModel(const std::string& Text)
-{
-    return QString::fromStdString(Text);
-}
-
 QString Title()
 {
     //: The profile window's title.

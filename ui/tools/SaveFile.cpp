@@ -15,6 +15,11 @@
 
 namespace {
 
+// The texts a person reads, in their own translation context.
+struct SaveFile {
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
+
 // Where a main window keeps the folder last chosen in its save dialogs.
 constexpr const char* kSaveFolderProperty = "velmoraSaveFolder";
 
@@ -32,7 +37,7 @@ QWidget* MainWindowOf(const QWidget* Widget)
 
 QString Translated(const char* Text)
 {
-    return QCoreApplication::translate("SaveFile", Text);
+    return SaveFile::tr(Text);
 }
 
 // The files' kinds the dialog can offer, by their suffix.

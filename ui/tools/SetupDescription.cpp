@@ -8,6 +8,15 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// The texts a person reads, in their own translation context.
+struct SetupDescription {
+    Q_DECLARE_TR_FUNCTIONS(SetupDescription)
+};
+
+} // namespace
+
 QStringList SetupPhrases(const TExperimentSetup& Setup)
 {
     QStringList Phrases;
@@ -16,30 +25,29 @@ QStringList SetupPhrases(const TExperimentSetup& Setup)
         break;
     case TBeams::LeftOnly:
         //: The right beam is stopped, so only the left one reaches the screen.
-        Phrases << QCoreApplication::translate("SetupDescription", "right beam blocked");
+        Phrases << SetupDescription::tr("right beam blocked");
         break;
     case TBeams::RightOnly:
         //: The left beam is stopped, so only the right one reaches the screen.
-        Phrases << QCoreApplication::translate("SetupDescription", "left beam blocked");
+        Phrases << SetupDescription::tr("left beam blocked");
         break;
     case TBeams::BothMarked:
         //: A which-way detector marks which side of the biprism each electron passed.
-        Phrases << QCoreApplication::translate("SetupDescription", "which-way marked");
+        Phrases << SetupDescription::tr("which-way marked");
         break;
     }
     if (Setup.FringeCount != TExperimentSetup::kDefaultFringeCount) {
         //: The number of fringe periods across the screen, set by the biprism voltage.
-        Phrases << QCoreApplication::translate(
-            "SetupDescription", "%n fringes", nullptr, Setup.FringeCount);
+        Phrases << SetupDescription::tr("%n fringes", nullptr, Setup.FringeCount);
     }
     if (Setup.Modulation != TExperimentSetup::kDefaultModulation) {
         //: The fringes' modulation V set by the source's size: 1 fully coherent, 0 no fringes.
-        Phrases << QCoreApplication::translate("SetupDescription", "coherence %1")
+        Phrases << SetupDescription::tr("coherence %1")
                        .arg(LanguageLocale().toString(Setup.Modulation, 'f', 1));
     }
     if (Setup.Timing == TArrivalTiming::Random) {
         //: The electrons arrive at random times (a Poisson process), not a fixed count a tick.
-        Phrases << QCoreApplication::translate("SetupDescription", "random arrivals");
+        Phrases << SetupDescription::tr("random arrivals");
     }
     return Phrases;
 }
@@ -62,10 +70,9 @@ QString ScreenSetupText(const std::vector<TSetupShare>& Shares, const TExperimen
     for (const TSetupShare& Share : Shown) {
         QString Name = SetupText(Share.Setup);
         if (Name.isEmpty())
-            Name = QCoreApplication::translate("SetupDescription", "standard setup");
+            Name = SetupDescription::tr("standard setup");
         //: One of the setups behind the electrons on the screen and how many it gave.
-        Parts
-            << QCoreApplication::translate("SetupDescription", "%1: %2").arg(Name).arg(Share.Count);
+        Parts << SetupDescription::tr("%1: %2").arg(Name).arg(Share.Count);
     }
     return Parts.join(QStringLiteral(" + "));
 }

@@ -8,6 +8,15 @@
 #include <QCoreApplication>
 #include <QString>
 
+namespace {
+
+// The texts a person reads, in their own translation context.
+struct SetupHelp {
+    Q_DECLARE_TR_FUNCTIONS(SetupHelp)
+};
+
+} // namespace
+
 QString SetupHelpText()
 {
     const TExperimentSetup Standard;
@@ -18,7 +27,7 @@ QString SetupHelpText()
     //: The help's sections on the experiment setup. "For the class" introduces a question a
     //: teacher can ask the students. λ is the electrons' wavelength, L the distance from the
     //: two virtual sources to the screen, d their separation.
-    return KeepBoldTogether(QCoreApplication::translate("SetupHelp",
+    return KeepBoldTogether(SetupHelp::tr(
         "<h3>Experiments</h3>"
         "<p><b>Experiment setup…</b> in the screen's menu opens a small panel where you block a "
         "beam, mark the electrons' paths, change the biprism voltage or the source's size, or "

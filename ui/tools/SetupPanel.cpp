@@ -24,6 +24,11 @@
 
 namespace {
 
+// The texts a person reads, in their own translation context.
+struct SetupPanel {
+    Q_DECLARE_TR_FUNCTIONS(SetupPanel)
+};
+
 constexpr const char* kPanelName = "SetupPanel";
 constexpr int kGapToMainWindowPx = 8;
 
@@ -69,7 +74,7 @@ static_assert(std::size(kSourceSizes) == TExperimentSetup::kModulationLadder.siz
 
 QString Translated(const char* Text)
 {
-    return QCoreApplication::translate("SetupPanel", Text);
+    return SetupPanel::tr(Text);
 }
 
 QString VoltageItem(std::int32_t FringeCount)
@@ -80,13 +85,12 @@ QString VoltageItem(std::int32_t FringeCount)
         TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight, FringeCount);
     //: The biprism voltage relative to the standard one, the number of fringe periods across the
     //: screen it gives, and their spacing on the screen.
-    QString Item = QCoreApplication::translate(
-        "SetupPanel", "×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
+    QString Item = SetupPanel::tr("×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
                        .arg(LanguageLocale().toString(Relative, 'g', 3))
                        .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
     if (FringeCount == TExperimentSetup::kDefaultFringeCount)
         //: Marks the choice of the standard experiment.
-        Item += QCoreApplication::translate("SetupPanel", " (standard)");
+        Item += SetupPanel::tr(" (standard)");
     return Item;
 }
 
@@ -95,11 +99,11 @@ QString CoherenceItem(std::size_t Rung)
     const double Modulation = TExperimentSetup::kModulationLadder[Rung];
     //: A source size and the fringes' visibility V it gives (1 for a point source, 0 for no
     //: fringes at all).
-    QString Item = QCoreApplication::translate("SetupPanel", "%1 — visibility %2")
+    QString Item = SetupPanel::tr("%1 — visibility %2")
                        .arg(Translated(kSourceSizes[Rung]))
                        .arg(LanguageLocale().toString(Modulation, 'f', 1));
     if (Modulation == TExperimentSetup::kDefaultModulation)
-        Item += QCoreApplication::translate("SetupPanel", " (standard)");
+        Item += SetupPanel::tr(" (standard)");
     return Item;
 }
 

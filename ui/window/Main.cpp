@@ -1,10 +1,12 @@
 #include "Main.h"
 
 #include "ArrivalPacer.h"
+#include "ScreenGeometry.h"
 #include "access/Accessibility.h"
 #include "access/ScreenAnnouncer.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
+#include "base/ProgramNames.h"
 #include "base/ReadoutTexts.h"
 #include "base/Translations.h"
 #include "controls/DetectionScreen.h"
@@ -36,7 +38,8 @@
 
 namespace {
 
-constexpr QRect kScreenGeometry { 8, 40, 777, 409 };
+constexpr QRect kScreenGeometry { 8, 40, TScreenGeometry::kLayoutWidth,
+    TScreenGeometry::kLayoutHeight };
 constexpr int kControlFontPx = 19;
 constexpr int kFormFontPx = 13;
 const QColor kReadoutRed { 255, 0, 0 };
@@ -45,11 +48,6 @@ const QColor kReadoutRed { 255, 0, 0 };
 constexpr int kSizeSettleMs = 150;
 // How much of the screen's available area a frame may leave free and still fill it.
 constexpr int kFillSlackPx = 64;
-
-QString FromModel(const std::string& Text)
-{
-    return QString::fromStdString(Text);
-}
 
 // Every tick sets the time label, but a screen reader hears a name only when it changes.
 bool SpeakName(QWidget* Control, const QString& Name)
@@ -64,15 +62,16 @@ bool SpeakName(QWidget* Control, const QString& Name)
 
 TForm1::TForm1(std::optional<std::uint32_t> Seed)
 {
-    InstallAccessibleFactory();
+    RecogniseMainWindow(staticMetaObject);
     setObjectName(QStringLiteral("Form1"));
     Frame = MakeWindowFrame(kClientSize);
     SizeSettle = new QTimer(this);
+    SizeSettle->setObjectName(QStringLiteral("SizeSettle")); // the tests wait until it is idle
     SizeSettle->setSingleShot(true);
     SizeSettle->setInterval(kSizeSettleMs);
     connect(SizeSettle, &QTimer::timeout, this, [this] { SizeSettled(); });
 
-    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
     setFont(DesignFont(kFormFontPx, false));
     QPalette Colours = palette();
     Colours.setColor(QPalette::Window, Colours.color(QPalette::Button));
