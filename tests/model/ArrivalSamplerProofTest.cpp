@@ -85,8 +85,9 @@ class FringeSqueezeProofTest : public testing::TestWithParam<TSqueezePair> { };
 // second is what the table's margin is for; with kMargin = 0 it fails at three fringes and
 // V = 1, whose brightest threshold, 2, times 2^31 is a whole number that the least error above
 // lifts to the next.
-// The Bound grows with the threshold, so the two ends of that range suffice. One pass over the
-// draws for both, the cosine taken once a draw.
+// The Bound grows with the threshold, so the two ends of that range suffice, the draw's own
+// threshold between them included. One pass over the draws for both, the cosine taken once a
+// draw.
 TEST_P(FringeSqueezeProofTest, SqueezeBoundsHoldForEveryDrawR)
 {
     constexpr double kOtherCosine = 2 * TFringeSqueeze::kThresholdError;
@@ -100,8 +101,7 @@ TEST_P(FringeSqueezeProofTest, SqueezeBoundsHoldForEveryDrawR)
     };
     const auto Failures = EveryDrawWhere([&](std::uint32_t R) {
         const double Threshold = Squeeze->Threshold(R);
-        return Outside(R, Threshold) || Outside(R, Threshold - kOtherCosine)
-            || Outside(R, Threshold + kOtherCosine);
+        return Outside(R, Threshold - kOtherCosine) || Outside(R, Threshold + kOtherCosine);
     });
     ASSERT_TRUE(Failures.empty()) << "first failing draw " << Failures.front()
                                   << (Outside(
