@@ -6,7 +6,7 @@
 #include "Experiment.h"
 #include "HitTally.h"
 #include "platform/SizeKeeper.h"
-#include "tools/TeacherActions.h"
+#include "window/TeacherActions.h"
 
 #include <QTimer>
 #include <QWidget>
