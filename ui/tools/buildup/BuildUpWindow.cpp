@@ -7,7 +7,7 @@
 #include "base/ReadoutTexts.h"
 #include "platform/ModalDialogs.h"
 #include "platform/ScreenFit.h"
-#include "platform/ToolWindows.h"
+#include "tools/kit/OwnedWindow.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
@@ -152,16 +152,16 @@ void TBuildUpDialog::accept()
 TBuildUpDialog* ShowBuildUpDialog(
     QWidget& Owner, const std::function<void(std::vector<std::int64_t>)>& Started)
 {
-    auto* Dialog
-        = Owner.findChild<TBuildUpDialog*>(QLatin1String(kDialogName), Qt::FindDirectChildrenOnly);
-    if (!Dialog) {
-        Dialog = new TBuildUpDialog(&Owner);
-        QObject::connect(
-            Dialog, &QDialog::accepted, &Owner, [Dialog, Started] { Started(Dialog->Counts()); });
-    }
-    Dialog->open();
-    Dialog->raise();
-    Dialog->activateWindow();
+    auto* Dialog = OwnedWindow<TBuildUpDialog>(
+        Owner,
+        [&] {
+            auto* Made = new TBuildUpDialog(&Owner);
+            QObject::connect(
+                Made, &QDialog::accepted, &Owner, [Made, Started] { Started(Made->Counts()); });
+            return Made;
+        },
+        QLatin1String(kDialogName));
+    ShowInFront(*Dialog, TShowing::WindowModal);
     return Dialog;
 }
 
@@ -344,8 +344,6 @@ TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
 {
     auto* Window = new TBuildUpWindow(Owner, std::move(Panels));
     FitOnScreen(*Window);
-    ShowToolWindow(*Window);
-    Window->raise();
-    Window->activateWindow();
+    ShowInFront(*Window);
     return Window;
 }

@@ -5,6 +5,7 @@
 #include "base/Translations.h"
 #include "base/Version.h"
 #include "platform/ScreenFit.h"
+#include "tools/kit/OwnedWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -88,7 +89,5 @@ void ShowAbout(QWidget* Window)
         RetranslateOnLanguageChange(Dialog, Retranslate);
         FitOnScreen(*Dialog);
     }
-    Dialog->show();
-    Dialog->raise();
-    Dialog->activateWindow();
+    ShowInFront(*Dialog, TShowing::Window);
 }

@@ -10,6 +10,7 @@
 #include "TeacherNotes.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
+#include "tools/kit/OwnedWindow.h"
 #include "tools/setup/SetupHelp.h"
 
 #include <QAction>
@@ -298,7 +299,5 @@ void ShowHelp(QWidget* Window)
     }
     if (!Dialog->isVisible())
         Dialog->findChild<QPushButton*>(QStringLiteral("TeacherNotesButton"))->setChecked(false);
-    Dialog->show();
-    Dialog->raise();
-    Dialog->activateWindow();
+    ShowInFront(*Dialog, TShowing::Window);
 }

@@ -9,6 +9,8 @@
 #include "platform/PopupMenus.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
+#include "tools/kit/OwnedWindow.h"
+#include "tools/kit/RedrawPacer.h"
 #include "tools/setup/SetupDescription.h"
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -177,10 +178,8 @@ TProfileWindow::TProfileWindow(
     Layout->addWidget(Plot);
     CreateExportCommands(*Layout);
 
-    Pending = new QTimer(this);
-    Pending->setSingleShot(true);
-    Pending->setTimerType(Qt::PreciseTimer);
-    connect(Pending, &QTimer::timeout, this, &TProfileWindow::RedrawWhenDue);
+    Pacer = new TRedrawPacer(
+        kMinRedrawIntervalMs, [this] { Redraw(); }, this);
 
     auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Close, &QShortcut::activated, this, &QWidget::close);
@@ -388,28 +387,15 @@ void TProfileWindow::changeEvent(QEvent* Event)
 void TProfileWindow::hideEvent(QHideEvent* Event)
 {
     QWidget::hideEvent(Event);
-    Pending->stop();
+    Pacer->Cancel();
 }
 
-// Changes arriving while a redraw is pending fold into it, so a stream of ticks costs one
-// redraw per interval, and nothing at all while the window is closed or minimised.
+// Nothing at all while the window is closed or minimised.
 void TProfileWindow::ScheduleRedraw()
 {
-    if (!isVisible() || isMinimized() || Pending->isActive())
+    if (!isVisible() || isMinimized())
         return;
-    const qint64 Since = SinceRedraw.isValid() ? SinceRedraw.elapsed() : kMinRedrawIntervalMs;
-    Pending->start(static_cast<int>(std::max<qint64>(0, kMinRedrawIntervalMs - Since)));
-}
-
-// A timer may fire a little early; the interval between redraws is kept by the clock.
-void TProfileWindow::RedrawWhenDue()
-{
-    const qint64 Since = SinceRedraw.isValid() ? SinceRedraw.elapsed() : kMinRedrawIntervalMs;
-    if (Since < kMinRedrawIntervalMs) {
-        Pending->start(static_cast<int>(kMinRedrawIntervalMs - Since));
-        return;
-    }
-    Redraw();
+    Pacer->Schedule();
 }
 
 // Its name in the legend: its own count, and the count it is drawn for where that differs.
@@ -482,20 +468,18 @@ void TProfileWindow::Redraw()
     if (Shown != windowTitle())
         setWindowTitle(Shown);
     ++Redraws;
-    SinceRedraw.start();
+    Pacer->Redrawn();
 }
 
 TProfileWindow* ShowProfileWindow(
     QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment)
 {
-    auto* Window = Owner.findChild<TProfileWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!Window) {
-        Window = new TProfileWindow(Owner, Tally, Experiment);
-        Window->move(PlaceBeside(Owner, Window->size()));
-        FitOnScreen(*Window);
-    }
-    ShowToolWindow(*Window);
-    Window->raise();
-    Window->activateWindow();
+    auto* Window = OwnedWindow<TProfileWindow>(Owner, [&] {
+        auto* Made = new TProfileWindow(Owner, Tally, Experiment);
+        Made->move(PlaceBeside(Owner, Made->size()));
+        FitOnScreen(*Made);
+        return Made;
+    });
+    ShowInFront(*Window);
     return Window;
 }

@@ -11,7 +11,6 @@
 #include "FringePeriod.h"
 #include "HitTally.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -20,7 +19,7 @@
 class QAction;
 class QHBoxLayout;
 class QPushButton;
-class QTimer;
+class TRedrawPacer;
 class QVBoxLayout;
 struct TProfileSnapshot;
 
@@ -38,7 +37,8 @@ public:
     // outlive the window.
     TProfileWindow(QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment);
 
-    // The picture changed: redraw within the interval, or not at all while hidden.
+    // The picture changed: redraw within the interval (changes meanwhile fold into it), or not
+    // at all while hidden.
     void ScheduleRedraw();
 
     // The number of redraws so far, for checking the rate.
@@ -82,7 +82,6 @@ private:
     void CreateStudentDataCommand();
     void ShowReferenceCommand();
     TProfileSnapshot Snapshot(bool WithPlot);
-    void RedrawWhenDue();
     void Redraw();
     TProfileData CurrentData();
     QString ReferenceLegend() const;
@@ -92,7 +91,7 @@ private:
     const THitTally& Tally;
     const TExperiment& Experiment;
     TProfilePlot* Plot = nullptr;
-    QTimer* Pending = nullptr;
+    TRedrawPacer* Pacer = nullptr;
     QAction* ReferenceAction = nullptr;
     QPushButton* ReferenceButton = nullptr;
     std::vector<TProfileBar> Reference;
@@ -100,7 +99,6 @@ private:
     std::int64_t ReferenceCount = 0;
     QString ReferenceSetup;
     std::unique_ptr<TFringePeriodMeter> PeriodMeter;
-    QElapsedTimer SinceRedraw;
     int Redraws = 0;
 };
 

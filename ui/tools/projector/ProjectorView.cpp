@@ -4,6 +4,8 @@
 #include "SquarePixels.h"
 #include "base/DesignFont.h"
 #include "controls/DetectionScreen.h"
+#include "tools/kit/OwnedWindow.h"
+#include "tools/kit/RedrawPacer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 #include <bit>
@@ -56,10 +57,8 @@ TProjectorView::TProjectorView(
     Colours.setColor(QPalette::Window, Qt::black);
     setPalette(Colours);
 
-    Due = new QTimer(this);
-    Due->setSingleShot(true);
-    Due->setTimerType(Qt::PreciseTimer);
-    connect(Due, &QTimer::timeout, this, &TProjectorView::RedrawWhenDue);
+    Pacer = new TRedrawPacer(
+        kMinRedrawIntervalMs, [this] { Redraw(); }, this);
     connect(&Screen, &TDetectionScreen::Presented, this, &TProjectorView::ScreenPresented);
     Owner.installEventFilter(this);
 }
@@ -138,15 +137,13 @@ void TProjectorView::ShowOn(QScreen* Target)
         setScreen(Target);
         setGeometry(Target->geometry());
     }
-    showFullScreen();
-    raise();
-    activateWindow();
+    ShowInFront(*this, TShowing::FullScreen);
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TProjectorView::RedrawPending() const
 {
-    return Due->isActive();
+    return Pacer->Due();
 }
 
 QString TProjectorView::StateText() const
@@ -180,7 +177,7 @@ void TProjectorView::hideEvent(QHideEvent* Event)
     if (Following)
         Screen.StopFollowingChanges();
     Following = false;
-    Due->stop();
+    Pacer->Cancel();
     // Closed it follows nothing.
     PlacedImage = QSize();
     ShownWhite = {};
@@ -236,30 +233,17 @@ void TProjectorView::ScreenPresented(const QRect& Area)
     ScheduleRedraw();
 }
 
-// Changes arriving while a redraw is due fold into it, so a stream of ticks costs one redraw
-// per interval, and nothing at all while the view is closed or minimised.
+// Nothing at all while the view is closed or minimised.
 void TProjectorView::ScheduleRedraw()
 {
-    if (!isVisible() || isMinimized() || Due->isActive())
+    if (!isVisible() || isMinimized())
         return;
-    const qint64 Since = SinceRedraw.isValid() ? SinceRedraw.elapsed() : kMinRedrawIntervalMs;
-    Due->start(static_cast<int>(std::max<qint64>(0, kMinRedrawIntervalMs - Since)));
-}
-
-// A timer may fire a little early; the interval between redraws is kept by the clock.
-void TProjectorView::RedrawWhenDue()
-{
-    const qint64 Since = SinceRedraw.isValid() ? SinceRedraw.elapsed() : kMinRedrawIntervalMs;
-    if (Since < kMinRedrawIntervalMs) {
-        Due->start(static_cast<int>(kMinRedrawIntervalMs - Since));
-        return;
-    }
-    Redraw();
+    Pacer->Schedule();
 }
 
 void TProjectorView::Redraw()
 {
-    Due->stop();
+    Pacer->Cancel();
     const QImage& Source = Screen.Image();
     ScaledPixels = 0;
     if (Stale || Source.size() != PlacedImage || PlacedRatio != devicePixelRatioF()) {
@@ -275,7 +259,7 @@ void TProjectorView::Redraw()
     ShowLine(TopLine, Shown.Count, StateText());
     ShowLine(BottomLine, Shown.Time, Shown.Flux);
     ++Redraws;
-    SinceRedraw.start();
+    Pacer->Redrawn();
 }
 
 // The whole picture anew: at first, after a resize, or when the image changed its size.
@@ -614,9 +598,8 @@ void TProjectorView::keyPressEvent(QKeyEvent* Event)
 TProjectorView* ShowProjectorWindow(
     QWidget& Owner, const TDetectionScreen& Screen, TProjectorView::TReadoutSource Readouts)
 {
-    auto* View = Owner.findChild<TProjectorView*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!View)
-        View = new TProjectorView(Owner, Screen, std::move(Readouts));
+    auto* View = OwnedWindow<TProjectorView>(
+        Owner, [&] { return new TProjectorView(Owner, Screen, std::move(Readouts)); });
     View->ShowOn(Owner.screen());
     return View;
 }

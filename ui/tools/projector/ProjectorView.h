@@ -9,7 +9,6 @@
 #include "ProjectorLine.h"
 #include "controls/DetectionScreen.h"
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QRect>
 #include <QRegion>
@@ -21,7 +20,7 @@
 #include <vector>
 
 class QScreen;
-class QTimer;
+class TRedrawPacer;
 
 // What the view writes beside the picture, taken as the main window shows it.
 struct TProjectorReadouts {
@@ -102,7 +101,8 @@ public:
     bool OwnerRepaintHeld() const { return OwnerHeld; }
 
 public slots:
-    // The picture or a readout changed: redraw within the interval, or not at all while hidden.
+    // The picture or a readout changed: redraw within the interval (changes meanwhile fold into
+    // it), or not at all while hidden.
     void ScheduleRedraw();
 
 signals:
@@ -132,7 +132,6 @@ private:
     void ReleaseOwnerIfUncovered();
     void Retranslate();
     void ScreenPresented(const QRect& Area);
-    void RedrawWhenDue();
     void Redraw();
     void Rebuild();
     QRegion TakeChanges(const QRect& Area);
@@ -170,8 +169,7 @@ private:
     std::vector<QRect> Written;
     QRegion WrittenArea;
     std::vector<QRect> Repainted; // the rectangles of the last redraw's region, kept for their room
-    QTimer* Due = nullptr;
-    QElapsedTimer SinceRedraw;
+    TRedrawPacer* Pacer = nullptr;
     int Redraws = 0;
     qint64 ScaledPixels = 0;
     bool OwnerHeld = false; // the owner's repaint request taken while covered

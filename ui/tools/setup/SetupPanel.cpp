@@ -4,6 +4,7 @@
 #include "ScreenGeometry.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
+#include "tools/kit/OwnedWindow.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -298,17 +299,17 @@ void TSetupPanel::ControlChanged()
 TSetupPanel* ShowSetupPanel(
     QWidget& Owner, const TExperimentSetup& Current, TSetupPanel::TChosen Chosen)
 {
-    auto* Panel
-        = Owner.findChild<TSetupPanel*>(QLatin1String(kPanelName), Qt::FindDirectChildrenOnly);
-    if (!Panel) {
-        Panel = new TSetupPanel(Owner, std::move(Chosen));
-        Panel->adjustSize();
-        Panel->move(PlaceBeside(Owner, Panel->frameGeometry().size()));
-        FitOnScreen(*Panel);
-    }
+    auto* Panel = OwnedWindow<TSetupPanel>(
+        Owner,
+        [&] {
+            auto* Made = new TSetupPanel(Owner, std::move(Chosen));
+            Made->adjustSize();
+            Made->move(PlaceBeside(Owner, Made->frameGeometry().size()));
+            FitOnScreen(*Made);
+            return Made;
+        },
+        QLatin1String(kPanelName));
     Panel->ShowSetup(Current);
-    Panel->show();
-    Panel->raise();
-    Panel->activateWindow();
+    ShowInFront(*Panel, TShowing::Window);
     return Panel;
 }
