@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -114,15 +113,6 @@ double ScreenWidthMm()
     return TScreenGeometry::WidthMm(TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight);
 }
 
-// The text of Owner's readout label Name as it shows it (the main window's "Label2" and
-// "Label3", names its tests and desktop checks know it by), or Fallback where it has none.
-QString ReadoutOf(const QWidget& Owner, const char* Name, const std::string& Fallback)
-{
-    const auto* Label
-        = Owner.findChild<const QLabel*>(QLatin1String(Name), Qt::FindDirectChildrenOnly);
-    return Label ? Label->text() : FromModel(Fallback);
-}
-
 QString TheoryValues(const THitTally& Tally, double WidthMm)
 {
     const QString Width = LanguageLocale().toString(WidthMm, 'f', 1);
@@ -163,9 +153,10 @@ QPoint PlaceBeside(const QWidget& Main, QSize Size)
 
 } // namespace
 
-TProfileWindow::TProfileWindow(
-    QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment)
-    : QWidget(&Owner, Qt::Window), Owner(Owner), Tally(Tally), Experiment(Experiment)
+TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
+    const TExperiment& Experiment, TShownReadoutSource Readouts)
+    : QWidget(&Owner, Qt::Window), Tally(Tally), Experiment(Experiment),
+      Readouts(std::move(Readouts))
 {
     setObjectName(QStringLiteral("ProfileWindow"));
     setWindowTitle(Title());
@@ -357,8 +348,11 @@ TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
     Profile.Setup = Plot->SetupLine();
     Profile.Visibility = VisibilityLine(Tally.Visibility(Experiment.CurrentState().FringeCount));
     Profile.Period = Plot->PeriodLine();
-    Profile.TimeText = ReadoutOf(Owner, "Label2", Experiment.TimeReadout());
-    Profile.FluxText = ReadoutOf(Owner, "Label3", Experiment.FluxReadout());
+    const TShownReadouts Shown = Readouts ? Readouts()
+                                          : TShownReadouts { FromModel(Experiment.TimeReadout()),
+                                                FromModel(Experiment.FluxReadout()) };
+    Profile.TimeText = Shown.Time;
+    Profile.FluxText = Shown.Flux;
     return Profile;
 }
 
@@ -471,11 +465,11 @@ void TProfileWindow::Redraw()
     Pacer->Redrawn();
 }
 
-TProfileWindow* ShowProfileWindow(
-    QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment)
+TProfileWindow* ShowProfileWindow(QWidget& Owner, const THitTally& Tally,
+    const TExperiment& Experiment, TShownReadoutSource Readouts)
 {
     auto* Window = OwnedWindow<TProfileWindow>(Owner, [&] {
-        auto* Made = new TProfileWindow(Owner, Tally, Experiment);
+        auto* Made = new TProfileWindow(Owner, Tally, Experiment, std::move(Readouts));
         Made->move(PlaceBeside(Owner, Made->size()));
         FitOnScreen(*Made);
         return Made;

@@ -10,6 +10,7 @@
 #include "Experiment.h"
 #include "FringePeriod.h"
 #include "HitTally.h"
+#include "tools/kit/ShownReadouts.h"
 
 #include <QWidget>
 
@@ -33,9 +34,10 @@ public:
     static constexpr QSize kStartSize { 560, 508 };
 
     // Belongs to Owner and reads the picture's tally and the experiment's state, and for the
-    // saved files Owner's time and flux readouts; it never changes the experiment. All three
-    // outlive the window.
-    TProfileWindow(QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment);
+    // saved files the time and flux readouts as Readouts gives them (without one, as the
+    // experiment gives them); it never changes the experiment. All of them outlive the window.
+    TProfileWindow(QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment,
+        TShownReadoutSource Readouts = {});
 
     // The picture changed: redraw within the interval (changes meanwhile fold into it), or not
     // at all while hidden.
@@ -87,9 +89,9 @@ private:
     QString ReferenceLegend() const;
     TFringePeriod MeasuredPeriod();
 
-    const QWidget& Owner;
     const THitTally& Tally;
     const TExperiment& Experiment;
+    TShownReadoutSource Readouts;
     TProfilePlot* Plot = nullptr;
     TRedrawPacer* Pacer = nullptr;
     QAction* ReferenceAction = nullptr;
@@ -104,5 +106,5 @@ private:
 
 // Shows Owner's one profile window, making it on first use beside Owner, and brings it to the
 // front. Whoever changes the picture calls its ScheduleRedraw.
-TProfileWindow* ShowProfileWindow(
-    QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment);
+TProfileWindow* ShowProfileWindow(QWidget& Owner, const THitTally& Tally,
+    const TExperiment& Experiment, TShownReadoutSource Readouts);
