@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,8 +21,20 @@ struct SaveFile {
     Q_DECLARE_TR_FUNCTIONS(SaveFile)
 };
 
-// Where a main window keeps the folder last chosen in its save dialogs.
-constexpr const char* kSaveFolderProperty = "velmoraSaveFolder";
+// The folder last chosen in each main window's save dialogs in this run; a window's entry goes
+// with the window, so a new one starts afresh.
+QHash<const QWidget*, QString>& LastFolders()
+{
+    static QHash<const QWidget*, QString> Folders;
+    return Folders;
+}
+
+void RememberFolder(QWidget& Main, const QString& Folder)
+{
+    if (!LastFolders().contains(&Main))
+        QObject::connect(&Main, &QObject::destroyed, [Key = &Main] { LastFolders().remove(Key); });
+    LastFolders().insert(&Main, Folder);
+}
 
 // The top-level window Widget belongs to, through the windows that own it: a profile window's
 // main window.
@@ -102,7 +115,7 @@ void SaveWithDialog(QWidget* Parent, const TSaveCommand& Command, const TFileWri
     if (Path.isEmpty())
         return;
     if (QWidget* Main = MainWindowOf(Parent))
-        Main->setProperty(kSaveFolderProperty, QFileInfo(Path).absolutePath());
+        RememberFolder(*Main, QFileInfo(Path).absolutePath());
     const QString Reason = Write(Path);
     if (!Reason.isEmpty())
         ShowHandlerError(Parent, Command.Failure.arg(QDir::toNativeSeparators(Path), Reason));
@@ -141,7 +154,7 @@ QString PictureFolder()
 QString SaveFolder(const QWidget* Parent)
 {
     const QWidget* Main = MainWindowOf(Parent);
-    const QString Last = Main ? Main->property(kSaveFolderProperty).toString() : QString();
+    const QString Last = Main ? LastFolders().value(Main) : QString();
     return !Last.isEmpty() && QDir(Last).exists() ? Last : PictureFolder();
 }
 
