@@ -2,6 +2,7 @@
 // or into a PNG made for printing. Images in device pixels, as the screen keeps them.
 #pragma once
 
+#include "Picture.h"
 #include "SaveFile.h"
 
 #include <QImage>
@@ -10,15 +11,6 @@
 #include <cstdint>
 
 class QWidget;
-
-// The picture as it stands when the command is chosen, with what the window says about it.
-struct TPicture {
-    QImage Image; // the screen's backing image
-    std::int64_t Count = 0; // electrons on it
-    QString TimeText; // the time and flux readouts as their labels show them
-    QString FluxText;
-    QString Setup; // the setups behind its electrons, empty for the standard one alone
-};
 
 void CopyPicture(const TPicture& Picture);
 // Both ask for a file name and write a PNG whose text chunks name the program and the readouts.
