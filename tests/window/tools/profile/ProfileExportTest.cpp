@@ -5,6 +5,7 @@
 #include "FringePeriod.h"
 #include "GuiTestSupport.h"
 #include "Profile.h"
+#include "ProfiledForm.h"
 #include "ScreenGeometry.h"
 #include "ScriptedChooser.h"
 #include "base/DesignFont.h"
@@ -33,24 +34,6 @@ QImage Pixels(const QImage& Image)
     Plain.setDevicePixelRatio(1);
     return Plain;
 }
-
-// The main window and its profile window, both shown.
-struct TProfiledForm : TQuietForm {
-    TProfiledForm()
-    {
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qFatal("the main window was never exposed");
-        Window = ShowIntensityProfile(Form);
-        if (!QTest::qWaitForWindowExposed(Window))
-            qFatal("the profile window was never exposed");
-    }
-
-    TProfilePlot& Plot() const { return *Find<TProfilePlot>(*Window, "ProfilePlot"); }
-    void Trigger(const char* Action) const { Find<QAction>(*Window, Action)->trigger(); }
-
-    TProfileWindow* Window = nullptr;
-};
 
 // A saved CSV file split into its parts.
 struct TCsv {

@@ -3,6 +3,7 @@
 // through Clear and changes of the setup, is drawn where its bins' heights are, is named in the
 // legend, and goes when removed; by its button, its shortcut and the plot's menu alike.
 #include "GuiTestSupport.h"
+#include "ProfiledForm.h"
 #include "tools/profile/ProfileWindow.h"
 
 #include <QAction>
@@ -10,19 +11,8 @@
 
 namespace {
 
-// The main window and its profile window, both shown.
-struct TProfiledForm : TQuietForm {
-    TProfiledForm()
-    {
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qFatal("the main window was never exposed");
-        Window = ShowIntensityProfile(Form);
-        if (!QTest::qWaitForWindowExposed(Window))
-            qFatal("the profile window was never exposed");
-    }
-
-    TProfilePlot& Plot() const { return *Find<TProfilePlot>(*Window, "ProfilePlot"); }
+// The profiled form with its reference command.
+struct TReferenceForm : TProfiledForm {
     QPushButton& ReferenceButton() const { return *Find<QPushButton>(*Window, "ReferenceButton"); }
     // The profile as the screen stands now, as its commands see it.
     void BringUp() const { Find<QAction>(*Window, "CopyPlotAction")->trigger(); }
@@ -34,8 +24,6 @@ struct TProfiledForm : TQuietForm {
             qFatal("the plot is grabbed at another pixel ratio");
         return Picture.copy(Plot().PlotArea());
     }
-
-    TProfileWindow* Window = nullptr;
 };
 
 // Bins as pairs of their edges and counts, for comparing kept and plotted ones.
@@ -74,7 +62,7 @@ void ProfileReferenceTest::KeptThroughClearAndSetupChanges_data()
 void ProfileReferenceTest::KeptThroughClearAndSetupChanges()
 {
     QFETCH(QString, By);
-    TProfiledForm Profiled;
+    TReferenceForm Profiled;
     const auto Press = [&] {
         if (By == QLatin1String("button")) {
             Profiled.ReferenceButton().setFocus();
@@ -157,7 +145,7 @@ void ProfileReferenceTest::OutlineStandsAtTheKeptHeights()
     QFETCH(QString, Legend);
     constexpr int kSlackPx = 2;
     constexpr int kDashPeriodPx = 5;
-    TProfiledForm Profiled;
+    TReferenceForm Profiled;
     SetFlux(Profiled.Form, 10000);
     Profiled.Click("StepBtn");
     Profiled.Window->ReferenceClick();
@@ -207,7 +195,7 @@ void ProfileReferenceTest::OutlineStandsAtTheKeptHeights()
 // A new window has none, and the outline's colour is nowhere in the plot without one.
 void ProfileReferenceTest::NoneUntilKept()
 {
-    TProfiledForm Profiled;
+    TReferenceForm Profiled;
     Profiled.Click("StepBtn");
     Profiled.BringUp();
     QVERIFY(Profiled.Window->PlottedReference().empty());
@@ -218,7 +206,7 @@ void ProfileReferenceTest::NoneUntilKept()
 // 1000 electrons on the screen, not the empty histogram last drawn, and the legend says so.
 void ProfileReferenceTest::KeepsTheScreenAsItStandsNotAsLastDrawn()
 {
-    TProfiledForm Profiled;
+    TReferenceForm Profiled;
     SetFlux(Profiled.Form, 1000);
     Profiled.BringUp();
     const int Redraws = Profiled.Window->RedrawCount();

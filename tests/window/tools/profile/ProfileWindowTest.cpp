@@ -5,6 +5,7 @@
 #include "FringePeriod.h"
 #include "GuiTestSupport.h"
 #include "Profile.h"
+#include "ProfiledForm.h"
 #include "ScreenGeometry.h"
 #include "UniformSource.h"
 
@@ -141,20 +142,6 @@ protected:
 
 private:
     QWidget& Watched;
-};
-
-struct TProfiledForm : TQuietForm {
-    TProfiledForm()
-    {
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qFatal("the main window was never exposed");
-        Window = ShowIntensityProfile(Form);
-        if (!QTest::qWaitForWindowExposed(Window))
-            qFatal("the profile window was never exposed");
-    }
-
-    TProfileWindow* Window = nullptr;
 };
 
 } // namespace

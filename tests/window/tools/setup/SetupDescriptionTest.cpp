@@ -4,6 +4,7 @@
 // chunks, and the profile's files. The standard setup adds nothing anywhere.
 #include "tools/setup/SetupDescription.h"
 #include "GuiTestSupport.h"
+#include "ProfiledForm.h"
 #include "ScreenGeometry.h"
 #include "ScriptedChooser.h"
 #include "tools/export/PrintablePicture.h"
@@ -31,17 +32,7 @@ const TExperimentSetup kMarked { .Beams = TBeams::BothMarked };
 
 // The main window with its profile window, both shown; the setups go to the window's handler
 // as the panel hands them on.
-struct TProfiledForm : TQuietForm {
-    TProfiledForm()
-    {
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            qFatal("the main window was never exposed");
-        Window = ShowIntensityProfile(Form);
-        if (!QTest::qWaitForWindowExposed(Window))
-            qFatal("the profile window was never exposed");
-    }
-
+struct TSetupsForm : TProfiledForm {
     // Each setup in turn, with a Step under each.
     void StepUnder(const QList<TExperimentSetup>& Setups)
     {
@@ -50,10 +41,7 @@ struct TProfiledForm : TQuietForm {
             Click("StepBtn");
         }
     }
-    TProfilePlot& Plot() const { return *Find<TProfilePlot>(*Window, "ProfilePlot"); }
     std::int64_t CountOf(std::size_t Share) const { return Form.Tally().Shares().at(Share).Count; }
-
-    TProfileWindow* Window = nullptr;
 };
 
 QString Electrons(std::int64_t Count)
@@ -153,7 +141,7 @@ void SetupDescriptionTest::ProfileTitleAndSummaryNameTheSetups()
     QFETCH(QList<TExperimentSetup>, Setups);
     QFETCH(TExperimentSetup, Next);
     QFETCH(QString, Named);
-    TProfiledForm Profiled;
+    TSetupsForm Profiled;
     Profiled.StepUnder(Setups);
     Profiled.Form.ExperimentSetupChosen(Next);
     if (Named.contains(QLatin1String("%1")))
@@ -202,7 +190,7 @@ void SetupDescriptionTest::TheoryCurveAddsEachSetupsPattern()
 {
     QFETCH(QList<TExperimentSetup>, Setups);
     QFETCH(QString, Legend);
-    TProfiledForm Profiled;
+    TSetupsForm Profiled;
     SetFlux(Profiled.Form, 1000);
     Profiled.StepUnder(Setups);
     BringUp(*Profiled.Window);
@@ -244,7 +232,7 @@ void SetupDescriptionTest::TheoryCurveAddsEachSetupsPattern()
 // the measurement lies within 5 standard errors of it (a false alarm about once in 1.7 million).
 void SetupDescriptionTest::VisibilityIsMeasuredAgainstTheSetupsModulation()
 {
-    TProfiledForm Profiled;
+    TSetupsForm Profiled;
     SetFlux(Profiled.Form, 10000);
     Profiled.StepUnder({ TExperimentSetup { .Modulation = 0.5 } });
     Profiled.Click("StepBtn");
@@ -301,7 +289,7 @@ void SetupDescriptionTest::SavedPicturesNameTheSetup()
     QFETCH(QString, Action);
     QFETCH(QList<TExperimentSetup>, Setups);
     QFETCH(QString, Named);
-    TProfiledForm Profiled;
+    TSetupsForm Profiled;
     Profiled.StepUnder(Setups);
     if (Named.contains(QLatin1String("%1")))
         Named = Named.arg(Profiled.CountOf(0)).arg(Profiled.CountOf(1));
@@ -333,7 +321,7 @@ void SetupDescriptionTest::SavedPicturesNameTheSetup()
 // Save plot's chunks and Save data's comment lines name a setup other than the standard one.
 void SetupDescriptionTest::ProfileFilesNameTheSetup()
 {
-    TProfiledForm Profiled;
+    TSetupsForm Profiled;
     Profiled.StepUnder({ TExperimentSetup { .FringeCount = 6, .Modulation = 0.2 } });
     QTemporaryDir Folder;
     {
