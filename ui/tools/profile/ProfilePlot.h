@@ -6,6 +6,8 @@
 // tally repaints the plot area, the summary line and the legend's values alone.
 #pragma once
 
+#include "ProfileData.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
@@ -14,43 +16,6 @@
 
 #include <cstdint>
 #include <vector>
-
-// One bin as drawn: its edges on the detection screen and its counts.
-struct TProfileBar {
-    double Left = 0; // millimetres from the screen's left edge
-    double Right = 0;
-    std::int64_t Hits = 0;
-    double Theory = 0; // the pattern's mean count in this bin
-
-    // The heights the plot gives them: electrons per millimetre.
-    double HitsPerMm() const
-    {
-        return Right > Left ? static_cast<double>(Hits) / (Right - Left) : 0;
-    }
-    double TheoryPerMm() const { return Right > Left ? Theory / (Right - Left) : 0; }
-};
-
-// What the plot shows.
-struct TProfileData {
-    std::vector<TProfileBar> Bars;
-    // The theory's density, left to right: X in millimetres, Y in electrons per millimetre;
-    // drawn straight between the points. Empty for no curve.
-    std::vector<QPointF> Theory;
-    double WidthMm = 1; // the screen's width: the X axis runs 0 … WidthMm
-    QString Summary; // the line above the plot
-    // The line under it: the fringe period measured from the hits, empty where none is shown.
-    // Its room stays, so the plot does not jump when it comes.
-    QString Period;
-    // The line under those: the setups behind the hits where not the standard one alone.
-    QString Setup;
-    QString TheoryValues; // under the legend: what the curve's letters stand for now
-    // A histogram kept from an earlier picture, drawn as an outline over the bars and named in
-    // the legend; none where empty. Its heights are drawn ReferenceScale times their own, so it
-    // stands for as many electrons as the bars.
-    std::vector<TProfileBar> Reference;
-    QString ReferenceName;
-    double ReferenceScale = 1;
-};
 
 // A tick on the X axis: its value in millimetres and its label.
 struct TAxisTick {

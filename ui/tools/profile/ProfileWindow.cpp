@@ -28,111 +28,11 @@ namespace {
 
 constexpr int kGapToMainWindowPx = 8;
 constexpr int kButtonMarginPx = 8;
-// Points of the theory curve across the screen: straight lines between them stay within a
-// thousandth of the cosine's height.
-constexpr int kCurveIntervals = 512;
 
 QString Title()
 {
     //: The profile window's title.
     return TProfileWindow::tr("Velmora — intensity profile");
-}
-
-// The setups whose patterns the theory adds up: those behind the hits, or on an empty screen
-// the one its next electrons come from.
-std::vector<TExperimentSetup> TheorySetups(const THitTally& Tally)
-{
-    std::vector<TExperimentSetup> Setups;
-    for (const TSetupShare& Share : Tally.Shares())
-        if (Share.Count > 0)
-            Setups.push_back(Share.Setup);
-    if (Setups.empty())
-        Setups.push_back(Tally.CurrentSetup());
-    return Setups;
-}
-
-QString TheoryName(const std::vector<TExperimentSetup>& Setups)
-{
-    if (Setups.size() > 1)
-        //: The legend of the expected curve of a screen whose electrons came from several
-        //: setups: each setup's own pattern for the electrons it gave, added up.
-        return TProfileWindow::tr("theory: each setup's pattern for its electrons, added");
-    const TExperimentSetup& Setup = Setups.front();
-    if (Setup.DetectedModulation() == 0)
-        //: The legend of the expected curve where the electrons spread evenly, without fringes.
-        return TProfileWindow::tr("theory N/W: no fringes");
-    //: The legend's name for the curve: N electrons on a screen W wide, x across it, the bright
-    //: zero order at the middle x = W/2; %1 is the modulation 0.8, %2 the number of fringes.
-    //: Translate "theory" only.
-    return TProfileWindow::tr("theory (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))")
-        .arg(LanguageLocale().toString(Setup.DetectedModulation(), 'f', 1))
-        .arg(Setup.FringeCount);
-}
-
-// The model's words, but a screen whose setups make no fringes is not told to wait for them.
-QString VisibilityLine(const TVisibility& Measured)
-{
-    if (!Measured.Detectable() && Measured.Theory == 0) {
-        //: Said where the setup (a blocked beam, a which-way marker, a very large source)
-        //: makes no fringes at all, so more electrons will not bring them. %1 is the electron
-        //: count, "5000 electrons".
-        return TProfileWindow::tr("no fringes (%1; none expected)")
-            .arg(ElectronCount(Measured.Count));
-    }
-    return VisibilitySummary(Measured);
-}
-
-// The visibility's part of the headline, which names the count once, before it.
-QString HeadlineVisibility(const TVisibility& Measured)
-{
-    if (Measured.Detectable())
-        return VisibilitySummary(Measured);
-    if (Measured.Theory == 0)
-        //: The profile's headline, after the electron count, where the setup makes no fringes
-        //: at all (a blocked beam, a which-way marker, a very large source).
-        return TProfileWindow::tr("no fringes (none expected)");
-    //: The profile's headline, after the electron count, while the hits cannot yet be told from
-    //: a screen without fringes.
-    return TProfileWindow::tr("no fringes detectable yet");
-}
-
-// "period 3.45 ± 0.02 mm", or nothing where the hits show no period at the gate's rate.
-QString PeriodLine(const TFringePeriod& Measured, double WidthMm)
-{
-    if (!Measured.Detectable())
-        return {};
-    //: The fringe period measured from the hits, with its standard error: "3.45 ± 0.02"; mm is
-    //: millimetres. The distance from one bright fringe to the next on the screen.
-    return TProfileWindow::tr("period %1 mm")
-        .arg(WithLocalDecimals(FromModel(FringePeriodValueText(Measured, WidthMm))));
-}
-
-// The detection screen keeps the layout's size whatever the window's.
-double ScreenWidthMm()
-{
-    return TScreenGeometry::WidthMm(TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight);
-}
-
-QString TheoryValues(const THitTally& Tally, double WidthMm)
-{
-    const QString Width = LanguageLocale().toString(WidthMm, 'f', 1);
-    QStringList Counts;
-    for (const TSetupShare& Share : Tally.Shares())
-        if (Share.Count > 0)
-            Counts << QString::number(Share.Count);
-    if (Counts.size() > 1)
-        //: Under the legend: N is the sum of the electrons each setup gave, as "498 + 502"; %2
-        //: the screen's width W in mm.
-        return TProfileWindow::tr("N = %1 electrons, W = %2 mm", "several setups")
-            .arg(Counts.join(QStringLiteral(" + ")), Width);
-    const std::int64_t Electrons = Tally.Count();
-    //: Under the legend: what N and W in the curve's formula stand for now.
-    if (Electrons == 1)
-        return TProfileWindow::tr("N = 1 electron, W = %1 mm").arg(Width);
-    //: Under the legend, for N other than one; %n is N, %1 the screen's width W in mm.
-    return CountedPlural(Electrons, [](int N) {
-        return TProfileWindow::tr("N = %n electrons, W = %1 mm", nullptr, N);
-    }).arg(Width);
 }
 
 // Right of the main window where the screen has room, else left of it, else at the screen's
@@ -279,7 +179,7 @@ void TProfileWindow::CreateReferenceCommand(QHBoxLayout& Row)
 
 void TProfileWindow::ShowReferenceCommand()
 {
-    const bool Kept = !Reference.empty();
+    const bool Kept = !Reference.Bars.empty();
     //: The reference is a histogram kept as an outline, to compare a later run against.
     const QString Text = Kept ? tr("Remove &reference") : tr("Keep as &reference");
     const QString Tip = Kept
@@ -296,16 +196,12 @@ void TProfileWindow::ShowReferenceCommand()
 void TProfileWindow::ReferenceClick()
 {
     RunGuarded(this, [this] {
-        if (Reference.empty()) {
+        if (Reference.Bars.empty()) {
             // The histogram as the screen stands now, not as last drawn.
             Redraw();
-            Reference = Plot->Bars();
-            ReferenceCount = Tally.Count();
-            ReferenceSetup = ScreenSetupText(Tally);
+            Reference = { Plot->Bars(), Tally.Count(), ScreenSetupText(Tally) };
         } else {
-            Reference.clear();
-            ReferenceCount = 0;
-            ReferenceSetup.clear();
+            Reference = {};
         }
         ShowReferenceCommand();
         Redraw();
@@ -342,7 +238,7 @@ TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
     if (WithPlot)
         Profile.Plot = Plot->grab().toImage();
     Profile.Bars = Plot->Bars();
-    Profile.WidthMm = ScreenWidthMm();
+    Profile.WidthMm = ProfileScreenWidthMm();
     Profile.Count = Tally.Count();
     Profile.Summary = SummaryText();
     Profile.Setup = Plot->SetupLine();
@@ -392,26 +288,6 @@ void TProfileWindow::ScheduleRedraw()
     Pacer->Schedule();
 }
 
-// Its name in the legend: its own count, and the count it is drawn for where that differs.
-QString TProfileWindow::ReferenceLegend() const
-{
-    if (Reference.empty())
-        return {};
-    const std::int64_t Now = Tally.Count();
-    QString Name;
-    if (Now == 0 || Now == ReferenceCount)
-        //: The legend's name for the outline of a histogram kept from an earlier run.
-        Name = tr("reference: %1").arg(ElectronCount(ReferenceCount));
-    else
-        //: The legend's name for the outline of a histogram kept from an earlier run, drawn for
-        //: the electrons on the screen now: "reference: 20000 electrons, scaled to 20 electrons".
-        Name = tr("reference: %1, scaled to %2")
-                   .arg(ElectronCount(ReferenceCount), ElectronCount(Now));
-    if (!ReferenceSetup.isEmpty())
-        Name += QStringLiteral(", ") + ReferenceSetup;
-    return Name;
-}
-
 // The meter is made for the tally's width on first use, and again if the width changes.
 TFringePeriod TProfileWindow::MeasuredPeriod()
 {
@@ -420,42 +296,11 @@ TFringePeriod TProfileWindow::MeasuredPeriod()
     return PeriodMeter->Measure(Tally.Columns());
 }
 
-// The tally's columns 0 … Width span the screen's whole width.
-TProfileData TProfileWindow::CurrentData()
-{
-    const std::int32_t FringeCount = Experiment.CurrentState().FringeCount;
-    const double WidthMm = ScreenWidthMm();
-    const double MmPerPixel = WidthMm / std::max(Tally.Width(), 1);
-    TProfileData Data;
-    Data.WidthMm = WidthMm;
-    for (const TProfileBin& Bin : MakeSetupProfile(Tally))
-        Data.Bars.push_back(
-            { Bin.Left * MmPerPixel, Bin.Right * MmPerPixel, Bin.Hits, Bin.Expected });
-    if (Tally.Count() > 0) {
-        for (int I = 0; I <= kCurveIntervals; ++I) {
-            const double X = WidthMm * I / kCurveIntervals;
-            Data.Theory.emplace_back(X, TheoryDensity(X, WidthMm, Tally.Shares()));
-        }
-    }
-    Data.Summary = ElectronCount(Tally.Count()) + QStringLiteral(" · ")
-        + HeadlineVisibility(Tally.Visibility(FringeCount));
-    Data.Period = PeriodLine(MeasuredPeriod(), WidthMm);
-    Data.Setup = ScreenSetupText(Tally);
-    Data.TheoryValues = TheoryValues(Tally, WidthMm);
-    Data.Reference = Reference;
-    Data.ReferenceName = ReferenceLegend();
-    // A kept outline stands for as many electrons as the screen has now, so 20 new electrons
-    // are not drowned by 20000 kept ones; on an empty screen, for its own.
-    if (!Reference.empty() && ReferenceCount > 0 && Tally.Count() > 0)
-        Data.ReferenceScale
-            = static_cast<double>(Tally.Count()) / static_cast<double>(ReferenceCount);
-    return Data;
-}
-
 void TProfileWindow::Redraw()
 {
     Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
-    Plot->SetData(CurrentData());
+    Plot->SetData(
+        MakeProfileData(Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(), Reference));
     QString Shown = Title() + QStringLiteral(" — ") + ElectronCount(Tally.Count());
     if (!Plot->SetupLine().isEmpty())
         Shown += QStringLiteral(" — ") + Plot->SetupLine();

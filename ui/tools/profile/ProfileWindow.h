@@ -85,8 +85,6 @@ private:
     void ShowReferenceCommand();
     TProfileSnapshot Snapshot(bool WithPlot);
     void Redraw();
-    TProfileData CurrentData();
-    QString ReferenceLegend() const;
     TFringePeriod MeasuredPeriod();
 
     const THitTally& Tally;
@@ -96,10 +94,7 @@ private:
     TRedrawPacer* Pacer = nullptr;
     QAction* ReferenceAction = nullptr;
     QPushButton* ReferenceButton = nullptr;
-    std::vector<TProfileBar> Reference;
-    // The electrons behind the reference and their setups, as the legend names them.
-    std::int64_t ReferenceCount = 0;
-    QString ReferenceSetup;
+    TProfileReference Reference;
     std::unique_ptr<TFringePeriodMeter> PeriodMeter;
     int Redraws = 0;
 };
