@@ -16,7 +16,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -180,7 +179,7 @@ void TProjectorView::hideEvent(QHideEvent* Event)
     Pacer->Cancel();
     // Closed it follows nothing.
     PlacedImage = QSize();
-    ShownWhite = {};
+    Changes.Forget();
     Written = {};
     WrittenArea = QRegion();
     Stale = true;
@@ -269,12 +268,9 @@ void TProjectorView::Rebuild()
     const QSize ViewPixels(qRound(width() * Ratio), qRound(height() * Ratio));
     PlacedImage = Screen.Image().size();
     Placed = LayOutProjector(ViewPixels, PlacedImage);
-    const TChangeMap& Map = Screen.Changes();
-    ShownWhite.assign(
-        Map.Row(0), Map.Row(0) + Map.WordsPerRow() * static_cast<std::size_t>(Map.Height()));
+    Changes.Restart(Screen.Changes(), Screen.PresentCount());
     PlacedRatio = Ratio;
     ScaledPixels = static_cast<qint64>(PlacedImage.width()) * PlacedImage.height();
-    SeenPresents = Screen.PresentCount();
 
     // As large as kTextShare of the height where both bands have room for it.
     const int Band = ToLogical(Placed.TopBand).height();
@@ -299,105 +295,41 @@ void TProjectorView::Rebuild()
     update();
 }
 
-// Takes what changed on the screen over Area since the last look; returns the view's logical
-// pixels to repaint. Where the screen changed only by dots, those are the pixels that turned
-// white, in bands of kTilePx rows: in each band the stretches of columns where one did, joined
-// across gaps of up to kJoinedGapPx; they are kept in Written. The region returned holds them in
-// fewer, larger rectangles (bands of kRegionRows, gaps of kRegionGapPx), what the window system
-// is handed; the rest of it stands as painted before. Otherwise the whole picture.
+// Takes what changed on the screen over Area since the last look (TChangeFinder); returns the
+// view's logical pixels to repaint. Where the screen changed only by dots, the pixels that
+// turned white are kept in Written, and the region returned holds the larger rectangles the
+// window system is handed. Otherwise the whole picture.
 QRegion TProjectorView::TakeChanges(const QRect& Area)
 {
     const TChangeMap& Map = Screen.Changes();
-    const std::size_t Words = Map.WordsPerRow() * static_cast<std::size_t>(Map.Height());
-    if (Map.LastWholeChange() > SeenPresents || ShownWhite.size() != Words) {
+    const TFoundChanges& Found = Changes.Take(Map, Screen.PresentCount(), Area);
+    if (Found.Whole) {
         Written.clear();
         WrittenArea = QRegion();
-        ShownWhite.assign(Map.Row(0), Map.Row(0) + Words);
-        SeenPresents = Screen.PresentCount();
         ScaledPixels = static_cast<qint64>(Map.Width()) * Map.Height();
         return ToLogical(Placed.Picture, PlacedRatio);
     }
 
     const int Factor = Placed.Factor;
-    // One to one, the rectangles come apart and in the order a region keeps them; scaled, the
-    // device pixels of neighbouring bands may share a logical one.
-    const bool Apart = PlacedRatio == 1;
-    Repainted.clear();
-    QRegion Changed;
-    const auto InDevice = [&](int Left, int Right, int Top, int Bottom) {
-        const QRect Run(QPoint(Left, Top), QPoint(Right, Bottom));
+    const auto InDevice = [&](const QRect& Run) {
         return QRect(Placed.Picture.topLeft() + Run.topLeft() * Factor, Run.size() * Factor);
     };
-    const auto Write = [&](int Left, int Right, int Top, int Bottom) {
-        ScaledPixels += static_cast<qint64>(Right - Left + 1) * (Bottom - Top + 1);
-        Written.push_back(InDevice(Left, Right, Top, Bottom));
-    };
-    const auto Hand = [&](int Left, int Right, int Top, int Bottom) {
-        const QRect InView = ToLogical(InDevice(Left, Right, Top, Bottom), PlacedRatio);
-        if (Apart)
-            Repainted.push_back(InView);
-        else
-            Changed += InView;
-    };
-    // The stretches of set bits in Bits, joined across gaps of up to Gap pixels, each to Take.
-    const auto Stretches = [](const std::vector<TChangeMap::TWord>& Bits, std::size_t FirstWord,
-                               std::size_t LastWord, int Gap, const auto& Take) {
-        int RunStart = -1;
-        int RunEnd = -1; // the pixel after the run's last changed one
-        for (std::size_t Word = FirstWord; Word <= LastWord; ++Word) {
-            // Stretch by stretch of set bits: a dot's row is one.
-            for (TChangeMap::TWord Left = Bits[Word]; Left != 0;) {
-                const int First = std::countr_zero(Left);
-                const int Length = std::countr_one(Left >> First);
-                const int X = static_cast<int>(Word) * TChangeMap::kWordPx + First;
-                if (RunStart >= 0 && X - RunEnd > Gap) {
-                    Take(RunStart, RunEnd - 1);
-                    RunStart = -1;
-                }
-                if (RunStart < 0)
-                    RunStart = X;
-                RunEnd = X + Length;
-                const int Done = First + Length;
-                Left = Done == TChangeMap::kWordPx ? 0 : Left >> Done << Done;
-            }
-        }
-        if (RunStart >= 0)
-            Take(RunStart, RunEnd - 1);
-    };
-
-    const QRect Within = Area & QRect(0, 0, Map.Width(), Map.Height());
-    const auto FirstWord = static_cast<std::size_t>(Within.left() / TChangeMap::kWordPx);
-    const auto LastWord = static_cast<std::size_t>(Within.right() / TChangeMap::kWordPx);
-    static_assert(kRegionRows % kTilePx == 0);
-    for (int RegionTop = Within.top() / kRegionRows * kRegionRows; RegionTop <= Within.bottom();
-         RegionTop += kRegionRows) {
-        const int RegionBottom = std::min(RegionTop + kRegionRows, Map.Height()) - 1;
-        RegionBand.assign(Map.WordsPerRow(), 0);
-        for (int Top = std::max(RegionTop, Within.top() / kTilePx * kTilePx);
-             Top <= std::min(RegionBottom, Within.bottom()); Top += kTilePx) {
-            const int Bottom = std::min(Top + kTilePx, Map.Height()) - 1;
-            // The pixels of the band that turned white, and the map as shown from now on.
-            Band.assign(Map.WordsPerRow(), 0);
-            for (int Row = Top; Row <= Bottom; ++Row) {
-                const TChangeMap::TWord* Now = Map.Row(Row);
-                TChangeMap::TWord* Was
-                    = ShownWhite.data() + static_cast<std::size_t>(Row) * Map.WordsPerRow();
-                for (std::size_t Word = FirstWord; Word <= LastWord; ++Word) {
-                    Band[Word] |= Now[Word] ^ Was[Word];
-                    Was[Word] = Now[Word];
-                }
-            }
-            for (std::size_t Word = FirstWord; Word <= LastWord; ++Word)
-                RegionBand[Word] |= Band[Word];
-            Stretches(Band, FirstWord, LastWord, kJoinedGapPx,
-                [&](int Left, int Right) { Write(Left, Right, Top, Bottom); });
-        }
-        Stretches(RegionBand, FirstWord, LastWord, kRegionGapPx,
-            [&](int Left, int Right) { Hand(Left, Right, RegionTop, RegionBottom); });
+    for (const QRect& Run : Found.Written) {
+        ScaledPixels += static_cast<qint64>(Run.width()) * Run.height();
+        Written.push_back(InDevice(Run));
     }
-    SeenPresents = Screen.PresentCount();
-    if (Apart)
+    // One to one, the rectangles come apart and in the order a region keeps them; scaled, the
+    // device pixels of neighbouring bands may share a logical one.
+    Repainted.clear();
+    QRegion Changed;
+    if (PlacedRatio == 1) {
+        for (const QRect& Run : Found.Handed)
+            Repainted.push_back(ToLogical(InDevice(Run), PlacedRatio));
         Changed.setRects(Repainted.data(), static_cast<int>(Repainted.size()));
+    } else {
+        for (const QRect& Run : Found.Handed)
+            Changed += ToLogical(InDevice(Run), PlacedRatio);
+    }
     WrittenArea += Changed;
     return Changed;
 }

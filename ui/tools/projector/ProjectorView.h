@@ -6,6 +6,7 @@
 // Sizes and places in device pixels unless said otherwise.
 #pragma once
 
+#include "ChangeFinder.h"
 #include "ProjectorLine.h"
 #include "controls/DetectionScreen.h"
 
@@ -61,14 +62,14 @@ public:
     // What changed on the screen since the last redraw is scaled and written in bands of this
     // many rows of the screen's image, each from the first to the last pixel changed in a
     // stretch of it.
-    static constexpr int kTilePx = 4;
+    static constexpr int kTilePx = TChangeFinder::kTilePx;
     // Stretches this few unchanged pixels apart are written together with the gap.
-    static constexpr int kJoinedGapPx = 4;
+    static constexpr int kJoinedGapPx = TChangeFinder::kJoinedGapPx;
     // The window system is handed what was written in fewer, larger rectangles, whose other
     // pixels stand as they were: in bands of this many rows, stretches this far apart joined.
     // It works rectangle by rectangle, each clipped by all the others.
-    static constexpr int kRegionRows = 16;
-    static constexpr int kRegionGapPx = 32;
+    static constexpr int kRegionRows = TChangeFinder::kRegionRows;
+    static constexpr int kRegionGapPx = TChangeFinder::kRegionGapPx;
     // The texts' colours; none is pure white, so the dots are the only white on the view.
     static constexpr QRgb kTextColour = 0xffebebeb;
     static constexpr QRgb kTimeColour = 0xffff5050; // the main window shows the time in red
@@ -151,7 +152,6 @@ private:
     // the image stands on the view as a square of Placed.Factor device pixels.
     QSize PlacedImage;
     bool Following = false; // the screen records which of its tiles change
-    std::uint32_t SeenPresents = 0; // the screen's Presents that the view has asked to show
     QRect Pending; // device pixels of the screen image changed since the last redraw
     bool Stale = true; // the layout is to be made anew
     int TextPx = 0; // the texts' height in logical pixels
@@ -160,10 +160,8 @@ private:
     int TextHeight = 0; // its height in logical pixels
     TProjectorLine TopLine; // the electron count and the running state
     TProjectorLine BottomLine; // the time and the flux
-    // The screen's map of white pixels as the view shows it.
-    std::vector<TChangeMap::TWord> ShownWhite;
-    std::vector<TChangeMap::TWord> Band; // the pixels of a band that turned white
-    std::vector<TChangeMap::TWord> RegionBand; // the same over a band of kRegionRows
+    // What of the screen's map of white pixels the view shows.
+    TChangeFinder Changes;
     // The device pixels of the view that the next paint writes, and the logical pixels around
     // them that it repaints, until it does.
     std::vector<QRect> Written;
