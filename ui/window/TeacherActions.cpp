@@ -1,6 +1,7 @@
 #include "TeacherActions.h"
 
 #include "platform/PopupMenus.h"
+#include "tools/kit/WindowCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,11 +18,8 @@ struct TeacherActions {
 
 QAction* CreateAction(QWidget* Window, const char* Name, const QString& Text, QKeySequence Keys)
 {
-    auto* Action = new QAction(Text, Window);
-    Action->setObjectName(QLatin1String(Name));
-    Action->setShortcut(Keys);
-    Action->setShortcutContext(Qt::WindowShortcut);
-    Window->addAction(Action);
+    QAction* Action = AddWindowCommand(*Window, QLatin1String(Name), Keys);
+    Action->setText(Text);
     return Action;
 }
 

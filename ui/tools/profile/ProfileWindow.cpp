@@ -11,6 +11,7 @@
 #include "platform/ToolWindows.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
+#include "tools/kit/WindowCommands.h"
 #include "tools/setup/SetupDescription.h"
 
 #include <QAction>
@@ -96,12 +97,9 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
     CreateReferenceCommand(*Row);
     Row->addStretch();
     for (const TCommand& Command : Commands) {
-        auto* Action = new QAction(this);
-        Action->setObjectName(QLatin1String(Command.Name) + QLatin1String("Action"));
-        Action->setShortcut(Command.Keys);
-        Action->setShortcutContext(Qt::WindowShortcut);
+        auto* Action = AddWindowCommand(
+            *this, QLatin1String(Command.Name) + QLatin1String("Action"), Command.Keys);
         connect(Action, &QAction::triggered, this, Command.Click);
-        addAction(Action);
         Plot->addAction(Action);
 
         auto* Button = new QPushButton(this);
@@ -151,22 +149,17 @@ void TProfileWindow::RetranslateExportCommands()
 // every language, and the menu is where the teacher preparing a worksheet finds it.
 void TProfileWindow::CreateStudentDataCommand()
 {
-    auto* Action = new QAction(this);
-    Action->setObjectName(QStringLiteral("SaveStudentDataAction"));
+    auto* Action = AddWindowCommand(*this, QStringLiteral("SaveStudentDataAction"));
     connect(Action, &QAction::triggered, this, &TProfileWindow::SaveStudentDataClick);
-    addAction(Action);
     Plot->addAction(Action);
 }
 
 // An action and a button as the export commands are, whose text says what pressing it does.
 void TProfileWindow::CreateReferenceCommand(QHBoxLayout& Row)
 {
-    ReferenceAction = new QAction(this);
-    ReferenceAction->setObjectName(QStringLiteral("ReferenceAction"));
-    ReferenceAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    ReferenceAction->setShortcutContext(Qt::WindowShortcut);
+    ReferenceAction = AddWindowCommand(
+        *this, QStringLiteral("ReferenceAction"), QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(ReferenceAction, &QAction::triggered, this, &TProfileWindow::ReferenceClick);
-    addAction(ReferenceAction);
     Plot->addAction(ReferenceAction);
 
     ReferenceButton = new QPushButton(this);
