@@ -5,8 +5,8 @@
 #include "Experiment.h"
 #include "ScreenGeometry.h"
 #include "base/DesignFont.h"
-#include "tools/ProfileWindow.h"
-#include "tools/ProjectorView.h"
+#include "tools/profile/ProfileWindow.h"
+#include "tools/projector/ProjectorView.h"
 #include "window/Main.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "FitChecks.h"
-#include "tools/AboutBox.h"
-#include "tools/BuildUpWindow.h"
-#include "tools/HelpDialog.h"
-#include "tools/ProfileWindow.h"
+#include "tools/buildup/BuildUpWindow.h"
+#include "tools/help/AboutBox.h"
+#include "tools/help/HelpDialog.h"
+#include "tools/profile/ProfileWindow.h"
 
 #include <QDialog>
 #include <QLayout>
@@ -40,7 +40,7 @@ inline QStringList ToolWindowsClipped(TForm1& Form)
     Screen.fill(Qt::black);
     const QString Time = QString::fromStdString(Form.Experiment().TimeReadout());
     const QString Flux = QString::fromStdString(Form.Experiment().FluxReadout());
-    Problems += ClippedWhenShown(
-        ShowBuildUpWindow(Form, { { Screen, 10, Time, Flux, {} }, { Screen, 100000, Time, Flux, {} } }));
+    Problems += ClippedWhenShown(ShowBuildUpWindow(
+        Form, { { Screen, 10, Time, Flux, {} }, { Screen, 100000, Time, Flux, {} } }));
     return Problems;
 }

@@ -1,7 +1,9 @@
 #include "Main.h"
 
 #include "ArrivalPacer.h"
+#include "ArrowKeys.h"
 #include "ScreenGeometry.h"
+#include "WindowSizing.h"
 #include "access/Accessibility.h"
 #include "access/ScreenAnnouncer.h"
 #include "base/DesignFont.h"
@@ -13,27 +15,21 @@
 #include "controls/FitLabel.h"
 #include "controls/SpinButton.h"
 #include "platform/ScreenFit.h"
-#include "platform/WindowFrame.h"
-#include "tools/AboutBox.h"
-#include "tools/BuildUpSeries.h"
-#include "tools/BuildUpWindow.h"
-#include "tools/HelpDialog.h"
-#include "tools/LanguageMenu.h"
-#include "tools/PictureExport.h"
-#include "tools/ProfileWindow.h"
-#include "tools/ProjectorView.h"
-#include "tools/SetupDescription.h"
-#include "tools/SetupPanel.h"
+#include "tools/buildup/BuildUpSeries.h"
+#include "tools/buildup/BuildUpWindow.h"
+#include "tools/export/PictureExport.h"
+#include "tools/help/AboutBox.h"
+#include "tools/help/HelpDialog.h"
+#include "tools/setup/SetupDescription.h"
+#include "tools/setup/SetupPanel.h"
+#include "window/LanguageMenu.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
-#include <array>
 #include <stdexcept>
 
 namespace {
@@ -43,11 +39,6 @@ constexpr QRect kScreenGeometry { 8, 40, TScreenGeometry::kLayoutWidth,
 constexpr int kControlFontPx = 19;
 constexpr int kFormFontPx = 13;
 const QColor kReadoutRed { 255, 0, 0 };
-// Long enough for a window manager's configure and state change to arrive together, short
-// enough that a maximise blanks at once to the eye.
-constexpr int kSizeSettleMs = 150;
-// How much of the screen's available area a frame may leave free and still fill it.
-constexpr int kFillSlackPx = 64;
 
 // Every tick sets the time label, but a screen reader hears a name only when it changes.
 bool SpeakName(QWidget* Control, const QString& Name)
@@ -64,12 +55,8 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
 {
     RecogniseMainWindow(staticMetaObject);
     setObjectName(QStringLiteral("Form1"));
-    Frame = MakeWindowFrame(kClientSize);
-    SizeSettle = new QTimer(this);
-    SizeSettle->setObjectName(QStringLiteral("SizeSettle")); // the tests wait until it is idle
-    SizeSettle->setSingleShot(true);
-    SizeSettle->setInterval(kSizeSettleMs);
-    connect(SizeSettle, &QTimer::timeout, this, [this] { SizeSettled(); });
+    Sizing = std::make_unique<TWindowSizing>(
+        *this, kClientSize, [this] { RunGuarded(this, [this] { FormResize(); }); });
 
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     setFont(DesignFont(kFormFontPx, false));
@@ -87,6 +74,10 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     RetranslateUi();
     CreateTeacherTools();
     CreateSpokenTexts();
+    connect(Label2, &TFitLabel::CaptionChanged, this, &TForm1::ReadoutChanged);
+    connect(Label3, &TFitLabel::CaptionChanged, this, &TForm1::ReadoutChanged);
+    connect(Run_BTN, &QPushButton::clicked, this, &TForm1::RunOrStopClicked);
+    connect(Stop_BTN, &QPushButton::clicked, this, &TForm1::RunOrStopClicked);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -105,7 +96,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::AskForFixedBorder()
 {
-    Frame->AskForFixedBorder(*this);
+    Sizing->AskForFixedBorder();
 }
 
 QPushButton* TForm1::CreateButton(const char* Name, const QString& Text, QRect Geometry)
@@ -116,7 +107,6 @@ QPushButton* TForm1::CreateButton(const char* Name, const QString& Text, QRect G
     Button->setFont(DesignFont(kControlFontPx, true));
     Button->setAutoDefault(false);
     Button->setDefault(false);
-    Button->installEventFilter(this);
     return Button;
 }
 
@@ -138,7 +128,6 @@ void TForm1::CreateControls()
     SpinButton1 = new TSpinButton(this);
     SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
     SpinButton1->setGeometry(320, 460, TSpinButton::kWidth, TSpinButton::kHeight);
-    SpinButton1->installEventFilter(this);
     connect(SpinButton1, &TSpinButton::UpClick, this, &TForm1::SpinButton1UpClick);
     connect(SpinButton1, &TSpinButton::DownClick, this, &TForm1::SpinButton1DownClick);
 
@@ -159,6 +148,8 @@ void TForm1::CreateControls()
     setTabOrder(Stop_BTN, Add1Btn);
     setTabOrder(Add1Btn, StepBtn);
     Run_BTN->setFocus();
+    new TArrowKeys(
+        { Run_BTN, Clear_BTN, Stop_BTN, Add1Btn, SpinButton1, StepBtn }, SpinButton1, this);
 }
 
 // Every text of the window in the language in effect. The readouts show the experiment as it
@@ -257,76 +248,22 @@ void TForm1::FormResize()
 void TForm1::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
-    // The window system's sizes (a drag's in-between sizes, a maximise, the answer to a
-    // snap-back) count only once its configures have settled. The program's own resize calls
-    // have nothing to wait for.
-    Sizes.SizeReported();
-    if (Event->spontaneous()) {
-        SizeSettle->start();
-        return;
-    }
-    SizeSettle->stop();
-    SizeSettled(size());
+    Sizing->Resized(Event->spontaneous());
 }
 
 void TForm1::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::LanguageChange) {
+    if (Event->type() == QEvent::LanguageChange)
         RetranslateUi();
-        return;
-    }
-    if (Event->type() != QEvent::WindowStateChange)
-        return;
-    const Qt::WindowStates State = windowState();
-    if (Sizes.StateChanged(
-            State & (Qt::WindowMaximized | Qt::WindowFullScreen), State & Qt::WindowMinimized))
-        EnteredOrLeftMaximised();
-    SizeSettle->start();
-}
-
-void TForm1::SizeSettled(std::optional<QSize> RecordedSize)
-{
-    TSizeKeeper::TLook Now;
-    const Qt::WindowStates State = windowState();
-    Now.ClientSize = RecordedSize ? *RecordedSize : Frame->ShownClientSize(*this);
-    Now.StateMaximised = RecordedSize ? bool(State & (Qt::WindowMaximized | Qt::WindowFullScreen))
-                                      : Frame->ShownMaximised(*this);
-    Now.Minimised = State & Qt::WindowMinimized;
-    Now.PointerHeld = !RecordedSize && Frame->PointerHeld();
-    if (const QScreen* Shown = screen()) {
-        const QSize Free = Shown->availableGeometry().size() - frameGeometry().size();
-        Now.FillsAvailable = Free.width() <= kFillSlackPx && Free.height() <= kFillSlackPx;
-    }
-    const TSizeKeeper::TDecision Decision = Sizes.Settled(Now);
-    if (Decision.Blank)
-        EnteredOrLeftMaximised();
-    if (Decision.SettleAgain)
-        SizeSettle->start();
-    if (!Decision.ResizeTo)
-        return;
-    if (RecordedSize) {
-        resize(*Decision.ResizeTo);
-        return;
-    }
-    Frame->RequestClientSize(*this, *Decision.ResizeTo);
-    SizeSettle->start();
-}
-
-// The screen keeps its place and size; only entering or leaving the maximised state blanks it.
-void TForm1::EnteredOrLeftMaximised()
-{
-    Frame->FollowMaximised(*this, Sizes.Maximised());
-    RunGuarded(this, [this] { FormResize(); });
+    else if (Event->type() == QEvent::WindowStateChange)
+        Sizing->StateChanged();
 }
 
 void TForm1::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
-    if (FrameChecked || !isWindow())
-        return;
-    FrameChecked = true;
-    Frame->KeepMaximiseAvailable(*this);
+    Sizing->Shown();
 }
 
 void TForm1::Run_BTNClick()
@@ -438,8 +375,13 @@ void TForm1::Timer1Timer()
 // The picture as it stands when the command is chosen; the stream goes on meanwhile.
 TPicture TForm1::Picture() const
 {
-    return { PaintBox1->Image(), Hits.Count(), Label2->text(), Label3->text(),
-        ScreenSetupText(Hits) };
+    const TShownReadouts Shown = ShownReadouts();
+    return { PaintBox1->Image(), Hits.Count(), Shown.Time, Shown.Flux, ScreenSetupText(Hits) };
+}
+
+TShownReadouts TForm1::ShownReadouts() const
+{
+    return { Label2->text(), Label3->text() };
 }
 
 void TForm1::CopyPictureClick()
@@ -478,17 +420,6 @@ void TForm1::ExperimentSetupChosen(const TExperimentSetup& Setup)
 void TForm1::IntensityProfileClick()
 {
     RunGuarded(this, [this] { ShowIntensityProfile(*this); });
-}
-
-TProfileWindow* ShowIntensityProfile(TForm1& Form)
-{
-    TProfileWindow* Window = ShowProfileWindow(Form, Form.Tally(), Form.Experiment());
-    QObject::connect(&Form, &TForm1::ScreenChanged, Window, &TProfileWindow::ScheduleRedraw,
-        Qt::UniqueConnection);
-    // An empty screen's title names the setup its next electrons come from.
-    QObject::connect(&Form, &TForm1::SetupChanged, Window, &TProfileWindow::ScheduleRedraw,
-        Qt::UniqueConnection);
-    return Window;
 }
 
 void TForm1::BuildUpSeriesClick()
@@ -549,99 +480,12 @@ void TForm1::ProjectorViewClick()
     RunGuarded(this, [this] { ShowProjectorView(*this); });
 }
 
-// The view reads the picture and the readouts as this window shows them, and its keys click
-// the buttons' handlers; it changes nothing by itself.
-TProjectorView* ShowProjectorView(TForm1& Form)
-{
-    TProjectorView* View = ShowProjectorWindow(Form, *Form.PaintBox1, [&Form] {
-        QString Count = ElectronCount(Form.Hits.Count());
-        if (const QString Setup = ScreenSetupText(Form.Hits); !Setup.isEmpty())
-            Count += QStringLiteral(" · ") + Setup;
-        return TProjectorReadouts { Count, Form.Label2->text(), Form.Label3->text(),
-            Form.Model.CurrentState().Running };
-    });
-    const auto Follow = [View](const auto* Sender, auto Signal) {
-        QObject::connect(
-            Sender, Signal, View, &TProjectorView::ScheduleRedraw, Qt::UniqueConnection);
-    };
-    Follow(&Form, &TForm1::ScreenChanged);
-    Follow(&Form, &TForm1::SetupChanged);
-    Follow(Form.Label2, &TFitLabel::CaptionChanged);
-    Follow(Form.Label3, &TFitLabel::CaptionChanged);
-    // Only Run and Stop change the running state, which no picture or readout shows.
-    Follow(Form.Run_BTN, &QPushButton::clicked);
-    Follow(Form.Stop_BTN, &QPushButton::clicked);
-
-    const auto Command = [View, &Form](auto Signal, void (TForm1::*Handler)()) {
-        QObject::connect(View, Signal, &Form, Handler, Qt::UniqueConnection);
-    };
-    Command(&TProjectorView::RunRequested, &TForm1::Run_BTNClick);
-    Command(&TProjectorView::StopRequested, &TForm1::Stop_BTNClick);
-    Command(&TProjectorView::StepRequested, &TForm1::StepBtnClick);
-    Command(&TProjectorView::AddOneRequested, &TForm1::Add1BtnClick);
-    Command(&TProjectorView::FluxUpRequested, &TForm1::SpinButton1UpClick);
-    Command(&TProjectorView::FluxDownRequested, &TForm1::SpinButton1DownClick);
-    Command(&TProjectorView::ClearRequested, &TForm1::Clear_BTNClick);
-    Command(&TProjectorView::HelpRequested, &TForm1::HelpClick);
-    return View;
-}
-
 void TForm1::HelpClick()
 {
-    ShowHelp(this);
+    RunGuarded(this, [this] { ShowHelp(this); });
 }
 
 void TForm1::AboutClick()
 {
-    ShowAbout(this);
-}
-
-// Arrow keys walk every control in creation order, the spin button included, which Tab skips;
-// Enter clicks the focused button as Space does.
-bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(Watched, Event);
-    auto* Control = static_cast<QWidget*>(Watched);
-    const auto* Press = static_cast<QKeyEvent*>(Event);
-    const int Key = Press->key();
-    const bool OnSpin = Control == SpinButton1;
-    switch (Key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* Button = qobject_cast<QPushButton*>(Control)) {
-            // One click a press, as Space gives: the repeats of a held key click nothing, nor
-            // do those of a press that closed a dialog and so came back to this button.
-            if (!Press->isAutoRepeat())
-                Button->click();
-            return true;
-        }
-        return false;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (OnSpin)
-            return false;
-        MoveFocusAlongControls(Control, Key == Qt::Key_Down);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        MoveFocusAlongControls(Control, Key == Qt::Key_Right);
-        return true;
-    default:
-        return QWidget::eventFilter(Watched, Event);
-    }
-}
-
-void TForm1::MoveFocusAlongControls(QWidget* From, bool Forward)
-{
-    const std::array<QWidget*, 6> Order
-        = { Run_BTN, Clear_BTN, Stop_BTN, Add1Btn, SpinButton1, StepBtn };
-    for (std::size_t I = 0; I < Order.size(); ++I) {
-        if (Order[I] != From)
-            continue;
-        const std::size_t Next
-            = Forward ? (I + 1) % Order.size() : (I + Order.size() - 1) % Order.size();
-        Order[Next]->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    RunGuarded(this, [this] { ShowAbout(this); });
 }

@@ -5,8 +5,9 @@
 
 #include "Experiment.h"
 #include "HitTally.h"
-#include "platform/SizeKeeper.h"
-#include "tools/TeacherActions.h"
+#include "tools/kit/ShownReadouts.h"
+#include "window/TeacherActions.h"
+#include "window/ToolWiring.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -22,10 +23,9 @@ class TArrivalPacer;
 class TBuildUpRecorder;
 class TDetectionScreen;
 class TFitLabel;
-class TProjectorView;
 class TSpinButton;
 struct TPicture;
-class TWindowFrame;
+class TWindowSizing;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -42,6 +42,9 @@ public:
     const TExperiment& Experiment() const { return Model; }
     // The electrons on the detection screen as it stands.
     const THitTally& Tally() const { return Hits; }
+    const TDetectionScreen& Screen() const { return *PaintBox1; }
+    // The time and flux readouts as their labels show them.
+    TShownReadouts ShownReadouts() const;
     // The frame hints of the platform; before the window is first shown, after winId().
     void AskForFixedBorder();
 
@@ -50,6 +53,10 @@ signals:
     void ScreenChanged();
     // The experiment setup changed: the electrons from now on come from the new one.
     void SetupChanged();
+    // The time or the flux readout shows a new text.
+    void ReadoutChanged();
+    // Run or Stop was clicked, which changes the running state that no readout shows.
+    void RunOrStopClicked();
 
 public slots:
     void Run_BTNClick();
@@ -83,11 +90,8 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    friend TProjectorView* ShowProjectorView(TForm1& Form);
-
     void CreateControls();
     void RetranslateUi();
     void CreateTeacherTools();
@@ -100,15 +104,11 @@ private:
     void TakeSeriesPanel();
     // Stop, a blank screen or the last count: the pictures taken so far go to their window.
     void EndBuildUpSeries();
-    void MoveFocusAlongControls(QWidget* From, bool Forward);
     void PaintDot(const TArrival& Hit);
     // Random timing between ticks: the electrons due by UntilMs past the clock.
     void PaintArrivalsDue(double UntilMs);
     TPicture Picture() const;
     void ShowScreen();
-    // Decides on the size the window system shows, or on the size the program itself set.
-    void SizeSettled(std::optional<QSize> RecordedSize = std::nullopt);
-    void EnteredOrLeftMaximised();
 
     TExperiment Model;
     THitTally Hits;
@@ -132,16 +132,5 @@ private:
     TArrivalPacer* Pacer = nullptr;
     // The time label shows the clock from the first readout a handler gave it on.
     bool ClockShown = false;
-    bool FrameChecked = false;
-    std::unique_ptr<TWindowFrame> Frame;
-    TSizeKeeper Sizes { kClientSize };
-    // Restarted by every configure: decisions wait until the window manager is done.
-    QTimer* SizeSettle = nullptr;
+    std::unique_ptr<TWindowSizing> Sizing;
 };
-
-class TProfileWindow;
-// Shows Form's one intensity profile beside it, following the picture as it changes.
-TProfileWindow* ShowIntensityProfile(TForm1& Form);
-// Shows Form's one projector view full screen on Form's screen, following the picture, the
-// readouts and the running state; its keys go to Form's handlers.
-TProjectorView* ShowProjectorView(TForm1& Form);

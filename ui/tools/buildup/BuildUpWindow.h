@@ -1,0 +1,108 @@
+// What a teacher sees of a build-up series: the dialog that asks for the counts, the question
+// before a series clears a screen with dots on it, and the window with the pictures side by side.
+// Sizes in logical pixels.
+#pragma once
+
+#include "tools/export/PictureExport.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The counts, editable, and Start. Start checks them: refused counts keep the dialog open with
+// the reason beneath them; good ones close it as accepted.
+class TBuildUpDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TBuildUpDialog(QWidget* Owner);
+
+    // The counts Start last accepted.
+    const std::vector<std::int64_t>& Counts() const { return Accepted; }
+    void accept() override;
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void Retranslate();
+    // As tall as its texts need at its width, however they wrap.
+    void GrowToFit();
+
+    QLabel* Prompt = nullptr;
+    QLineEdit* CountsEdit = nullptr;
+    QLabel* Problem = nullptr;
+    QLabel* Note = nullptr;
+    QPushButton* Start = nullptr;
+    std::vector<std::int64_t> Accepted;
+};
+
+// Opens Owner's one dialog, window-modal, making it on first use; it keeps the counts typed last.
+// Start hands the accepted counts to Started.
+TBuildUpDialog* ShowBuildUpDialog(
+    QWidget& Owner, const std::function<void(std::vector<std::int64_t>)>& Started);
+
+// Asks whether the Count electrons on the screen may be cleared for a series; Confirmed runs
+// on "Clear and start", nothing on Cancel or a closed box. (On the desktop before this returns,
+// in a browser once the box is answered.)
+void ConfirmClearingForSeries(
+    QWidget* Parent, std::int64_t Count, const std::function<void()>& Confirmed);
+
+// The pictures side by side, each scaled to fit with its "N = 10" beneath, across the width.
+class TBuildUpView : public QWidget {
+    Q_OBJECT
+
+public:
+    TBuildUpView(QWidget* Parent, std::vector<TPicture> Panels);
+
+    QStringList Captions() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void Retranslate();
+    // Where each picture goes in the view, and how tall a caption line is.
+    QSizeF PictureSize() const;
+    qreal CaptionHeight() const;
+
+    std::vector<TPicture> Panels;
+    // The pictures at the size last painted, smoothly scaled in device pixels.
+    std::vector<QImage> Scaled;
+};
+
+// A window of Owner's (closing it leaves the experiment as it is) with the series and Save… and
+// Save for printing… for its strip. It goes when closed.
+class TBuildUpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    TBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels);
+
+    const std::vector<TPicture>& Panels() const { return Pictures; }
+    QStringList Captions() const;
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void Retranslate();
+
+    std::vector<TPicture> Pictures;
+    TBuildUpView* View = nullptr;
+    QPushButton* Save = nullptr;
+    QPushButton* Print = nullptr;
+};
+
+// A new window with these pictures, shown and brought to the front.
+TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels);

@@ -1,0 +1,317 @@
+#include "ProfileWindow.h"
+
+#include "Profile.h"
+#include "ProfileExport.h"
+#include "ScreenGeometry.h"
+#include "base/HandlerErrors.h"
+#include "base/ReadoutTexts.h"
+#include "base/Translations.h"
+#include "platform/PopupMenus.h"
+#include "platform/ScreenFit.h"
+#include "platform/ToolWindows.h"
+#include "tools/kit/OwnedWindow.h"
+#include "tools/kit/RedrawPacer.h"
+#include "tools/kit/WindowCommands.h"
+#include "tools/setup/SetupDescription.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kGapToMainWindowPx = 8;
+constexpr int kButtonMarginPx = 8;
+
+QString Title()
+{
+    //: The profile window's title.
+    return TProfileWindow::tr("Velmora — intensity profile");
+}
+
+// Right of the main window where the screen has room, else left of it, else at the screen's
+// right edge over the main window.
+QPoint PlaceBeside(const QWidget& Main, QSize Size)
+{
+    const QRect Frame = MainWindowArea(Main);
+    const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
+    int Left = Frame.right() + 1 + kGapToMainWindowPx;
+    if (Left + Size.width() > Room.right() + 1) {
+        const int OnTheLeft = Frame.left() - kGapToMainWindowPx - Size.width();
+        Left = OnTheLeft >= Room.left() ? OnTheLeft : Room.right() + 1 - Size.width();
+    }
+    const int Top = std::clamp(
+        Frame.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Size.height()));
+    return { std::max(Left, Room.left()), Top };
+}
+
+} // namespace
+
+TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
+    const TExperiment& Experiment, TShownReadoutSource Readouts)
+    : QWidget(&Owner, Qt::Window), Tally(Tally), Experiment(Experiment),
+      Readouts(std::move(Readouts))
+{
+    setObjectName(QStringLiteral("ProfileWindow"));
+    setWindowTitle(Title());
+    resize(kStartSize);
+    Plot = new TProfilePlot(this);
+    Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(Plot);
+    CreateExportCommands(*Layout);
+
+    Pacer = new TRedrawPacer(
+        kMinRedrawIntervalMs, [this] { Redraw(); }, this);
+
+    auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(Close, &QShortcut::activated, this, &QWidget::close);
+}
+
+// Each command is an action of the window, so its shortcut works wherever the focus is in it,
+// on the plot's context menu, and a button in a row under the plot that Tab reaches.
+void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
+{
+    struct TCommand {
+        const char* Name;
+        QKeySequence Keys;
+        void (TProfileWindow::*Click)();
+    };
+    const TCommand Commands[] = {
+        { "CopyPlot", QKeySequence::Copy, &TProfileWindow::CopyPlotClick },
+        { "SavePlot", QKeySequence::Save, &TProfileWindow::SavePlotClick },
+        { "SaveData", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            &TProfileWindow::SaveDataClick },
+    };
+    auto* Row = new QHBoxLayout;
+    Row->setContentsMargins(kButtonMarginPx, kButtonMarginPx, kButtonMarginPx, kButtonMarginPx);
+    CreateReferenceCommand(*Row);
+    Row->addStretch();
+    for (const TCommand& Command : Commands) {
+        auto* Action = AddWindowCommand(
+            *this, QLatin1String(Command.Name) + QLatin1String("Action"), Command.Keys);
+        connect(Action, &QAction::triggered, this, Command.Click);
+        Plot->addAction(Action);
+
+        auto* Button = new QPushButton(this);
+        Button->setObjectName(QLatin1String(Command.Name) + QLatin1String("Button"));
+        Button->setAutoDefault(false);
+        connect(Button, &QPushButton::clicked, Action, &QAction::trigger);
+        Row->addWidget(Button);
+    }
+    CreateStudentDataCommand();
+    InstallActionsContextMenu(*Plot);
+    Layout.addLayout(Row);
+    RetranslateExportCommands();
+}
+
+// Each command's action and button by name: its text, and the tip that says its keys.
+void TProfileWindow::RetranslateExportCommands()
+{
+    struct TTexts {
+        const char* Name;
+        QString Text;
+        QString Tip;
+    };
+    const TTexts Texts[] = {
+        { "CopyPlot", tr("&Copy plot"), tr("Copies the plot to the clipboard as a picture") },
+        { "SavePlot", tr("&Save plot…"), tr("Saves the plot as a PNG picture") },
+        { "SaveData", tr("Save &data…"),
+            tr("Saves the bins' counts and the theory as a CSV table for a spreadsheet") },
+    };
+    auto* Students = findChild<QAction*>(QStringLiteral("SaveStudentDataAction"));
+    //: On the plot's menu: the saved table without the answers, for a worksheet.
+    Students->setText(tr("Save data for s&tudents…"));
+    Students->setToolTip(tr("Saves the bins' counts alone, without the measured visibility and "
+                            "period, the theory or the setup, for a worksheet"));
+    for (const TTexts& Command : Texts) {
+        const QString Name = QLatin1String(Command.Name);
+        auto* Action = findChild<QAction*>(Name + QLatin1String("Action"));
+        auto* Button = findChild<QPushButton*>(Name + QLatin1String("Button"));
+        Action->setText(Command.Text);
+        Button->setText(Command.Text);
+        Button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            Command.Tip, Action->shortcut().toString(QKeySequence::NativeText)));
+        Button->setAccessibleDescription(Command.Tip);
+    }
+}
+
+// On the plot's menu only, beside Save data…: the row of buttons has no room for a fifth in
+// every language, and the menu is where the teacher preparing a worksheet finds it.
+void TProfileWindow::CreateStudentDataCommand()
+{
+    auto* Action = AddWindowCommand(*this, QStringLiteral("SaveStudentDataAction"));
+    connect(Action, &QAction::triggered, this, &TProfileWindow::SaveStudentDataClick);
+    Plot->addAction(Action);
+}
+
+// An action and a button as the export commands are, whose text says what pressing it does.
+void TProfileWindow::CreateReferenceCommand(QHBoxLayout& Row)
+{
+    ReferenceAction = AddWindowCommand(
+        *this, QStringLiteral("ReferenceAction"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(ReferenceAction, &QAction::triggered, this, &TProfileWindow::ReferenceClick);
+    Plot->addAction(ReferenceAction);
+
+    ReferenceButton = new QPushButton(this);
+    ReferenceButton->setObjectName(QStringLiteral("ReferenceButton"));
+    ReferenceButton->setAutoDefault(false);
+    connect(ReferenceButton, &QPushButton::clicked, ReferenceAction, &QAction::trigger);
+    Row.addWidget(ReferenceButton);
+    ShowReferenceCommand();
+}
+
+void TProfileWindow::ShowReferenceCommand()
+{
+    const bool Kept = !Reference.Bars.empty();
+    //: The reference is a histogram kept as an outline, to compare a later run against.
+    const QString Text = Kept ? tr("Remove &reference") : tr("Keep as &reference");
+    const QString Tip = Kept
+        ? tr("Removes the outline of the kept histogram")
+        : tr("Keeps the histogram as it stands as an outline, through Clear and changes of the "
+             "setup, to compare the next run against");
+    ReferenceAction->setText(Text);
+    ReferenceButton->setText(Text);
+    ReferenceButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+        Tip, ReferenceAction->shortcut().toString(QKeySequence::NativeText)));
+    ReferenceButton->setAccessibleDescription(Tip);
+}
+
+void TProfileWindow::ReferenceClick()
+{
+    RunGuarded(this, [this] {
+        if (Reference.Bars.empty()) {
+            // The histogram as the screen stands now, not as last drawn.
+            Redraw();
+            Reference = { Plot->Bars(), Tally.Count(), ScreenSetupText(Tally) };
+        } else {
+            Reference = {};
+        }
+        ShowReferenceCommand();
+        Redraw();
+    });
+}
+
+void TProfileWindow::CopyPlotClick()
+{
+    RunGuarded(this, [this] { CopyProfilePlot(Snapshot(true)); });
+}
+
+void TProfileWindow::SavePlotClick()
+{
+    RunGuarded(this, [this] { SaveProfilePlot(this, Snapshot(true)); });
+}
+
+void TProfileWindow::SaveDataClick()
+{
+    RunGuarded(this, [this] { SaveProfileData(this, Snapshot(false)); });
+}
+
+void TProfileWindow::SaveStudentDataClick()
+{
+    RunGuarded(this,
+        [this] { SaveProfileData(this, Snapshot(false), TProfileTableContent::ForStudents); });
+}
+
+// The plot brought up to the tally first, so what leaves the program is the picture on the
+// screen at the moment of the command; the stream goes on meanwhile.
+TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
+{
+    Redraw();
+    TProfileSnapshot Profile;
+    if (WithPlot)
+        Profile.Plot = Plot->grab().toImage();
+    Profile.Bars = Plot->Bars();
+    Profile.WidthMm = ProfileScreenWidthMm();
+    Profile.Count = Tally.Count();
+    Profile.Summary = SummaryText();
+    Profile.Setup = Plot->SetupLine();
+    Profile.Visibility = VisibilityLine(Tally.Visibility(Experiment.CurrentState().FringeCount));
+    Profile.Period = Plot->PeriodLine();
+    const TShownReadouts Shown = Readouts ? Readouts()
+                                          : TShownReadouts { FromModel(Experiment.TimeReadout()),
+                                                FromModel(Experiment.FluxReadout()) };
+    Profile.TimeText = Shown.Time;
+    Profile.FluxText = Shown.Flux;
+    return Profile;
+}
+
+void TProfileWindow::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    // While hidden it skipped every change; show the picture as it stands now.
+    Redraw();
+}
+
+// Minimised it skipped the changes too; back on the desktop it catches up at once. A new
+// language shows at once.
+void TProfileWindow::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) {
+        RetranslateExportCommands();
+        ShowReferenceCommand();
+        Redraw();
+        return;
+    }
+    if (Event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
+        Redraw();
+}
+
+void TProfileWindow::hideEvent(QHideEvent* Event)
+{
+    QWidget::hideEvent(Event);
+    Pacer->Cancel();
+}
+
+// Nothing at all while the window is closed or minimised.
+void TProfileWindow::ScheduleRedraw()
+{
+    if (!isVisible() || isMinimized())
+        return;
+    Pacer->Schedule();
+}
+
+// The meter is made for the tally's width on first use, and again if the width changes.
+TFringePeriod TProfileWindow::MeasuredPeriod()
+{
+    if (!PeriodMeter || PeriodMeter->Width() != Tally.Width())
+        PeriodMeter = std::make_unique<TFringePeriodMeter>(Tally.Width());
+    return PeriodMeter->Measure(Tally.Columns());
+}
+
+void TProfileWindow::Redraw()
+{
+    Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
+    Plot->SetData(
+        MakeProfileData(Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(), Reference));
+    QString Shown = Title() + QStringLiteral(" — ") + ElectronCount(Tally.Count());
+    if (!Plot->SetupLine().isEmpty())
+        Shown += QStringLiteral(" — ") + Plot->SetupLine();
+    if (Shown != windowTitle())
+        setWindowTitle(Shown);
+    ++Redraws;
+    Pacer->Redrawn();
+}
+
+TProfileWindow* ShowProfileWindow(QWidget& Owner, const THitTally& Tally,
+    const TExperiment& Experiment, TShownReadoutSource Readouts)
+{
+    auto* Window = OwnedWindow<TProfileWindow>(Owner, [&] {
+        auto* Made = new TProfileWindow(Owner, Tally, Experiment, std::move(Readouts));
+        Made->move(PlaceBeside(Owner, Made->size()));
+        FitOnScreen(*Made);
+        return Made;
+    });
+    ShowInFront(*Window);
+    return Window;
+}

@@ -1,0 +1,105 @@
+// The intensity profile: a window beside the main one with the histogram of the hits' X
+// positions on the detection screen as a density beside the interference pattern's, the
+// electron count and the measured fringe visibility, and the commands that copy and save the
+// plot and save its numbers. X in millimetres of the detection screen, heights in electrons per
+// millimetre.
+#pragma once
+
+#include "ProfilePlot.h"
+
+#include "Experiment.h"
+#include "FringePeriod.h"
+#include "HitTally.h"
+#include "tools/kit/ShownReadouts.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QHBoxLayout;
+class QPushButton;
+class TRedrawPacer;
+class QVBoxLayout;
+struct TProfileSnapshot;
+
+class TProfileWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The plot follows the picture live but at most this often, however many electrons arrive.
+    static constexpr int kMinRedrawIntervalMs = 100;
+    // As tall as the main window's client area, to stand beside it.
+    static constexpr QSize kStartSize { 560, 508 };
+
+    // Belongs to Owner and reads the picture's tally and the experiment's state, and for the
+    // saved files the time and flux readouts as Readouts gives them (without one, as the
+    // experiment gives them); it never changes the experiment. All of them outlive the window.
+    TProfileWindow(QWidget& Owner, const THitTally& Tally, const TExperiment& Experiment,
+        TShownReadoutSource Readouts = {});
+
+    // The picture changed: redraw within the interval (changes meanwhile fold into it), or not
+    // at all while hidden.
+    void ScheduleRedraw();
+
+    // The number of redraws so far, for checking the rate.
+    int RedrawCount() const { return Redraws; }
+    // The bins as the plot draws them: edges, counts and the pattern's mean counts.
+    const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
+    // The theory curve as the plot draws it: millimetres, electrons per millimetre.
+    const std::vector<QPointF>& PlottedTheory() const { return Plot->TheoryCurve(); }
+    // The curve's name in the legend: its formula for the setup behind the hits.
+    const QString& TheoryLegend() const { return Plot->TheoryLegend(); }
+    // "100 electrons · visibility 0.80 ± 0.12 (theory 0.80) · period 3.45 ± 0.07 mm".
+    // With the setups behind the hits where not the standard one alone.
+    QString SummaryText() const { return Plot->SpokenSummary(); }
+    // "period 3.45 ± 0.07 mm", or empty while none is shown.
+    const QString& PeriodText() const { return Plot->PeriodLine(); }
+    // The histogram kept as a reference, its bins as kept; empty without one. The plot draws it
+    // scaled to the electrons on the screen now.
+    const std::vector<TProfileBar>& PlottedReference() const { return Plot->Reference(); }
+
+public slots:
+    // The export commands (Ctrl+C, Ctrl+S, Ctrl+Shift+S), on the profile as it stands now.
+    void CopyPlotClick();
+    void SavePlotClick();
+    void SaveDataClick();
+    // The same table without what the students are to find: the measured visibility and
+    // period, the theory and the setup (the plot's menu).
+    void SaveStudentDataClick();
+    // Keep as reference (Ctrl+R): the histogram as it stands stays as an outline through Clear
+    // and changes of the setup; pressed again, the outline goes.
+    void ReferenceClick();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void CreateExportCommands(QVBoxLayout& Layout);
+    void RetranslateExportCommands();
+    void CreateReferenceCommand(QHBoxLayout& Row);
+    void CreateStudentDataCommand();
+    void ShowReferenceCommand();
+    TProfileSnapshot Snapshot(bool WithPlot);
+    void Redraw();
+    TFringePeriod MeasuredPeriod();
+
+    const THitTally& Tally;
+    const TExperiment& Experiment;
+    TShownReadoutSource Readouts;
+    TProfilePlot* Plot = nullptr;
+    TRedrawPacer* Pacer = nullptr;
+    QAction* ReferenceAction = nullptr;
+    QPushButton* ReferenceButton = nullptr;
+    TProfileReference Reference;
+    std::unique_ptr<TFringePeriodMeter> PeriodMeter;
+    int Redraws = 0;
+};
+
+// Shows Owner's one profile window, making it on first use beside Owner, and brings it to the
+// front. Whoever changes the picture calls its ScheduleRedraw.
+TProfileWindow* ShowProfileWindow(QWidget& Owner, const THitTally& Tally,
+    const TExperiment& Experiment, TShownReadoutSource Readouts);

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The projector view: the detection screen full-screen for a class at the back of a room. The
+// picture is scaled up by a whole factor, each of its pixels a square of Factor x Factor, so the
+// dots stay sharp; the readouts stand above and below it in large text. It only shows: the keys
+// it takes go out as requests, and whoever connects them decides what they do.
+// Sizes and places in device pixels unless said otherwise.
+#pragma once
+
+#include "ChangeFinder.h"
+#include "ProjectorLine.h"
+#include "controls/DetectionScreen.h"
+
+#include <QFont>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QScreen;
+class TRedrawPacer;
+
+// What the view writes beside the picture, taken as the main window shows it.
+struct TProjectorReadouts {
+    // "20100 electrons", and the setups behind them where not the standard one alone:
+    // "20100 electrons · which-way marked".
+    QString Count;
+    QString Time; // the time label's text
+    QString Flux; // the flux label's text
+    bool Running = false;
+
+    friend bool operator==(const TProjectorReadouts&, const TProjectorReadouts&) = default;
+};
+
+// Where the picture and the texts go in a view of a given size.
+struct TProjectorLayout {
+    int Factor = 1;
+    QRect Picture; // the scaled picture, centred; it overhangs a view smaller than the image
+    QRect TopBand; // the electron count and the running state
+    QRect BottomBand; // the time and the flux
+
+    friend bool operator==(const TProjectorLayout&, const TProjectorLayout&) = default;
+};
+
+// The largest whole factor that leaves each text band at least kMinBandShare of the view's
+// height, the picture centred at that factor, and the bands filling what is left above and below.
+TProjectorLayout LayOutProjector(QSize View, QSize Image);
+
+class TProjectorView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The picture follows the screen live but at most this often, however many electrons arrive.
+    static constexpr int kMinRedrawIntervalMs = 100;
+    // Each text band's share of the view's height that the picture never takes.
+    static constexpr double kMinBandShare = 0.04;
+    // The text's height as a share of the view's height, where the bands have room for it.
+    static constexpr double kTextShare = 0.05;
+    // What changed on the screen since the last redraw is scaled and written in bands of this
+    // many rows of the screen's image, each from the first to the last pixel changed in a
+    // stretch of it.
+    static constexpr int kTilePx = TChangeFinder::kTilePx;
+    // Stretches this few unchanged pixels apart are written together with the gap.
+    static constexpr int kJoinedGapPx = TChangeFinder::kJoinedGapPx;
+    // The window system is handed what was written in fewer, larger rectangles, whose other
+    // pixels stand as they were: in bands of this many rows, stretches this far apart joined.
+    // It works rectangle by rectangle, each clipped by all the others.
+    static constexpr int kRegionRows = TChangeFinder::kRegionRows;
+    static constexpr int kRegionGapPx = TChangeFinder::kRegionGapPx;
+    // The texts' colours; none is pure white, so the dots are the only white on the view.
+    static constexpr QRgb kTextColour = 0xffebebeb;
+    static constexpr QRgb kTimeColour = 0xffff5050; // the main window shows the time in red
+    static constexpr QRgb kRunningColour = 0xff50dc50;
+    static constexpr QRgb kStoppedColour = 0xffffbe00;
+
+    using TReadoutSource = std::function<TProjectorReadouts()>;
+
+    // Belongs to Owner and shows Screen's image and what Readouts gives. Both outlive the view,
+    // which deletes itself when closed.
+    TProjectorView(QWidget& Owner, const TDetectionScreen& Screen, TReadoutSource Readouts);
+    ~TProjectorView() override;
+
+    // Full screen on Target (the screen the main window is on) and in front, with the keyboard.
+    void ShowOn(QScreen* Target);
+
+    const TProjectorLayout& Layout() const { return Placed; }
+    // What the texts say as last drawn.
+    const TProjectorReadouts& ShownReadouts() const { return Shown; }
+    QString StateText() const;
+    // The redraws so far and the screen image's pixels taken anew and repainted in the last one,
+    // for checking the rate and that a small change costs a small redraw.
+    int RedrawCount() const { return Redraws; }
+    qint64 LastScaledPixels() const { return ScaledPixels; }
+    bool RedrawPending() const;
+    // Full screen, the active window and over all of its owner that lies on the screens: nobody
+    // sees the owner, whose repaints wait until the view stops covering it.
+    bool CoversOwner() const;
+    // The owner has a repaint waiting for the view to stop covering it.
+    bool OwnerRepaintHeld() const { return OwnerHeld; }
+
+public slots:
+    // The picture or a readout changed: redraw within the interval (changes meanwhile fold into
+    // it), or not at all while hidden.
+    void ScheduleRedraw();
+
+signals:
+    // The keys, each standing for a button of the main window.
+    void RunRequested(); // Space while stopped
+    void StopRequested(); // Space while running
+    void StepRequested(); // S
+    void AddOneRequested(); // A
+    void FluxUpRequested(); // Up
+    void FluxDownRequested(); // Down
+    void ClearRequested(); // Delete
+    void HelpRequested(); // F1
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void ReleaseOwner();
+    void ReleaseOwnerIfUncovered();
+    void Retranslate();
+    void ScreenPresented(const QRect& Area);
+    void Redraw();
+    void Rebuild();
+    QRegion TakeChanges(const QRect& Area);
+    void PaintPicture(
+        QPainter& Painter, const QRegion& Region, QImage* Target, QPoint Offset) const;
+    void WriteSquares(QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const;
+    void ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right);
+    void Request(void (TProjectorView::*Signal)());
+    QRect ToLogical(const QRect& Device) const;
+    static QRect ToLogical(const QRect& Device, qreal Ratio);
+
+    const TDetectionScreen& Screen;
+    TReadoutSource Readouts;
+    TProjectorLayout Placed;
+    qreal PlacedRatio = 0; // the device pixel ratio Placed was made for
+    // The size of the screen's image that Placed was made for, empty while hidden. Each pixel of
+    // the image stands on the view as a square of Placed.Factor device pixels.
+    QSize PlacedImage;
+    bool Following = false; // the screen records which of its tiles change
+    QRect Pending; // device pixels of the screen image changed since the last redraw
+    bool Stale = true; // the layout is to be made anew
+    int TextPx = 0; // the texts' height in logical pixels
+    TProjectorReadouts Shown;
+    QFont TextFont; // the texts' font at their full size
+    int TextHeight = 0; // its height in logical pixels
+    TProjectorLine TopLine; // the electron count and the running state
+    TProjectorLine BottomLine; // the time and the flux
+    // What of the screen's map of white pixels the view shows.
+    TChangeFinder Changes;
+    // The device pixels of the view that the next paint writes, and the logical pixels around
+    // them that it repaints, until it does.
+    std::vector<QRect> Written;
+    QRegion WrittenArea;
+    std::vector<QRect> Repainted; // the rectangles of the last redraw's region, kept for their room
+    TRedrawPacer* Pacer = nullptr;
+    int Redraws = 0;
+    qint64 ScaledPixels = 0;
+    bool OwnerHeld = false; // the owner's repaint request taken while covered
+};
+
+// Shows Owner's one projector view, making it on first use, full screen on Owner's screen.
+// Whoever changes the picture or a readout calls its ScheduleRedraw.
+TProjectorView* ShowProjectorWindow(
+    QWidget& Owner, const TDetectionScreen& Screen, TProjectorView::TReadoutSource Readouts);
