@@ -10,6 +10,7 @@
 #include "platform/PopupMenus.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
+#include "tools/export/ProfileSheet.h"
 
 #include <QAction>
 #include <QEvent>
@@ -221,6 +222,7 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
         Row->addWidget(Button);
     }
     CreateStudentDataCommand();
+    AddProfileWorksheetCommands(*this, *Plot, [this] { return Snapshot(false); });
     InstallActionsContextMenu(*Plot);
     Layout.addLayout(Row);
     RetranslateExportCommands();

@@ -24,6 +24,7 @@
 #include "tools/ProjectorView.h"
 #include "tools/SetupDescription.h"
 #include "tools/SetupPanel.h"
+#include "tools/export/PictureWorksheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,6 +209,7 @@ void TForm1::CreateTeacherTools()
     connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
     connect(
         Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
+    ConnectPictureWorksheet(this, Tools, [this] { return Picture(); });
     connect(Tools.ExperimentSetup, &QAction::triggered, this, &TForm1::ExperimentSetupClick);
     connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
     connect(Tools.BuildUpSeries, &QAction::triggered, this, &TForm1::BuildUpSeriesClick);
