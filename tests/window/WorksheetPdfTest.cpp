@@ -58,20 +58,22 @@ QString Run(const QString& Program, const QStringList& Arguments)
     return QString::fromUtf8(Process.readAllStandardOutput());
 }
 
-// Every page of the PDF at Path, rendered in grey.
-std::vector<QImage> RenderPages(const QString& Path)
+// Every page of the PDF at Path, rendered in grey (or in colour).
+std::vector<QImage> RenderPages(const QString& Path, bool Grey = true)
 {
     const QString Prefix = Path + QStringLiteral("-page");
-    Run(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-            QStringLiteral("-png"), Path, Prefix });
+    QStringList Arguments { QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png") };
+    if (Grey)
+        Arguments.append(QStringLiteral("-gray"));
+    Run(QStringLiteral("pdftoppm"), Arguments + QStringList { Path, Prefix });
     std::vector<QImage> Pages;
     const QFileInfo Info(Path);
     QStringList Files = Info.dir().entryList(
         { Info.fileName() + QStringLiteral("-page*.png") }, QDir::Files, QDir::Name);
     for (const QString& File : Files)
         Pages.push_back(
-            QImage(Info.dir().filePath(File)).convertToFormat(QImage::Format_Grayscale8));
+            QImage(Info.dir().filePath(File))
+                .convertToFormat(Grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32));
     return Pages;
 }
 
@@ -115,6 +117,21 @@ bool RowInked(const QImage& Page, int Left, int Right, int Y)
         if (Ink(Page, X, Y))
             return true;
     return false;
+}
+
+// Pixels within a little of Colour, as the page's images come through the PDF.
+int CountNear(const QImage& Page, QRgb Colour)
+{
+    constexpr int kCloseEnough = 40;
+    int Count = 0;
+    for (int Y = 0; Y < Page.height(); ++Y)
+        for (int X = 0; X < Page.width(); ++X) {
+            const QRgb Pixel = Page.pixel(X, Y);
+            Count += std::abs(qRed(Pixel) - qRed(Colour)) < kCloseEnough
+                && std::abs(qGreen(Pixel) - qGreen(Colour)) < kCloseEnough
+                && std::abs(qBlue(Pixel) - qBlue(Colour)) < kCloseEnough;
+        }
+    return Count;
 }
 
 // A closed frame: its outer edges, and how thick its top line is.
@@ -458,10 +475,12 @@ private slots:
             const QString Row = QString::number((Bar.Left + Bar.Right) / 2, 'f', 4);
             QVERIFY2(Text.contains(Row), qPrintable(Row));
         }
-        const std::vector<QImage> Pages = RenderPages(Path);
+        const std::vector<QImage> Pages = RenderPages(Path, false);
         QVERIFY(!Pages.empty());
         for (const QImage& Page : Pages)
             QVERIFY(SamePaper(Page.size(), QSize(2100, 2970)));
+        // The theory's curve, in its own colour, only on the whole sheet.
+        QCOMPARE(CountNear(Pages.front(), TProfilePlot::kTheoryColour) > 0, Full);
         QCOMPARE(Text.count(WorksheetFooter(QDate::currentDate())), int(Pages.size()));
     }
 

@@ -269,7 +269,7 @@ QString PaintProfilePages(
     std::vector<QStringList> Table;
     for (const QString& Text : Csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (Text.startsWith(QLatin1Char('#')))
-            Comments.append(Text.mid(1).trimmed());
+            Comments.append(Text.mid(1).simplified()); // without the readouts' padding
         else
             Table.push_back(Text.split(QLatin1Char(',')));
     }
