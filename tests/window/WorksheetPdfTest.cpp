@@ -5,6 +5,7 @@
 // captions whose figures stand at least 3 mm tall; every page has its footer; the profile's
 // sheet holds its table, for students without the answers; a file that cannot be written is
 // reported and left out.
+#include "tools/export/WorksheetPdf.h"
 #include "GuiTestSupport.h"
 #include "MessageBoxWatcher.h"
 #include "ScreenGeometry.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QDate>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -499,6 +502,23 @@ private slots:
         QCOMPARE(Seen.Text,
             "Could not save the PDF as /proc/velmora-picture.pdf: No such file or directory.");
         QVERIFY(!QFile::exists("/proc/velmora-picture.pdf"));
+    }
+
+    // Pages that fail half way leave no file, not a cut-off PDF.
+    void PagesThatFailLeaveNoFile()
+    {
+        QTemporaryDir Folder;
+        const QString Path = Folder.filePath(QStringLiteral("half.pdf"));
+        const QString Reason
+            = WritePdf(Path, TPaperSize::A4, QStringLiteral("half"), [](QPagedPaintDevice& Device) {
+                  QPainter Painter(&Device);
+                  Painter.drawText(100, 100, QStringLiteral("first page"));
+                  Device.newPage();
+                  return QStringLiteral("the second page failed");
+              });
+        QCOMPARE(Reason, QString("the second page failed"));
+        QVERIFY(!QFile::exists(Path));
+        QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList());
     }
 
 private:
