@@ -4,7 +4,8 @@
 // screen's picture at the same seed inverted, with a scale bar as long as 2 mm of that screen and
 // captions whose figures stand at least 3 mm tall; every page has its footer; the profile's
 // sheet holds its table, for students without the answers; a file that cannot be written is
-// reported and left out.
+// reported and left out. VELMORA_KEEP_PDF=/some/folder/ keeps the series' and the profile's
+// PDFs there (docs/series-page.png is the A4 series' first page, pdftoppm -r 100).
 #include "tools/export/WorksheetPdf.h"
 #include "GuiTestSupport.h"
 #include "MessageBoxWatcher.h"
