@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libxcb1-dev libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-liberation2
-  xvfb xauth openbox x11-utils xdotool imagemagick
+  xvfb xauth openbox x11-utils xdotool imagemagick poppler-utils
   wmctrl dbus-daemon libglib2.0-bin gsettings-desktop-schemas
   mutter kwin-x11 kwin-style-breeze xfwm4 fluxbox icewm weston qt6-wayland
   dpkg-dev file desktop-file-utils appstream

@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>der Drucker meldete einen Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm: die Anzahl geteilt durch die Breite des Intervalls; ihr Fehler: die Wurzel der Anzahl geteilt durch die Breite</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>Als PD&amp;F speichern</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Als PDF für Schü&amp;ler speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Dr&amp;ucken …</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Für Schüler drucke&amp;n …</translation>
     </message>
 </context>
 <context>
@@ -280,6 +307,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -561,6 +592,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>Sprache des &amp;Systems</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4 …</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Letter …</translation>
     </message>
 </context>
 <context>
@@ -851,6 +895,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Hinweise für die Lehrkraft&lt;/h3&gt;&lt;p&gt;Die Antworten auf die Fragen an die Klasse auf der Seite „Hilfe“, mit den Zahlen dahinter. Die Seite „Hilfe“ selbst gibt keine Antworten; sie kann den Schülerinnen und Schülern so gezeigt oder ausgeteilt werden.&lt;/p&gt;&lt;h4&gt;Die Zahlen des Standardaufbaus&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Elektronen mit %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Quelle bis Biprisma %4 mm, jeder Strahl um %5 µrad abgelenkt, virtuelle Quellen im Abstand d = %6 µm, L = %7 mm; λ·L/d = %8 µm, %9-fach vergrößert: %10 mm auf dem Schirm, %11 Streifenperioden über seine %12 mm.&lt;/li&gt;&lt;li&gt;Kontrast %13: Ein heller Streifen erhält das %14-Fache, ein dunkler das %15-Fache der mittleren Elektronenzahl; ein Strahl allein gibt überall das %16-Fache.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Ein Strahl blockiert&lt;/h4&gt;&lt;p&gt;Weniger. Mit einem Strahl erhält ein dunkler Streifen das %16-Fache des Mittels, mit beiden Strahlen nur das %15-Fache, ein heller Streifen dagegen das %14-Fache. Das Öffnen des zweiten Weges nimmt den dunklen Streifen Elektronen weg und bringt sie zu den hellen; über den ganzen Schirm kommen doppelt so viele an. Es addieren sich die beiden Wellen, nicht die Anzahlen der beiden Strahlen: Die Trefferwahrscheinlichkeit folgt dem Quadrat ihrer Summe.&lt;/p&gt;&lt;h4&gt;Welcher Weg?&lt;/h4&gt;&lt;p&gt;Die Wege lassen sich jetzt unterscheiden. Nichts hält die Elektronen auf oder bremst sie, aber jedes trägt eine Aufzeichnung der Seite, an der es vorbeigeflogen ist, und unterscheidbare Wege interferieren nicht, ob jemand die Aufzeichnung liest oder nicht. Die Anzahlen der beiden Strahlen addieren sich dann einfach: je Strahl das %16-Fache des Mittels, zusammen überall das Mittel – alle Elektronen und keine Streifen.&lt;/p&gt;&lt;h4&gt;Die Spannung am Biprisma&lt;/h4&gt;&lt;p&gt;Halb so weit. Bei doppelter Spannung wird jeder Strahl um %17 µrad abgelenkt, die virtuellen Quellen liegen %18 µm auseinander, und der Abstand λ·L/d halbiert sich: %19 mm auf dem Schirm statt %10 mm, %20 Streifenperioden statt %11. Bei halber Spannung beträgt der Abstand %21 mm, %22 Perioden.&lt;/p&gt;&lt;h4&gt;Kohärenz: die Größe der Quelle&lt;/h4&gt;&lt;p&gt;Nein. Die Quelle bestimmt den Kontrast, nicht die Zahl der Elektronen: Jedes Elektron trifft nach demselben verwaschenen Muster auf. Mehr Elektronen messen den Kontrast nur genauer; sein Fehler sinkt mit 1/√N, hundertmal so viele Elektronen machen ihn also zehnmal kleiner. Wo die Quelle die Streifen ganz verwäscht, meldet das Profil, dass keine zu erwarten sind.&lt;/p&gt;&lt;h4&gt;Zufällige Ankunftszeiten&lt;/h4&gt;&lt;p&gt;Wo ein Elektron auftrifft, hängt nur von seiner eigenen Welle ab, nicht davon, wann es kommt, und nicht von den anderen: Es ist immer nur eines in der Apparatur, also interferiert jedes nur mit sich selbst. Gleichmäßig oder zufällig, es baut sich dasselbe Muster auf. Bei zufälligen Zeiten folgt die Anzahl in einer Sekunde einer Poisson-Verteilung, im Mittel der Fluss, gestreut um etwa seine Quadratwurzel (bei einem Fluss von 100 etwa 100 ± 10); bei einem Fluss von 1 dauern die Pausen zwischen den Elektronen im Mittel 1 s.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>die Seiten konnten nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Das PDF konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>Als PD&amp;F speichern</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>D&amp;rucken …</translation>
     </message>
 </context>
 </TS>

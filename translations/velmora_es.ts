@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>la impresora informó de un error</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm: el recuento dividido por el ancho del intervalo; su error: la raíz cuadrada del recuento dividida por el ancho</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>Guardar como PD&amp;F</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Guardar PDF para el &amp;alumnado</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Imprimir para el alu&amp;mnado…</translation>
     </message>
 </context>
 <context>
@@ -280,6 +307,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -561,6 +592,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>Idioma del &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4…</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Carta…</translation>
     </message>
 </context>
 <context>
@@ -851,6 +895,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Notas para el profesor&lt;/h3&gt;&lt;p&gt;Las respuestas a las preguntas &lt;i&gt;Para la clase&lt;/i&gt; de la página Ayuda, con los números que las sostienen. La página Ayuda no da ninguna respuesta, así que puede mostrarse o repartirse tal cual a los alumnos.&lt;/p&gt;&lt;h4&gt;Los números del experimento estándar&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrones de %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Fuente–biprisma %4 mm, cada haz desviado %5 µrad, fuentes virtuales separadas d = %6 µm, L = %7 mm; λ·L/d = %8 µm, ampliado %9 veces: %10 mm en la pantalla, %11 periodos de franjas en sus %12 mm.&lt;/li&gt;&lt;li&gt;Visibilidad %13: una franja clara recibe %14 veces y una oscura %15 veces el número medio de electrones; un solo haz da %16 veces la media en todas partes.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Un haz bloqueado&lt;/h4&gt;&lt;p&gt;Menos. Con un solo haz, una franja oscura recibe %16 veces la media; con los dos, solo %15 veces, mientras que una franja clara recibe %14 veces. Abrir el segundo camino quita electrones a las franjas oscuras y los lleva a las claras; en toda la pantalla llegan el doble. Lo que se suma son las dos ondas, no los recuentos de los dos haces: la probabilidad de impacto sigue el cuadrado de su suma.&lt;/p&gt;&lt;h4&gt;¿Qué camino?&lt;/h4&gt;&lt;p&gt;Ahora los caminos se pueden distinguir. Nada detiene ni frena a los electrones, pero cada uno lleva un registro del lado por el que pasó, y los caminos distinguibles no interfieren, lo lea alguien o no. Los recuentos de los dos haces simplemente se suman: %16 + %16 veces la media en todas partes, todos los electrones y ninguna franja.&lt;/p&gt;&lt;h4&gt;La tensión del biprisma&lt;/h4&gt;&lt;p&gt;A la mitad de distancia. Con el doble de tensión cada haz se desvía %17 µrad, las fuentes virtuales quedan a %18 µm y la interfranja λ·L/d se reduce a la mitad: %19 mm en la pantalla en lugar de %10 mm, %20 periodos en lugar de %11. Con la mitad de tensión la interfranja es de %21 mm, %22 periodos.&lt;/p&gt;&lt;h4&gt;Coherencia: el tamaño de la fuente&lt;/h4&gt;&lt;p&gt;No. La visibilidad la fija la fuente, no el número de electrones: cada electrón llega según el mismo patrón difuminado. Más electrones solo miden la visibilidad con más precisión; su error disminuye como 1/√N, así que cien veces más electrones lo hacen diez veces menor. Cuando la fuente difumina del todo las franjas, el perfil indica que no se espera ninguna.&lt;/p&gt;&lt;h4&gt;Tiempos de llegada aleatorios&lt;/h4&gt;&lt;p&gt;Dónde cae un electrón depende solo de su propia onda, no de cuándo llega ni de los demás: solo hay uno cada vez en el aparato, así que cada uno interfiere solo consigo mismo. Regulares o aleatorios, se forma el mismo patrón. Con tiempos aleatorios, el número de electrones en un segundo sigue una distribución de Poisson: de media el flujo, con una dispersión de más o menos su raíz cuadrada (con un flujo de 100, unos 100 ± 10); con un flujo de 1, las pausas entre electrones duran 1 s de media.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>no se pudieron crear las páginas</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se pudo guardar el PDF como %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>No se pudo imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>Guardar como PD&amp;F</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>Imprimir &amp;hoja…</translation>
     </message>
 </context>
 </TS>

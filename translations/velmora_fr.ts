@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>l’imprimante a signalé une erreur</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm : le comptage divisé par la largeur de la classe ; son erreur : la racine carrée du comptage divisée par la largeur</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>Enregistrer en PD&amp;F</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Enregistrer en PDF pour les élè&amp;ves</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Imprimer pour les élève&amp;s…</translation>
     </message>
 </context>
 <context>
@@ -280,6 +307,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -561,6 +592,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>Langue du &amp;système</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4…</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Lettre US…</translation>
     </message>
 </context>
 <context>
@@ -851,6 +895,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Notes pour l’enseignant&lt;/h3&gt;&lt;p&gt;Les réponses aux questions &lt;i&gt;Pour la classe&lt;/i&gt; de la page Aide, avec les nombres qui les justifient. La page Aide elle-même ne donne aucune réponse&#xa0;: on peut la montrer ou la distribuer telle quelle aux élèves.&lt;/p&gt;&lt;h4&gt;Les nombres de l’expérience standard&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Électrons de %1 keV&#xa0;: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source–biprisme %4 mm, chaque faisceau dévié de %5 µrad, sources virtuelles distantes de d = %6 µm, L = %7 mm&#x202f;; λ·L/d = %8 µm, agrandi %9 fois&#xa0;: %10 mm sur l’écran, %11 périodes de franges sur ses %12 mm.&lt;/li&gt;&lt;li&gt;Contraste %13&#xa0;: une frange brillante reçoit %14 fois, une frange sombre %15 fois le nombre moyen d’électrons&#x202f;; un seul faisceau donne partout %16 fois la moyenne.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Un faisceau bloqué&lt;/h4&gt;&lt;p&gt;Moins. Avec un seul faisceau, une frange sombre reçoit %16 fois la moyenne&#x202f;; avec les deux, seulement %15 fois, tandis qu’une frange brillante en reçoit %14 fois. Ouvrir le second chemin retire des électrons aux franges sombres et les apporte aux franges brillantes&#x202f;; sur tout l’écran, il en arrive deux fois plus. Ce sont les deux ondes qui s’ajoutent, non les comptages des deux faisceaux&#xa0;: la probabilité d’impact suit le carré de leur somme.&lt;/p&gt;&lt;h4&gt;Quel chemin&#x202f;?&lt;/h4&gt;&lt;p&gt;On peut désormais distinguer les chemins. Rien n’arrête ni ne ralentit les électrons, mais chacun porte une trace du côté par lequel il est passé, et des chemins discernables n’interfèrent pas, que quelqu’un lise cette trace ou non. Les comptages des deux faisceaux s’ajoutent alors simplement&#xa0;: %16 + %16 fois la moyenne partout, tous les électrons et aucune frange.&lt;/p&gt;&lt;h4&gt;La tension du biprisme&lt;/h4&gt;&lt;p&gt;Deux fois moins espacées. À tension double, chaque faisceau est dévié de %17 µrad, les sources virtuelles sont à %18 µm l’une de l’autre et l’interfrange λ·L/d est divisé par deux&#xa0;: %19 mm sur l’écran au lieu de %10 mm, %20 périodes au lieu de %11. À demi-tension, l’interfrange vaut %21 mm, soit %22 périodes.&lt;/p&gt;&lt;h4&gt;Cohérence&#xa0;: la taille de la source&lt;/h4&gt;&lt;p&gt;Non. C’est la source qui fixe le contraste, pas le nombre d’électrons&#xa0;: chaque électron arrive selon la même figure brouillée. Davantage d’électrons ne font que mesurer le contraste plus précisément&#x202f;; son erreur diminue comme 1/√N, si bien que cent fois plus d’électrons la rendent dix fois plus petite. Quand la source brouille complètement les franges, le profil indique qu’aucune n’est attendue.&lt;/p&gt;&lt;h4&gt;Instants d’arrivée aléatoires&lt;/h4&gt;&lt;p&gt;Le point d’impact d’un électron ne dépend que de sa propre onde, ni du moment où il arrive, ni des autres&#xa0;: il n’y en a qu’un à la fois dans l’appareil, donc chacun n’interfère qu’avec lui-même. Réguliers ou aléatoires, la même figure se construit. Avec des instants aléatoires, le nombre d’électrons en une seconde suit une loi de Poisson&#xa0;: en moyenne le flux, avec une dispersion d’environ sa racine carrée (pour un flux de 100, environ 100 ± 10)&#x202f;; pour un flux de 1, les pauses entre électrons durent 1 s en moyenne.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>les pages n’ont pas pu être créées</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1&#xa0;mm</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’enregistrer le PDF sous %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>Impossible d’imprimer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>Enregistrer en P&amp;DF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>Imp&amp;rimer…</translation>
     </message>
 </context>
 </TS>

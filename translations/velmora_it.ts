@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>la stampante ha segnalato un errore</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm: il conteggio diviso per la larghezza dell’intervallo; il suo errore: la radice quadrata del conteggio divisa per la larghezza</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>Salva come PD&amp;F</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Salva PDF per gli st&amp;udenti</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Sta&amp;mpa…</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Stampa per gli stude&amp;nti…</translation>
     </message>
 </context>
 <context>
@@ -280,6 +307,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -561,6 +592,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>Lingua del &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4…</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Lettera US…</translation>
     </message>
 </context>
 <context>
@@ -851,6 +895,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Note per l’insegnante&lt;/h3&gt;&lt;p&gt;Le risposte alle domande &lt;i&gt;Per la classe&lt;/i&gt; della pagina Guida, con i numeri che le sostengono. La pagina Guida non dà risposte, quindi si può mostrare o distribuire così com’è agli studenti.&lt;/p&gt;&lt;h4&gt;I numeri dell’esperimento standard&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Elettroni da %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Sorgente–biprisma %4 mm, ciascun fascio deviato di %5 µrad, sorgenti virtuali distanti d = %6 µm, L = %7 mm; λ·L/d = %8 µm, ingrandito %9 volte: %10 mm sullo schermo, %11 periodi di frange sui suoi %12 mm.&lt;/li&gt;&lt;li&gt;Visibilità %13: una frangia chiara riceve %14 volte, una scura %15 volte il numero medio di elettroni; un solo fascio dà ovunque %16 volte la media.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Un fascio bloccato&lt;/h4&gt;&lt;p&gt;Meno. Con un solo fascio una frangia scura riceve %16 volte la media; con entrambi solo %15 volte, mentre una frangia chiara ne riceve %14 volte. Aprire il secondo percorso toglie elettroni alle frange scure e li porta a quelle chiare; su tutto lo schermo ne arrivano il doppio. Si sommano le due onde, non i conteggi dei due fasci: la probabilità di impatto segue il quadrato della loro somma.&lt;/p&gt;&lt;h4&gt;Quale percorso?&lt;/h4&gt;&lt;p&gt;Ora i percorsi si possono distinguere. Nulla ferma o rallenta gli elettroni, ma ciascuno porta una traccia del lato da cui è passato, e percorsi distinguibili non interferiscono, che qualcuno legga la traccia o no. I conteggi dei due fasci allora si sommano semplicemente: %16 + %16 volte la media ovunque, tutti gli elettroni e nessuna frangia.&lt;/p&gt;&lt;h4&gt;La tensione del biprisma&lt;/h4&gt;&lt;p&gt;A distanza dimezzata. A tensione doppia ciascun fascio è deviato di %17 µrad, le sorgenti virtuali distano %18 µm e l’interfrangia λ·L/d si dimezza: %19 mm sullo schermo invece di %10 mm, %20 periodi invece di %11. A metà tensione l’interfrangia è %21 mm, %22 periodi.&lt;/p&gt;&lt;h4&gt;Coerenza: le dimensioni della sorgente&lt;/h4&gt;&lt;p&gt;No. È la sorgente a fissare la visibilità, non il numero di elettroni: ogni elettrone arriva secondo la stessa figura sbiadita. Più elettroni misurano solo la visibilità con più precisione; il suo errore diminuisce come 1/√N, quindi cento volte più elettroni lo rendono dieci volte più piccolo. Dove la sorgente cancella del tutto le frange, il profilo indica che non se ne attendono.&lt;/p&gt;&lt;h4&gt;Tempi di arrivo casuali&lt;/h4&gt;&lt;p&gt;Dove cade un elettrone dipende solo dalla sua onda, non da quando arriva né dagli altri: nell’apparato ce n’è uno solo alla volta, quindi ciascuno interferisce solo con se stesso. Regolari o casuali, si forma la stessa figura. Con tempi casuali il numero di elettroni in un secondo segue una distribuzione di Poisson: in media il flusso, con una dispersione di circa la sua radice quadrata (con un flusso di 100, circa 100 ± 10); con un flusso di 1 le pause tra gli elettroni durano in media 1 s.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>impossibile creare le pagine</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossibile salvare il PDF come %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>Impossibile stampare: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>Salva come P&amp;DF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>Stampa &amp;foglio…</translation>
     </message>
 </context>
 </TS>

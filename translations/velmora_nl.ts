@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>de printer meldde een fout</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm: het aantal gedeeld door de breedte van het interval; de fout: de wortel van het aantal gedeeld door de breedte</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>Opslaan als PD&amp;F</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Als PDF voor leerlingen op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Af&amp;drukken…</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Afdrukken voor leerli&amp;ngen…</translation>
     </message>
 </context>
 <context>
@@ -280,6 +307,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -561,6 +592,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>&amp;Systeemtaal</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4…</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Letter…</translation>
     </message>
 </context>
 <context>
@@ -851,6 +895,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Aantekeningen voor de docent&lt;/h3&gt;&lt;p&gt;De antwoorden op de vragen &lt;i&gt;Vraag voor de klas&lt;/i&gt; op de pagina Help, met de getallen erachter. De pagina Help zelf geeft geen antwoorden, dus die kun je de leerlingen zo laten zien of uitdelen.&lt;/p&gt;&lt;h4&gt;De getallen van het standaardexperiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Elektronen van %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Bron tot biprisma %4 mm, elke bundel %5 µrad afgebogen, virtuele bronnen d = %6 µm uit elkaar, L = %7 mm; λ·L/d = %8 µm, %9 keer vergroot: %10 mm op het scherm, %11 streepperioden over de %12 mm van het scherm.&lt;/li&gt;&lt;li&gt;Contrast %13: een lichte streep krijgt %14 keer, een donkere %15 keer het gemiddelde aantal elektronen; één bundel alleen geeft overal %16 keer het gemiddelde.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Eén bundel geblokkeerd&lt;/h4&gt;&lt;p&gt;Minder. Met één bundel krijgt een donkere streep %16 keer het gemiddelde, met beide bundels maar %15 keer, terwijl een lichte streep %14 keer krijgt. Het openen van de tweede weg haalt elektronen weg bij de donkere strepen en brengt ze naar de lichte; over het hele scherm komen er twee keer zoveel aan. Het zijn de twee golven die optellen, niet de aantallen van de twee bundels: de kans op een inslag volgt het kwadraat van hun som.&lt;/p&gt;&lt;h4&gt;Welke weg?&lt;/h4&gt;&lt;p&gt;De wegen zijn nu te onderscheiden. Niets houdt de elektronen tegen of remt ze af, maar elk draagt een vastlegging van de kant waarlangs het ging, en wegen die te onderscheiden zijn interfereren niet, of iemand die vastlegging nu leest of niet. De aantallen van de twee bundels tellen dan gewoon op: %16 + %16 keer het gemiddelde overal, alle elektronen en geen strepen.&lt;/p&gt;&lt;h4&gt;De spanning op het biprisma&lt;/h4&gt;&lt;p&gt;Half zo ver. Bij de dubbele spanning wordt elke bundel %17 µrad afgebogen, liggen de virtuele bronnen %18 µm uit elkaar en halveert de afstand λ·L/d: %19 mm op het scherm in plaats van %10 mm, %20 streepperioden in plaats van %11. Bij de halve spanning is de afstand %21 mm, %22 perioden.&lt;/p&gt;&lt;h4&gt;Coherentie: de grootte van de bron&lt;/h4&gt;&lt;p&gt;Nee. De bron bepaalt het contrast, niet het aantal elektronen: elk elektron komt aan volgens hetzelfde vervaagde patroon. Meer elektronen meten het contrast alleen nauwkeuriger; de fout neemt af als 1/√N, dus honderd keer zoveel elektronen maken hem tien keer kleiner. Waar de bron de strepen helemaal uitwist, meldt het profiel dat er geen te verwachten zijn.&lt;/p&gt;&lt;h4&gt;Willekeurige aankomsttijden&lt;/h4&gt;&lt;p&gt;Waar een elektron neerkomt, hangt alleen af van zijn eigen golf, niet van wanneer het komt of van de andere: er is er steeds maar één in het apparaat, dus elk interfereert alleen met zichzelf. Regelmatig of willekeurig, hetzelfde patroon bouwt zich op. Bij willekeurige tijden volgt het aantal in één seconde een Poissonverdeling: gemiddeld de flux, met een spreiding van ongeveer de wortel daarvan (bij een flux van 100 ongeveer 100 ± 10); bij een flux van 1 duren de pauzes tussen de elektronen gemiddeld 1 s.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>de pagina’s konden niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>De PDF kon niet worden opgeslagen als %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>Afdrukken mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>Opslaan als PD&amp;F</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>Afd&amp;rukken…</translation>
     </message>
 </context>
 </TS>

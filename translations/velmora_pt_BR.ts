@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>a impressora informou um erro</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm: a contagem dividida pela largura do intervalo; seu erro: a raiz quadrada da contagem dividida pela largura</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>Salvar como PD&amp;F</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Salvar PDF para os al&amp;unos</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Imprimir para os alu&amp;nos…</translation>
     </message>
 </context>
 <context>
@@ -280,6 +307,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -561,6 +592,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>Idioma do &amp;sistema</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4…</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Carta…</translation>
     </message>
 </context>
 <context>
@@ -851,6 +895,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Notas para o professor&lt;/h3&gt;&lt;p&gt;As respostas às perguntas &lt;i&gt;Para a turma&lt;/i&gt; da página Ajuda, com os números por trás delas. A página Ajuda em si não dá respostas, então pode ser mostrada ou entregue aos alunos como está.&lt;/p&gt;&lt;h4&gt;Os números do experimento padrão&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Elétrons de %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Fonte–biprisma %4 mm, cada feixe desviado de %5 µrad, fontes virtuais separadas por d = %6 µm, L = %7 mm; λ·L/d = %8 µm, ampliado %9 vezes: %10 mm no anteparo, %11 períodos de franjas nos seus %12 mm.&lt;/li&gt;&lt;li&gt;Visibilidade %13: uma franja clara recebe %14 vezes e uma escura %15 vezes o número médio de elétrons; um feixe sozinho dá %16 vezes a média em toda parte.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Um feixe bloqueado&lt;/h4&gt;&lt;p&gt;Menos. Com um feixe, uma franja escura recebe %16 vezes a média; com os dois, só %15 vezes, enquanto uma franja clara recebe %14 vezes. Abrir o segundo caminho tira elétrons das franjas escuras e os leva às claras; no anteparo inteiro chegam o dobro. O que se soma são as duas ondas, não as contagens dos dois feixes: a probabilidade de impacto segue o quadrado da soma delas.&lt;/p&gt;&lt;h4&gt;Qual caminho?&lt;/h4&gt;&lt;p&gt;Agora os caminhos podem ser distinguidos. Nada para nem freia os elétrons, mas cada um carrega um registro do lado por onde passou, e caminhos distinguíveis não interferem, quer alguém leia o registro, quer não. As contagens dos dois feixes então simplesmente se somam: %16 + %16 vezes a média em toda parte, todos os elétrons e nenhuma franja.&lt;/p&gt;&lt;h4&gt;A tensão no biprisma&lt;/h4&gt;&lt;p&gt;Pela metade. Com o dobro da tensão cada feixe é desviado de %17 µrad, as fontes virtuais ficam a %18 µm uma da outra e o espaçamento λ·L/d cai pela metade: %19 mm no anteparo em vez de %10 mm, %20 períodos em vez de %11. Com metade da tensão o espaçamento é %21 mm, %22 períodos.&lt;/p&gt;&lt;h4&gt;Coerência: o tamanho da fonte&lt;/h4&gt;&lt;p&gt;Não. Quem fixa a visibilidade é a fonte, não o número de elétrons: cada elétron chega segundo o mesmo padrão apagado. Mais elétrons só medem a visibilidade com mais precisão; o seu erro diminui como 1/√N, então cem vezes mais elétrons o tornam dez vezes menor. Onde a fonte apaga as franjas por completo, o perfil informa que não se espera nenhuma.&lt;/p&gt;&lt;h4&gt;Instantes de chegada aleatórios&lt;/h4&gt;&lt;p&gt;Onde um elétron cai depende só da sua própria onda, não de quando ele chega nem dos outros: só há um de cada vez no aparelho, então cada um interfere só consigo mesmo. Regulares ou aleatórios, forma-se o mesmo padrão. Com instantes aleatórios, o número de elétrons em um segundo segue uma distribuição de Poisson: em média o fluxo, com uma dispersão de cerca da sua raiz quadrada (com fluxo 100, cerca de 100 ± 10); com fluxo 1, as pausas entre os elétrons duram em média 1 s.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>não foi possível criar as páginas</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Não foi possível salvar o PDF como %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>Não foi possível imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>Sa&amp;lvar como PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>Imp&amp;rimir…</translation>
     </message>
 </context>
 </TS>

@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>yazıcı bir hata bildirdi</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm: sayının aralık genişliğine bölümü; hatası: sayının karekökünün genişliğe bölümü</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>PD&amp;F olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Öğrenciler için PDF olarak kay&amp;det</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Yazdır…</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Öğrenciler için ya&amp;zdır…</translation>
     </message>
 </context>
 <context>
@@ -275,6 +302,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>PNG resimleri (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -554,6 +585,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>&amp;Sistem dili</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4…</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Letter…</translation>
     </message>
 </context>
 <context>
@@ -843,6 +887,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Öğretmen notları&lt;/h3&gt;&lt;p&gt;Yardım sayfasındaki &lt;i&gt;Sınıfa soru&lt;/i&gt; sorularının yanıtları, arkalarındaki sayılarla birlikte. Yardım sayfasının kendisi yanıt vermez; bu yüzden öğrencilere olduğu gibi gösterilebilir ya da dağıtılabilir.&lt;/p&gt;&lt;h4&gt;Standart deneyin sayıları&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;%1 keV’luk elektronlar: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Kaynak–biprizma %4 mm, her demet %5 µrad saptırılır, sanal kaynaklar arası d = %6 µm, L = %7 mm; λ·L/d = %8 µm, %9 kat büyütülür: perdede %10 mm, perdenin %12 mm’lik genişliğinde %11 saçak periyodu.&lt;/li&gt;&lt;li&gt;Görünürlük %13: aydınlık bir saçağa ortalama elektron sayısının %14 katı, karanlık bir saçağa %15 katı düşer; tek bir demet her yere ortalamanın %16 katını verir.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Bir demet kapalı&lt;/h4&gt;&lt;p&gt;Daha az. Tek demetle karanlık bir saçağa ortalamanın %16 katı düşer, iki demetle yalnızca %15 katı; aydınlık bir saçağa ise %14 katı. İkinci yolu açmak karanlık saçaklardan elektron alır ve aydınlık saçaklara götürür; perdenin tamamına iki kat elektron ulaşır. Toplanan, iki demetin sayıları değil, iki dalgadır: isabet olasılığı toplamlarının karesini izler.&lt;/p&gt;&lt;h4&gt;Hangi yol?&lt;/h4&gt;&lt;p&gt;Yollar artık ayırt edilebilir. Hiçbir şey elektronları durdurmaz ya da yavaşlatmaz, ama her biri geçtiği tarafın bir kaydını taşır ve ayırt edilebilen yollar girişim yapmaz; bu kaydı birinin okuyup okumaması fark etmez. İki demetin sayıları o zaman yalnızca toplanır: her yerde ortalamanın %16 + %16 katı, bütün elektronlar ve hiç saçak yok.&lt;/p&gt;&lt;h4&gt;Biprizma gerilimi&lt;/h4&gt;&lt;p&gt;Yarı yarıya yakın. İki kat gerilimde her demet %17 µrad saptırılır, sanal kaynaklar %18 µm aralıklı olur ve λ·L/d aralığı yarıya iner: perdede %10 mm yerine %19 mm, %11 yerine %20 periyot. Yarı gerilimde aralık %21 mm, %22 periyottur.&lt;/p&gt;&lt;h4&gt;Eşevrelilik: kaynağın boyutu&lt;/h4&gt;&lt;p&gt;Hayır. Görünürlüğü elektron sayısı değil kaynak belirler: her elektron aynı solgun desene göre düşer. Daha çok elektron yalnızca görünürlüğü daha kesin ölçer; hatası 1/√N gibi azalır, yani yüz kat daha çok elektron onu on kat küçültür. Kaynak saçakları tamamen sildiğinde profil hiç saçak beklenmediğini bildirir.&lt;/p&gt;&lt;h4&gt;Rastgele varış zamanları&lt;/h4&gt;&lt;p&gt;Bir elektronun nereye düşeceği yalnızca kendi dalgasına bağlıdır; ne zaman geldiğine ya da ötekilere bağlı değildir: aygıtta her an yalnızca bir elektron vardır, yani her biri yalnızca kendisiyle girişim yapar. Zamanlar düzenli de olsa rastgele de olsa aynı desen oluşur. Rastgele zamanlarda bir saniyedeki elektron sayısı Poisson dağılımına uyar: ortalaması akıya eşittir, saçılımı yaklaşık onun kareköküdür (akı 100 iken yaklaşık 100 ± 10); akı 1 iken elektronlar arasındaki duraklamalar ortalama 1 s sürer.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>sayfalar oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>PDF %1 olarak kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>Yazdırılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>PD&amp;F olarak kaydet</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>Ya&amp;zdır…</translation>
     </message>
 </context>
 </TS>

@@ -135,6 +135,13 @@
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>the printer reported an error</source>
+        <translation>принтер повідомив про помилку</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExport</name>
     <message>
         <source>Save plot</source>
@@ -181,6 +188,26 @@
         <source>electrons_per_mm: the count over the bin&apos;s width; its error: the count&apos;s square root over the width</source>
         <extracomment>A comment line of the saved table on its last two columns.</extracomment>
         <translation>electrons_per_mm: кількість влучань, поділена на ширину інтервалу; її похибка: корінь із кількості, поділений на ширину</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSheet</name>
+    <message>
+        <source>Save as PD&amp;F</source>
+        <translation>Зберегти як PD&amp;F</translation>
+    </message>
+    <message>
+        <source>Save as PDF for st&amp;udents</source>
+        <extracomment>On the plot&apos;s menu: the worksheet without the answers, as the students&apos; table.</extracomment>
+        <translation>Зберегти PDF для у&amp;чнів</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Д&amp;рук…</translation>
+    </message>
+    <message>
+        <source>Print for stude&amp;nts…</source>
+        <translation>Друк для уч&amp;нів…</translation>
     </message>
 </context>
 <context>
@@ -285,6 +312,10 @@
     <message>
         <source>PNG images (*.png)</source>
         <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документи PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -568,6 +599,19 @@
         <source>&amp;System language</source>
         <extracomment>The first item of the Language submenu: the language of the computer&apos;s own settings.</extracomment>
         <translation>Мова &amp;системи</translation>
+    </message>
+</context>
+<context>
+    <name>TPaperMenu</name>
+    <message>
+        <source>&amp;A4…</source>
+        <extracomment>A paper size in a menu; the dots say a file dialog or the print dialog follows.</extracomment>
+        <translation>&amp;A4…</translation>
+    </message>
+    <message>
+        <source>&amp;Letter…</source>
+        <extracomment>The US paper size, 8.5 × 11 inches, in a menu.</extracomment>
+        <translation>&amp;Letter…</translation>
     </message>
 </context>
 <context>
@@ -859,6 +903,41 @@
         <source>&lt;h3&gt;Notes for the teacher&lt;/h3&gt;&lt;p&gt;The answers to the questions &lt;i&gt;For the class&lt;/i&gt; on the Help page, with the numbers behind them. The Help page itself gives no answers, so it can be shown or handed out to the students as it is.&lt;/p&gt;&lt;h4&gt;The numbers of the standard experiment&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Electrons of %1 keV: p·c = %2 keV, λ = h/p = %3 pm.&lt;/li&gt;&lt;li&gt;Source to biprism %4 mm, each beam deflected by %5 µrad, virtual sources d = %6 µm apart, L = %7 mm; λ·L/d = %8 µm, magnified %9 times: %10 mm on the screen, %11 fringe periods across its %12 mm.&lt;/li&gt;&lt;li&gt;Visibility %13: a bright stripe gets %14 times, a dark one %15 times the average number of electrons; one beam alone gives %16 times the average everywhere.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;One beam blocked&lt;/h4&gt;&lt;p&gt;Fewer. With one beam a dark stripe gets %16 times the average, with both beams only %15 times, while a bright stripe gets %14 times. Opening the second path takes electrons away from the dark stripes and brings them to the bright ones; over the whole screen twice as many arrive. It is the two waves that add, not the two beams&apos; counts: the chance of a hit follows the square of their sum.&lt;/p&gt;&lt;h4&gt;Which way?&lt;/h4&gt;&lt;p&gt;The paths can now be told apart. Nothing stops or slows the electrons, but each one carries a record of the side it passed, and paths that can be told apart do not interfere, whether or not anyone reads the record. The two beams&apos; counts then simply add: %16 + %16 times the average everywhere, all the electrons and no fringes.&lt;/p&gt;&lt;h4&gt;The biprism voltage&lt;/h4&gt;&lt;p&gt;Half as far apart. At twice the voltage each beam is deflected by %17 µrad, the virtual sources are %18 µm apart, and the spacing λ·L/d halves: %19 mm on the screen instead of %10 mm, %20 fringe periods instead of %11. At half the voltage the spacing is %21 mm, %22 periods.&lt;/p&gt;&lt;h4&gt;Coherence: the source&apos;s size&lt;/h4&gt;&lt;p&gt;No. The source sets the visibility, not the number of electrons: every electron lands by the same washed-out pattern. More electrons only measure the visibility more precisely; its error shrinks as 1/√N, so a hundred times as many electrons make it ten times smaller. Where the source washes the fringes out altogether, the profile says that none are expected.&lt;/p&gt;&lt;h4&gt;Random arrival times&lt;/h4&gt;&lt;p&gt;Where an electron lands depends only on its own wave, not on when it comes or on the others: there is only one in the apparatus at a time, so each interferes only with itself. Regular or random, the same pattern builds up. At random times the number in one second follows a Poisson distribution, on average the flux and spread by about its square root (at a flux of 100, about 100 ± 10); at a flux of 1 the pauses between electrons last 1 s on average.&lt;/p&gt;</source>
         <extracomment>The help&apos;s page for the teacher, in HTML: the answers to the questions &quot;For the class&quot; of the help&apos;s sections on the experiment setup. %1 energy in keV, %2 p·c in keV, %3 λ in pm, %4 source to biprism in mm, %5 deflection in µrad, %6 d in µm, %7 L in mm, %8 the spacing where the beams overlap in µm, %9 the magnification, %10 the spacing on the screen in mm, %11 the number of fringes, %12 the screen&apos;s width in mm, %13 the visibility, %14 and %15 a bright and a dark stripe&apos;s share of the average, %16 one beam&apos;s share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage, %21 and %22 the spacing and fringes at half the voltage.</extracomment>
         <translation>&lt;h3&gt;Нотатки для вчителя&lt;/h3&gt;&lt;p&gt;Відповіді на запитання &lt;i&gt;Запитання до класу&lt;/i&gt; зі сторінки «Довідка» разом із числами, на яких вони ґрунтуються. Сама сторінка «Довідка» відповідей не дає, тож її можна показати учням або роздати як є.&lt;/p&gt;&lt;h4&gt;Числа стандартного досліду&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;Електрони з енергією %1 кеВ: p·c = %2 кеВ, λ = h/p = %3 пм.&lt;/li&gt;&lt;li&gt;Джерело — біпризма %4 мм, кожен пучок відхилено на %5 мкрад, уявні джерела на відстані d = %6 мкм, L = %7 мм; λ·L/d = %8 мкм, збільшення в %9 разів: %10 мм на екрані; кількість періодів на його ширині %12 мм — %11.&lt;/li&gt;&lt;li&gt;Видність %13: на світлу смугу припадає %14, на темну — %15 від середньої кількості електронів; один пучок сам дає всюди %16 від середнього.&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Один пучок перекрито&lt;/h4&gt;&lt;p&gt;Менше. З одним пучком на темну смугу припадає %16 від середнього, з обома — лише %15, а на світлу смугу — %14. Відкриття другого шляху забирає електрони в темних смуг і віддає їх світлим; на весь екран їх приходить удвічі більше. Додаються дві хвилі, а не кількості електронів двох пучків: імовірність влучання відповідає квадрату їхньої суми.&lt;/p&gt;&lt;h4&gt;Яким шляхом?&lt;/h4&gt;&lt;p&gt;Тепер шляхи можна розрізнити. Ніщо не зупиняє й не гальмує електрони, але кожен несе запис про те, з якого боку він пройшов, а розрізнювані шляхи не інтерферують — байдуже, чи читає хтось цей запис. Кількості електронів двох пучків тоді просто додаються: %16 + %16 від середнього всюди, усі електрони й жодних смуг.&lt;/p&gt;&lt;h4&gt;Напруга на біпризмі&lt;/h4&gt;&lt;p&gt;Удвічі ближче. За подвоєної напруги кожен пучок відхиляється на %17 мкрад, уявні джерела розташовані на відстані %18 мкм, а ширина смуги λ·L/d зменшується вдвічі: %19 мм на екрані замість %10 мм, кількість періодів — %20 замість %11. За половинної напруги ширина смуги %21 мм, кількість періодів — %22.&lt;/p&gt;&lt;h4&gt;Когерентність: розмір джерела&lt;/h4&gt;&lt;p&gt;Ні. Видність визначає джерело, а не кількість електронів: кожен електрон влучає за тією самою розмитою картиною. Більше електронів лише дають змогу точніше виміряти видність; її похибка спадає як 1/√N, тож у сто разів більше електронів роблять її в десять разів меншою. Якщо джерело розмиває смуги повністю, профіль повідомляє, що їх не очікується.&lt;/p&gt;&lt;h4&gt;Випадкові моменти приходу&lt;/h4&gt;&lt;p&gt;Куди влучить електрон, залежить лише від його власної хвилі, а не від того, коли він приходить, і не від інших: у приладі завжди лише один електрон, тому кожен інтерферує тільки сам із собою. За рівномірного і за випадкового приходу складається та сама картина. За випадкових моментів кількість електронів за секунду підпорядковується розподілу Пуассона: у середньому вона дорівнює потоку, а розкид — приблизно кореню з нього (за потоку 100 близько 100 ± 10); за потоку 1 паузи між електронами тривають у середньому 1 с.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPages</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>не вдалося створити сторінки</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>The scale bar&apos;s label under a printed picture: %1 millimetres of the detection screen.</extracomment>
+        <translation>%1 мм</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>Could not save the PDF as %1: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Не вдалося зберегти PDF у файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <extracomment>An error box&apos;s text: %1 is the reason printing failed.</extracomment>
+        <translation>Не вдалося надрукувати: %1</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF</source>
+        <extracomment>Menu item and button: a submenu of paper sizes follows.</extracomment>
+        <translation>Зберегти як P&amp;DF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
+        <translation>Др&amp;ук…</translation>
     </message>
 </context>
 </TS>

@@ -15,9 +15,11 @@
 #include "controls/FitLabel.h"
 #include "controls/SpinButton.h"
 #include "platform/ScreenFit.h"
+#include "platform/WindowFrame.h"
 #include "tools/buildup/BuildUpSeries.h"
 #include "tools/buildup/BuildUpWindow.h"
 #include "tools/export/PictureExport.h"
+#include "tools/export/PictureWorksheet.h"
 #include "tools/help/AboutBox.h"
 #include "tools/help/HelpDialog.h"
 #include "tools/setup/SetupDescription.h"
@@ -199,6 +201,7 @@ void TForm1::CreateTeacherTools()
     connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
     connect(
         Tools.SavePrintablePicture, &QAction::triggered, this, &TForm1::SavePrintablePictureClick);
+    ConnectPictureWorksheet(this, Tools, [this] { return Picture(); });
     connect(Tools.ExperimentSetup, &QAction::triggered, this, &TForm1::ExperimentSetupClick);
     connect(Tools.IntensityProfile, &QAction::triggered, this, &TForm1::IntensityProfileClick);
     connect(Tools.BuildUpSeries, &QAction::triggered, this, &TForm1::BuildUpSeriesClick);

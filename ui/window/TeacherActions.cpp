@@ -1,6 +1,9 @@
 #include "TeacherActions.h"
 
 #include "platform/PopupMenus.h"
+#include "platform/Printing.h"
+#include "tools/export/PaperMenu.h"
+#include "tools/export/WorksheetPdf.h"
 #include "tools/kit/WindowCommands.h"
 
 #include <QAction>
@@ -32,6 +35,11 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
     Actions.SavePicture = CreateAction(Window, "SavePictureAction", QString(), QKeySequence::Save);
     Actions.SavePrintablePicture
         = CreateAction(Window, "SavePrintablePictureAction", QString(), QKeySequence());
+    Actions.SavePicturePdf = new TPaperMenu(Window, "SavePicturePdfMenu");
+    Actions.SavePicturePdf->menuAction()->setObjectName(QStringLiteral("SavePicturePdfAction"));
+    if (CanPrint())
+        Actions.PrintPicture
+            = CreateAction(Window, "PrintPictureAction", QString(), QKeySequence());
     Actions.ExperimentSetup = CreateAction(
         Window, "ExperimentSetupAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_E));
     Actions.IntensityProfile = CreateAction(
@@ -55,6 +63,9 @@ void RetranslateTeacherActions(const TTeacherActions& Actions)
     Actions.SavePicture->setText(TeacherActions::tr("&Save picture…"));
     //: Menu item: saves the picture inverted (black dots on white) with a caption.
     Actions.SavePrintablePicture->setText(TeacherActions::tr("Save picture for &printing…"));
+    Actions.SavePicturePdf->setTitle(SaveAsPdfText());
+    if (Actions.PrintPicture)
+        Actions.PrintPicture->setText(PrintText());
     //: Menu item: opens the panel that chooses the beams, the biprism voltage, the source's
     //: coherence and the arrival times.
     Actions.ExperimentSetup->setText(TeacherActions::tr("&Experiment setup…"));
@@ -75,6 +86,9 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addAction(Actions.CopyPicture);
     Menu->addAction(Actions.SavePicture);
     Menu->addAction(Actions.SavePrintablePicture);
+    Menu->addMenu(Actions.SavePicturePdf);
+    if (Actions.PrintPicture)
+        Menu->addAction(Actions.PrintPicture);
     Menu->addSeparator();
     Menu->addAction(Actions.ExperimentSetup);
     Menu->addAction(Actions.IntensityProfile);

@@ -5,11 +5,14 @@
 class QAction;
 class QMenu;
 class QWidget;
+class TPaperMenu;
 
 struct TTeacherActions {
     QAction* CopyPicture = nullptr; // Ctrl+C
     QAction* SavePicture = nullptr; // Ctrl+S
     QAction* SavePrintablePicture = nullptr;
+    TPaperMenu* SavePicturePdf = nullptr; // the paper sizes, each asking for a file
+    QAction* PrintPicture = nullptr; // left out where the platform cannot print
     QAction* ExperimentSetup = nullptr; // Ctrl+E
     QAction* IntensityProfile = nullptr; // Ctrl+I
     QAction* BuildUpSeries = nullptr; // Ctrl+B

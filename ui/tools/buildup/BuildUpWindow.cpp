@@ -7,6 +7,8 @@
 #include "base/ReadoutTexts.h"
 #include "platform/ModalDialogs.h"
 #include "platform/ScreenFit.h"
+#include "platform/ToolWindows.h"
+#include "tools/export/SeriesWorksheet.h"
 #include "tools/kit/OwnedWindow.h"
 
 #include <QDialogButtonBox>
@@ -296,6 +298,7 @@ TBuildUpWindow::TBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
     Save->setObjectName(QStringLiteral("SaveStripButton"));
     Print = Buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     Print->setObjectName(QStringLiteral("SavePrintableStripButton"));
+    AddSeriesWorksheetButtons(*this, *Buttons, Pictures);
     Buttons->addButton(QDialogButtonBox::Close);
     connect(Save, &QPushButton::clicked, this,
         [this] { RunGuarded(this, [this] { SaveBuildUpStrip(this, Pictures); }); });

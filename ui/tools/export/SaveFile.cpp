@@ -58,6 +58,8 @@ QString NameFilterFor(const QString& Suffix)
 {
     if (Suffix == QLatin1String("csv"))
         return Translated(QT_TRANSLATE_NOOP("SaveFile", "CSV tables (*.csv)"));
+    if (Suffix == QLatin1String("pdf"))
+        return Translated(QT_TRANSLATE_NOOP("SaveFile", "PDF documents (*.pdf)"));
     return Translated(QT_TRANSLATE_NOOP("SaveFile", "PNG images (*.png)"));
 }
 

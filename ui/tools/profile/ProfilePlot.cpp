@@ -300,8 +300,12 @@ void TProfilePlot::RenderStatic()
     Painter.setFont(LabelFont);
     //: The legend's name for the bars: the electrons counted (detector hits).
     const QString Hits = tr("hits");
+    // A plot without a curve (a students' worksheet) names the hits alone.
+    const bool Curve = !TheoryName.isEmpty();
     const int LegendWidth = kLegendSwatchPx + kLabelGapPx * 2 + Label.horizontalAdvance(Hits)
-        + kLegendGapPx + kLegendLinePx + kLabelGapPx * 2 + Label.horizontalAdvance(TheoryName);
+        + (Curve ? kLegendGapPx + kLegendLinePx + kLabelGapPx * 2
+                    + Label.horizontalAdvance(TheoryName)
+                 : 0);
     int X = std::max(kMarginPx, (width() - LegendWidth) / 2);
     const int LegendTop = ValuesArea.top() - Label.height();
     const int Middle = LegendTop + Label.height() / 2;
@@ -310,6 +314,8 @@ void TProfilePlot::RenderStatic()
     X += kLegendSwatchPx + kLabelGapPx * 2;
     Painter.drawText(X, LegendTop + Label.ascent(), Hits);
     X += Label.horizontalAdvance(Hits) + kLegendGapPx;
+    if (!Curve)
+        return;
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setPen(
         QPen(QColor::fromRgb(kTheoryColour), kTheoryLineWidthPx, Qt::SolidLine, Qt::FlatCap));

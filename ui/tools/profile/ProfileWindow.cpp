@@ -9,6 +9,7 @@
 #include "platform/PopupMenus.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
+#include "tools/export/ProfileSheet.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
 #include "tools/kit/WindowCommands.h"
@@ -109,6 +110,7 @@ void TProfileWindow::CreateExportCommands(QVBoxLayout& Layout)
         Row->addWidget(Button);
     }
     CreateStudentDataCommand();
+    AddProfileWorksheetCommands(*this, *Plot, [this] { return Snapshot(false); });
     InstallActionsContextMenu(*Plot);
     Layout.addLayout(Row);
     RetranslateExportCommands();
