@@ -2,6 +2,7 @@
 
 #include "BuildUpSeries.h"
 #include "ScreenGeometry.h"
+#include "TeacherActions.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
 #include "base/ReadoutTexts.h"
@@ -11,12 +12,15 @@
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -67,6 +71,19 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
         CountsEdit->setAccessibleDescription(QString());
     });
 
+    // The same choice as the screen's menu has for a single picture.
+    Looks = new QGroupBox(this);
+    Looks->setObjectName(QStringLiteral("PictureTypeBox"));
+    Dots = new QRadioButton(Looks);
+    Dots->setObjectName(QStringLiteral("DotsButton"));
+    Dots->setChecked(true);
+    Exposure = new QRadioButton(Looks);
+    Exposure->setObjectName(QStringLiteral("ExposureButton"));
+    auto* LookRow = new QHBoxLayout(Looks);
+    LookRow->addWidget(Dots);
+    LookRow->addWidget(Exposure);
+    LookRow->addStretch(1);
+
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("CountsNote"));
     Note->setWordWrap(true);
@@ -83,6 +100,7 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
     Layout->addWidget(Prompt);
     Layout->addWidget(CountsEdit);
     Layout->addWidget(Problem);
+    Layout->addWidget(Looks);
     Layout->addWidget(Note);
     Layout->addWidget(Buttons);
     setMinimumWidth(kDialogMinWidthPx);
@@ -95,6 +113,9 @@ void TBuildUpDialog::Retranslate()
     setWindowTitle(tr("Build-up series"));
     Prompt->setText(tr("A picture of the screen at each of these &electron counts:"));
     CountsEdit->setAccessibleName(tr("Electron counts"));
+    Looks->setTitle(PictureTypeText());
+    Dots->setText(DotsPicturesText());
+    Exposure->setText(ExposurePicturesText());
     //: %1 and %2 are the smallest and largest counts. Name the Clear button by its caption.
     //: A thousands separator (a comma, a point or a space) splits a count in two, so the
     //: example shows the separator your language writes.
@@ -132,6 +153,11 @@ void TBuildUpDialog::changeEvent(QEvent* Event)
         Retranslate();
 }
 
+TPictureLook TBuildUpDialog::Look() const
+{
+    return Exposure->isChecked() ? TPictureLook::Exposure : TPictureLook::Dots;
+}
+
 void TBuildUpDialog::accept()
 {
     TBuildUpCounts Parsed = ParseBuildUpCounts(CountsEdit->text());
@@ -150,14 +176,14 @@ void TBuildUpDialog::accept()
 }
 
 TBuildUpDialog* ShowBuildUpDialog(
-    QWidget& Owner, const std::function<void(std::vector<std::int64_t>)>& Started)
+    QWidget& Owner, const std::function<void(std::vector<std::int64_t>, TPictureLook)>& Started)
 {
     auto* Dialog
         = Owner.findChild<TBuildUpDialog*>(QLatin1String(kDialogName), Qt::FindDirectChildrenOnly);
     if (!Dialog) {
         Dialog = new TBuildUpDialog(&Owner);
-        QObject::connect(
-            Dialog, &QDialog::accepted, &Owner, [Dialog, Started] { Started(Dialog->Counts()); });
+        QObject::connect(Dialog, &QDialog::accepted, &Owner,
+            [Dialog, Started] { Started(Dialog->Counts(), Dialog->Look()); });
     }
     Dialog->open();
     Dialog->raise();

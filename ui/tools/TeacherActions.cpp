@@ -3,6 +3,7 @@
 #include "platform/PopupMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -27,6 +28,32 @@ QAction* CreateAction(QWidget* Window, const char* Name, const QString& Text, QK
 
 } // namespace
 
+QString PictureTypeText()
+{
+    //: Submenu, and the build-up series dialog's choice: whether the pictures show the dots as
+    //: the screen does, or the exposure, each pixel as bright as the electrons that hit it.
+    return TeacherActions::tr("Picture &type");
+}
+
+QString DotsPicturesText()
+{
+    //: A picture's look: a white dot for each electron, as the screen shows them.
+    return TeacherActions::tr("&Dots");
+}
+
+QString ExposurePicturesText()
+{
+    //: A picture's look: each pixel as bright as the electrons that hit it, as on a film.
+    return TeacherActions::tr("E&xposure");
+}
+
+TPictureLook ChosenPictureLook(const TTeacherActions& Actions)
+{
+    return Actions.ExposurePictures && Actions.ExposurePictures->isChecked()
+        ? TPictureLook::Exposure
+        : TPictureLook::Dots;
+}
+
 TTeacherActions CreateTeacherActions(QWidget* Window)
 {
     TTeacherActions Actions;
@@ -34,6 +61,19 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
     Actions.SavePicture = CreateAction(Window, "SavePictureAction", QString(), QKeySequence::Save);
     Actions.SavePrintablePicture
         = CreateAction(Window, "SavePrintablePictureAction", QString(), QKeySequence());
+    // A choice in the menu, not a command: no shortcut, not among the window's actions.
+    Actions.PictureType = new QMenu(Window);
+    Actions.PictureType->setObjectName(QStringLiteral("PictureTypeMenu"));
+    auto* Looks = new QActionGroup(Actions.PictureType);
+    Actions.DotsPictures = Looks->addAction(QString());
+    Actions.DotsPictures->setObjectName(QStringLiteral("DotsPicturesAction"));
+    Actions.ExposurePictures = Looks->addAction(QString());
+    Actions.ExposurePictures->setObjectName(QStringLiteral("ExposurePicturesAction"));
+    for (QAction* Look : Looks->actions()) {
+        Look->setCheckable(true);
+        Actions.PictureType->addAction(Look);
+    }
+    Actions.DotsPictures->setChecked(true);
     Actions.ExperimentSetup = CreateAction(
         Window, "ExperimentSetupAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_E));
     Actions.IntensityProfile = CreateAction(
@@ -57,6 +97,9 @@ void RetranslateTeacherActions(const TTeacherActions& Actions)
     Actions.SavePicture->setText(TeacherActions::tr("&Save picture…"));
     //: Menu item: saves the picture inverted (black dots on white) with a caption.
     Actions.SavePrintablePicture->setText(TeacherActions::tr("Save picture for &printing…"));
+    Actions.PictureType->setTitle(PictureTypeText());
+    Actions.DotsPictures->setText(DotsPicturesText());
+    Actions.ExposurePictures->setText(ExposurePicturesText());
     //: Menu item: opens the panel that chooses the beams, the biprism voltage, the source's
     //: coherence and the arrival times.
     Actions.ExperimentSetup->setText(TeacherActions::tr("&Experiment setup…"));
@@ -77,6 +120,7 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addAction(Actions.CopyPicture);
     Menu->addAction(Actions.SavePicture);
     Menu->addAction(Actions.SavePrintablePicture);
+    Menu->addMenu(Actions.PictureType);
     Menu->addSeparator();
     Menu->addAction(Actions.ExperimentSetup);
     Menu->addAction(Actions.IntensityProfile);

@@ -243,6 +243,7 @@ void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
     Label3->SetCaption(FromModel(Seed ? Model.Reset(*Seed) : Model.Reset()));
     PaintBox1->FillBlack(1, 1, PaintBox1->width() - 1, PaintBox1->height() - 1);
     Hits.Reset(PaintBox1->width());
+    Exposure.Reset(PaintBox1->width(), PaintBox1->height());
     PaintBox1->Present();
 }
 
@@ -251,6 +252,7 @@ void TForm1::FormResize()
     EndBuildUpSeries();
     PaintBox1->FillBlack(1, 1, PaintBox1->width(), PaintBox1->height());
     Hits.Reset(PaintBox1->width());
+    Exposure.Reset(PaintBox1->width(), PaintBox1->height());
     ShowScreen();
 }
 
@@ -361,6 +363,7 @@ void TForm1::PaintDot(const TArrival& Hit)
 {
     PaintBox1->DrawDot(Hit.X, Hit.Y);
     Hits.Add(Hit);
+    Exposure.Add(Hit);
     if (Series && Series->Due(Hits.Count())) [[unlikely]]
         TakeSeriesPanel();
 }
@@ -438,8 +441,8 @@ void TForm1::Timer1Timer()
 // The picture as it stands when the command is chosen; the stream goes on meanwhile.
 TPicture TForm1::Picture() const
 {
-    return { PaintBox1->Image(), Hits.Count(), Label2->text(), Label3->text(),
-        ScreenSetupText(Hits) };
+    return { PictureOfLook(ChosenPictureLook(Tools), PaintBox1->Image(), Exposure), Hits.Count(),
+        Label2->text(), Label3->text(), ScreenSetupText(Hits) };
 }
 
 void TForm1::CopyPictureClick()
@@ -494,18 +497,19 @@ TProfileWindow* ShowIntensityProfile(TForm1& Form)
 void TForm1::BuildUpSeriesClick()
 {
     RunGuarded(this, [this] {
-        ShowBuildUpDialog(*this,
-            [this](std::vector<std::int64_t> Counts) { StartBuildUpSeries(std::move(Counts)); });
+        ShowBuildUpDialog(*this, [this](std::vector<std::int64_t> Counts, TPictureLook Look) {
+            StartBuildUpSeries(std::move(Counts), Look);
+        });
     });
 }
 
-void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
+void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts, TPictureLook Look)
 {
-    auto Start = [this, Counts = std::move(Counts)]() mutable {
-        RunGuarded(this, [this, &Counts] {
+    auto Start = [this, Counts = std::move(Counts), Look]() mutable {
+        RunGuarded(this, [this, &Counts, Look] {
             // Ends a series still running, with the pictures it has.
             Clear_BTNClick();
-            Series = std::make_unique<TBuildUpRecorder>(std::move(Counts));
+            Series = std::make_unique<TBuildUpRecorder>(std::move(Counts), Look);
             Run_BTNClick();
         });
     };
@@ -521,8 +525,8 @@ void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
 // holds exactly the count's electrons. The image is shared until the next dot is drawn.
 void TForm1::TakeSeriesPanel()
 {
-    Series->Take({ PaintBox1->Image(), Hits.Count(), FromModel(Model.TimeReadout()),
-        FromModel(Model.FluxReadout()), ScreenSetupText(Hits) });
+    Series->Take({ PictureOfLook(Series->Look(), PaintBox1->Image(), Exposure), Hits.Count(),
+        FromModel(Model.TimeReadout()), FromModel(Model.FluxReadout()), ScreenSetupText(Hits) });
     if (Series->Complete())
         Stop_BTNClick();
 }
@@ -553,13 +557,16 @@ void TForm1::ProjectorViewClick()
 // the buttons' handlers; it changes nothing by itself.
 TProjectorView* ShowProjectorView(TForm1& Form)
 {
-    TProjectorView* View = ShowProjectorWindow(Form, *Form.PaintBox1, [&Form] {
-        QString Count = ElectronCount(Form.Hits.Count());
-        if (const QString Setup = ScreenSetupText(Form.Hits); !Setup.isEmpty())
-            Count += QStringLiteral(" · ") + Setup;
-        return TProjectorReadouts { Count, Form.Label2->text(), Form.Label3->text(),
-            Form.Model.CurrentState().Running };
-    });
+    TProjectorView* View = ShowProjectorWindow(
+        Form, *Form.PaintBox1,
+        [&Form] {
+            QString Count = ElectronCount(Form.Hits.Count());
+            if (const QString Setup = ScreenSetupText(Form.Hits); !Setup.isEmpty())
+                Count += QStringLiteral(" · ") + Setup;
+            return TProjectorReadouts { Count, Form.Label2->text(), Form.Label3->text(),
+                Form.Model.CurrentState().Running };
+        },
+        &Form.Exposure);
     const auto Follow = [View](const auto* Sender, auto Signal) {
         QObject::connect(
             Sender, Signal, View, &TProjectorView::ScheduleRedraw, Qt::UniqueConnection);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Experiment.h"
+#include "ExposureCount.h"
 #include "HitTally.h"
 #include "platform/SizeKeeper.h"
 #include "tools/TeacherActions.h"
@@ -42,6 +43,8 @@ public:
     const TExperiment& Experiment() const { return Model; }
     // The electrons on the detection screen as it stands.
     const THitTally& Tally() const { return Hits; }
+    // The same electrons counted pixel by pixel, for the exposure pictures.
+    const TExposureCount& ExposureCount() const { return Exposure; }
     // The frame hints of the platform; before the window is first shown, after winId().
     void AskForFixedBorder();
 
@@ -96,7 +99,7 @@ private:
     void FormCreate(std::optional<std::uint32_t> Seed);
     void FormResize();
     // A series blanks the screen as Clear does, runs as Run does and stops as Stop does.
-    void StartBuildUpSeries(std::vector<std::int64_t> Counts);
+    void StartBuildUpSeries(std::vector<std::int64_t> Counts, TPictureLook Look);
     void TakeSeriesPanel();
     // Stop, a blank screen or the last count: the pictures taken so far go to their window.
     void EndBuildUpSeries();
@@ -112,6 +115,7 @@ private:
 
     TExperiment Model;
     THitTally Hits;
+    TExposureCount Exposure;
     TTeacherActions Tools;
     QMenu* ScreenMenu = nullptr;
     // Only while a build-up series runs.
