@@ -662,7 +662,7 @@ void TProjectorView::keyPressEvent(QKeyEvent* Event)
 }
 
 TProjectorView* ShowProjectorWindow(QWidget& Owner, const TDetectionScreen& Screen,
-    TProjectorView::TReadoutSource Readouts, const TExposureCount* Exposure)
+    const TExposureCount* Exposure, TProjectorView::TReadoutSource Readouts)
 {
     auto* View = Owner.findChild<TProjectorView*>(QString(), Qt::FindDirectChildrenOnly);
     if (!View)

@@ -198,7 +198,8 @@ private:
     bool OwnerHeld = false; // the owner's repaint request taken while covered
 };
 
-// Shows Owner's one projector view, making it on first use, full screen on Owner's screen.
+// Shows Owner's one projector view, making it on first use, full screen on Owner's screen; E
+// switches it to Exposure's picture where that is given.
 // Whoever changes the picture or a readout calls its ScheduleRedraw.
 TProjectorView* ShowProjectorWindow(QWidget& Owner, const TDetectionScreen& Screen,
-    TProjectorView::TReadoutSource Readouts, const TExposureCount* Exposure = nullptr);
+    const TExposureCount* Exposure, TProjectorView::TReadoutSource Readouts);

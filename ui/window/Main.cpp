@@ -557,16 +557,13 @@ void TForm1::ProjectorViewClick()
 // the buttons' handlers; it changes nothing by itself.
 TProjectorView* ShowProjectorView(TForm1& Form)
 {
-    TProjectorView* View = ShowProjectorWindow(
-        Form, *Form.PaintBox1,
-        [&Form] {
-            QString Count = ElectronCount(Form.Hits.Count());
-            if (const QString Setup = ScreenSetupText(Form.Hits); !Setup.isEmpty())
-                Count += QStringLiteral(" · ") + Setup;
-            return TProjectorReadouts { Count, Form.Label2->text(), Form.Label3->text(),
-                Form.Model.CurrentState().Running };
-        },
-        &Form.Exposure);
+    TProjectorView* View = ShowProjectorWindow(Form, *Form.PaintBox1, &Form.Exposure, [&Form] {
+        QString Count = ElectronCount(Form.Hits.Count());
+        if (const QString Setup = ScreenSetupText(Form.Hits); !Setup.isEmpty())
+            Count += QStringLiteral(" · ") + Setup;
+        return TProjectorReadouts { Count, Form.Label2->text(), Form.Label3->text(),
+            Form.Model.CurrentState().Running };
+    });
     const auto Follow = [View](const auto* Sender, auto Signal) {
         QObject::connect(
             Sender, Signal, View, &TProjectorView::ScheduleRedraw, Qt::UniqueConnection);
