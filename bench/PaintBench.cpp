@@ -10,6 +10,7 @@
 #include "window/Main.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -95,7 +96,8 @@ void WindowStepAtFlux10000WithProfile(benchmark::State& State)
 BENCHMARK(WindowStepAtFlux10000WithProfile)->Args({ 0, 0 })->Args({ 0, 1 });
 BENCHMARK(WindowStepAtFlux10000WithProfile)->Args({ 1, 0 })->Args({ 1, 1 })->Iterations(40);
 
-// The Step with its repaint, the projector view closed (Range(0) 0) or open full screen (1). The
+// The Step with its repaint, the projector view closed (Range(0) 0) or open full screen (1), or
+// open in the exposure (2), whose every redraw makes the whole picture anew. The
 // Steps are spaced out as clicks are, untimed in between, so that with the view open each one
 // brings its own redraw of the view, timed up to the view's repaint.
 void WindowStepAtFlux10000Projector(benchmark::State& State)
@@ -105,7 +107,11 @@ void WindowStepAtFlux10000Projector(benchmark::State& State)
     Form.show();
     for (int I = 0; I < kFluxUpClicksTo10000; ++I)
         Form.SpinButton1UpClick();
-    const TProjectorView* View = State.range(0) == 1 ? ShowProjectorView(Form) : nullptr;
+    TProjectorView* View = State.range(0) >= 1 ? ShowProjectorView(Form) : nullptr;
+    if (State.range(0) == 2) {
+        QKeyEvent Exposure(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier);
+        QCoreApplication::sendEvent(View, &Exposure);
+    }
     QCoreApplication::processEvents();
     for (auto _ : State) {
         State.PauseTiming();
@@ -123,6 +129,7 @@ void WindowStepAtFlux10000Projector(benchmark::State& State)
 }
 BENCHMARK(WindowStepAtFlux10000Projector)->Arg(0)->Iterations(40);
 BENCHMARK(WindowStepAtFlux10000Projector)->Arg(1)->Iterations(40);
+BENCHMARK(WindowStepAtFlux10000Projector)->Arg(2)->Iterations(40);
 
 } // namespace
 

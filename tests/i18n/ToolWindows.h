@@ -35,7 +35,7 @@ inline QStringList ToolWindowsClipped(TForm1& Form)
     Problems += ClippedWhenShown(Find<QDialog>(Form, "SetupPanel"));
     ShowAbout(&Form);
     Problems += ClippedWhenShown(Find<QDialog>(Form, "AboutBox"));
-    Problems += ClippedWhenShown(ShowBuildUpDialog(Form, [](std::vector<std::int64_t>) {}));
+    Problems += ClippedWhenShown(ShowBuildUpDialog(Form, [](std::vector<std::int64_t>, TPictureLook) {}));
     QImage Screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
     Screen.fill(Qt::black);
     const QString Time = QString::fromStdString(Form.Experiment().TimeReadout());

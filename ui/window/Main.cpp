@@ -237,6 +237,7 @@ void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
     Label3->SetCaption(FromModel(Seed ? Model.Reset(*Seed) : Model.Reset()));
     PaintBox1->FillBlack(1, 1, PaintBox1->width() - 1, PaintBox1->height() - 1);
     Hits.Reset(PaintBox1->width());
+    Exposure.Reset(PaintBox1->width(), PaintBox1->height());
     PaintBox1->Present();
 }
 
@@ -245,6 +246,7 @@ void TForm1::FormResize()
     EndBuildUpSeries();
     PaintBox1->FillBlack(1, 1, PaintBox1->width(), PaintBox1->height());
     Hits.Reset(PaintBox1->width());
+    Exposure.Reset(PaintBox1->width(), PaintBox1->height());
     ShowScreen();
 }
 
@@ -301,6 +303,7 @@ void TForm1::PaintDot(const TArrival& Hit)
 {
     PaintBox1->DrawDot(Hit.X, Hit.Y);
     Hits.Add(Hit);
+    Exposure.Add(Hit);
     if (Series && Series->Due(Hits.Count())) [[unlikely]]
         TakeSeriesPanel();
 }
@@ -379,7 +382,8 @@ void TForm1::Timer1Timer()
 TPicture TForm1::Picture() const
 {
     const TShownReadouts Shown = ShownReadouts();
-    return { PaintBox1->Image(), Hits.Count(), Shown.Time, Shown.Flux, ScreenSetupText(Hits) };
+    return { PictureOfLook(ChosenPictureLook(Tools), PaintBox1->Image(), Exposure), Hits.Count(),
+        Shown.Time, Shown.Flux, ScreenSetupText(Hits) };
 }
 
 TShownReadouts TForm1::ShownReadouts() const
@@ -428,18 +432,19 @@ void TForm1::IntensityProfileClick()
 void TForm1::BuildUpSeriesClick()
 {
     RunGuarded(this, [this] {
-        ShowBuildUpDialog(*this,
-            [this](std::vector<std::int64_t> Counts) { StartBuildUpSeries(std::move(Counts)); });
+        ShowBuildUpDialog(*this, [this](std::vector<std::int64_t> Counts, TPictureLook Look) {
+            StartBuildUpSeries(std::move(Counts), Look);
+        });
     });
 }
 
-void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
+void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts, TPictureLook Look)
 {
-    auto Start = [this, Counts = std::move(Counts)]() mutable {
-        RunGuarded(this, [this, &Counts] {
+    auto Start = [this, Counts = std::move(Counts), Look]() mutable {
+        RunGuarded(this, [this, &Counts, Look] {
             // Ends a series still running, with the pictures it has.
             Clear_BTNClick();
-            Series = std::make_unique<TBuildUpRecorder>(std::move(Counts));
+            Series = std::make_unique<TBuildUpRecorder>(std::move(Counts), Look);
             Run_BTNClick();
         });
     };
@@ -455,8 +460,8 @@ void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
 // holds exactly the count's electrons. The image is shared until the next dot is drawn.
 void TForm1::TakeSeriesPanel()
 {
-    Series->Take({ PaintBox1->Image(), Hits.Count(), FromModel(Model.TimeReadout()),
-        FromModel(Model.FluxReadout()), ScreenSetupText(Hits) });
+    Series->Take({ PictureOfLook(Series->Look(), PaintBox1->Image(), Exposure), Hits.Count(),
+        FromModel(Model.TimeReadout()), FromModel(Model.FluxReadout()), ScreenSetupText(Hits) });
     if (Series->Complete())
         Stop_BTNClick();
 }

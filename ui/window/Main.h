@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Experiment.h"
+#include "ExposureCount.h"
 #include "HitTally.h"
 #include "tools/kit/ShownReadouts.h"
 #include "window/TeacherActions.h"
@@ -45,6 +46,8 @@ public:
     const TDetectionScreen& Screen() const { return *PaintBox1; }
     // The time and flux readouts as their labels show them.
     TShownReadouts ShownReadouts() const;
+    // The same electrons counted pixel by pixel, for the exposure pictures.
+    const TExposureCount& ExposureCount() const { return Exposure; }
     // The frame hints of the platform; before the window is first shown, after winId().
     void AskForFixedBorder();
 
@@ -100,7 +103,7 @@ private:
     void FormCreate(std::optional<std::uint32_t> Seed);
     void FormResize();
     // A series blanks the screen as Clear does, runs as Run does and stops as Stop does.
-    void StartBuildUpSeries(std::vector<std::int64_t> Counts);
+    void StartBuildUpSeries(std::vector<std::int64_t> Counts, TPictureLook Look);
     void TakeSeriesPanel();
     // Stop, a blank screen or the last count: the pictures taken so far go to their window.
     void EndBuildUpSeries();
@@ -112,6 +115,7 @@ private:
 
     TExperiment Model;
     THitTally Hits;
+    TExposureCount Exposure;
     TTeacherActions Tools;
     QMenu* ScreenMenu = nullptr;
     // Only while a build-up series runs.

@@ -7,6 +7,7 @@
 #include "tools/kit/WindowCommands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -28,6 +29,32 @@ QAction* CreateAction(QWidget* Window, const char* Name, const QString& Text, QK
 
 } // namespace
 
+QString PictureTypeText()
+{
+    //: Submenu, and the build-up series dialog's choice: whether the pictures show the dots as
+    //: the screen does, or the exposure, each pixel as bright as the electrons that hit it.
+    return TeacherActions::tr("Picture &type");
+}
+
+QString DotsPicturesText()
+{
+    //: A picture's look: a white dot for each electron, as the screen shows them.
+    return TeacherActions::tr("&Dots");
+}
+
+QString ExposurePicturesText()
+{
+    //: A picture's look: each pixel as bright as the electrons that hit it, as on a film.
+    return TeacherActions::tr("E&xposure");
+}
+
+TPictureLook ChosenPictureLook(const TTeacherActions& Actions)
+{
+    return Actions.ExposurePictures && Actions.ExposurePictures->isChecked()
+        ? TPictureLook::Exposure
+        : TPictureLook::Dots;
+}
+
 TTeacherActions CreateTeacherActions(QWidget* Window)
 {
     TTeacherActions Actions;
@@ -40,6 +67,19 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
     if (CanPrint())
         Actions.PrintPicture
             = CreateAction(Window, "PrintPictureAction", QString(), QKeySequence());
+    // A choice in the menu, not a command: no shortcut, not among the window's actions.
+    Actions.PictureType = new QMenu(Window);
+    Actions.PictureType->setObjectName(QStringLiteral("PictureTypeMenu"));
+    auto* Looks = new QActionGroup(Actions.PictureType);
+    Actions.DotsPictures = Looks->addAction(QString());
+    Actions.DotsPictures->setObjectName(QStringLiteral("DotsPicturesAction"));
+    Actions.ExposurePictures = Looks->addAction(QString());
+    Actions.ExposurePictures->setObjectName(QStringLiteral("ExposurePicturesAction"));
+    for (QAction* Look : Looks->actions()) {
+        Look->setCheckable(true);
+        Actions.PictureType->addAction(Look);
+    }
+    Actions.DotsPictures->setChecked(true);
     Actions.ExperimentSetup = CreateAction(
         Window, "ExperimentSetupAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_E));
     Actions.IntensityProfile = CreateAction(
@@ -66,6 +106,9 @@ void RetranslateTeacherActions(const TTeacherActions& Actions)
     Actions.SavePicturePdf->setTitle(SaveAsPdfText());
     if (Actions.PrintPicture)
         Actions.PrintPicture->setText(PrintText());
+    Actions.PictureType->setTitle(PictureTypeText());
+    Actions.DotsPictures->setText(DotsPicturesText());
+    Actions.ExposurePictures->setText(ExposurePicturesText());
     //: Menu item: opens the panel that chooses the beams, the biprism voltage, the source's
     //: coherence and the arrival times.
     Actions.ExperimentSetup->setText(TeacherActions::tr("&Experiment setup…"));
@@ -89,6 +132,7 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addMenu(Actions.SavePicturePdf);
     if (Actions.PrintPicture)
         Menu->addAction(Actions.PrintPicture);
+    Menu->addMenu(Actions.PictureType);
     Menu->addSeparator();
     Menu->addAction(Actions.ExperimentSetup);
     Menu->addAction(Actions.IntensityProfile);

@@ -2,7 +2,10 @@
 // detection screen's context menu and through window-wide shortcuts that no button uses.
 #pragma once
 
+#include "tools/kit/ExposurePicture.h"
+
 class QAction;
+class QString;
 class QMenu;
 class QWidget;
 class TPaperMenu;
@@ -13,6 +16,11 @@ struct TTeacherActions {
     QAction* SavePrintablePicture = nullptr;
     TPaperMenu* SavePicturePdf = nullptr; // the paper sizes, each asking for a file
     QAction* PrintPicture = nullptr; // left out where the platform cannot print
+    // What the three above take out, one of the two checked: the screen's dots as they stand
+    // (at first) or its exposure. The screen itself always shows its dots.
+    QMenu* PictureType = nullptr;
+    QAction* DotsPictures = nullptr;
+    QAction* ExposurePictures = nullptr;
     QAction* ExperimentSetup = nullptr; // Ctrl+E
     QAction* IntensityProfile = nullptr; // Ctrl+I
     QAction* BuildUpSeries = nullptr; // Ctrl+B
@@ -23,6 +31,12 @@ struct TTeacherActions {
 
 // The actions belong to Window, so their shortcuts work wherever the focus is in it.
 TTeacherActions CreateTeacherActions(QWidget* Window);
+// The choice's texts, for the build-up series dialog to name it alike.
+QString PictureTypeText();
+QString DotsPicturesText();
+QString ExposurePicturesText();
+// The look the picture's copy and saves take, as the menu has it.
+TPictureLook ChosenPictureLook(const TTeacherActions& Actions);
 // Their texts in the language in effect.
 void RetranslateTeacherActions(const TTeacherActions& Actions);
 

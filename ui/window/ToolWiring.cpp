@@ -23,7 +23,7 @@ TProfileWindow* ShowIntensityProfile(TForm1& Form)
 // the buttons' handlers; it changes nothing by itself.
 TProjectorView* ShowProjectorView(TForm1& Form)
 {
-    TProjectorView* View = ShowProjectorWindow(Form, Form.Screen(), [&Form] {
+    TProjectorView* View = ShowProjectorWindow(Form, Form.Screen(), &Form.ExposureCount(), [&Form] {
         QString Count = ElectronCount(Form.Tally().Count());
         if (const QString Setup = ScreenSetupText(Form.Tally()); !Setup.isEmpty())
             Count += QStringLiteral(" · ") + Setup;

@@ -182,7 +182,7 @@ private slots:
         Form.ExperimentSetupClick();
         QTest::mouseClick(Find<QPushButton>(Form, "StepBtn"), Qt::LeftButton);
         ShowBuildUpWindow(Form, { { Form.grab().toImage(), 100, {}, {}, {} } });
-        ShowBuildUpDialog(Form, [](std::vector<std::int64_t>) {});
+        ShowBuildUpDialog(Form, [](std::vector<std::int64_t>, TPictureLook) {});
         for (QWidget* Window : QApplication::topLevelWidgets()) {
             if (Window == &Form || !Window->isVisible())
                 continue;

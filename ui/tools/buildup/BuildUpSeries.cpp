@@ -121,8 +121,8 @@ std::vector<std::int64_t> DefaultBuildUpCounts()
     return { 10, 100, 3000, 20000, 70000 };
 }
 
-TBuildUpRecorder::TBuildUpRecorder(std::vector<std::int64_t> Counts)
-    : Wanted(std::move(Counts)), NextCount(Wanted.empty() ? -1 : Wanted.front())
+TBuildUpRecorder::TBuildUpRecorder(std::vector<std::int64_t> Counts, TPictureLook Look)
+    : Wanted(std::move(Counts)), PictureLook(Look), NextCount(Wanted.empty() ? -1 : Wanted.front())
 {
     Panels.reserve(Wanted.size());
 }

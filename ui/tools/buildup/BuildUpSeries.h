@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tools/export/PictureExport.h"
+#include "tools/kit/ExposurePicture.h"
 
 #include <QImage>
 #include <QString>
@@ -37,8 +38,10 @@ std::vector<std::int64_t> DefaultBuildUpCounts();
 // per dot.
 class TBuildUpRecorder {
 public:
-    // Counts as ParseBuildUpCounts returns them: rising, at least one.
-    explicit TBuildUpRecorder(std::vector<std::int64_t> Counts);
+    // Counts as ParseBuildUpCounts returns them: rising, at least one. The pictures are to be
+    // taken in Look.
+    explicit TBuildUpRecorder(
+        std::vector<std::int64_t> Counts, TPictureLook Look = TPictureLook::Dots);
 
     bool Due(std::int64_t ScreenCount) const { return ScreenCount == NextCount; }
     // The picture at the count that is due; the next count is due from now on.
@@ -46,9 +49,11 @@ public:
     bool Complete() const { return Panels.size() == Wanted.size(); }
     const std::vector<std::int64_t>& Counts() const { return Wanted; }
     const std::vector<TPicture>& Taken() const { return Panels; }
+    TPictureLook Look() const { return PictureLook; }
 
 private:
     std::vector<std::int64_t> Wanted;
+    TPictureLook PictureLook;
     std::vector<TPicture> Panels;
     std::int64_t NextCount = 0;
 };

@@ -10,15 +10,19 @@
 #include "platform/ToolWindows.h"
 #include "tools/export/SeriesWorksheet.h"
 #include "tools/kit/OwnedWindow.h"
+#include "window/TeacherActions.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -69,6 +73,19 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
         CountsEdit->setAccessibleDescription(QString());
     });
 
+    // The same choice as the screen's menu has for a single picture.
+    Looks = new QGroupBox(this);
+    Looks->setObjectName(QStringLiteral("PictureTypeBox"));
+    Dots = new QRadioButton(Looks);
+    Dots->setObjectName(QStringLiteral("DotsButton"));
+    Dots->setChecked(true);
+    Exposure = new QRadioButton(Looks);
+    Exposure->setObjectName(QStringLiteral("ExposureButton"));
+    auto* LookRow = new QHBoxLayout(Looks);
+    LookRow->addWidget(Dots);
+    LookRow->addWidget(Exposure);
+    LookRow->addStretch(1);
+
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("CountsNote"));
     Note->setWordWrap(true);
@@ -85,6 +102,7 @@ TBuildUpDialog::TBuildUpDialog(QWidget* Owner) : QDialog(Owner)
     Layout->addWidget(Prompt);
     Layout->addWidget(CountsEdit);
     Layout->addWidget(Problem);
+    Layout->addWidget(Looks);
     Layout->addWidget(Note);
     Layout->addWidget(Buttons);
     setMinimumWidth(kDialogMinWidthPx);
@@ -97,6 +115,9 @@ void TBuildUpDialog::Retranslate()
     setWindowTitle(tr("Build-up series"));
     Prompt->setText(tr("A picture of the screen at each of these &electron counts:"));
     CountsEdit->setAccessibleName(tr("Electron counts"));
+    Looks->setTitle(PictureTypeText());
+    Dots->setText(DotsPicturesText());
+    Exposure->setText(ExposurePicturesText());
     //: %1 and %2 are the smallest and largest counts. Name the Clear button by its caption.
     //: A thousands separator (a comma, a point or a space) splits a count in two, so the
     //: example shows the separator your language writes.
@@ -134,6 +155,11 @@ void TBuildUpDialog::changeEvent(QEvent* Event)
         Retranslate();
 }
 
+TPictureLook TBuildUpDialog::Look() const
+{
+    return Exposure->isChecked() ? TPictureLook::Exposure : TPictureLook::Dots;
+}
+
 void TBuildUpDialog::accept()
 {
     TBuildUpCounts Parsed = ParseBuildUpCounts(CountsEdit->text());
@@ -152,14 +178,14 @@ void TBuildUpDialog::accept()
 }
 
 TBuildUpDialog* ShowBuildUpDialog(
-    QWidget& Owner, const std::function<void(std::vector<std::int64_t>)>& Started)
+    QWidget& Owner, const std::function<void(std::vector<std::int64_t>, TPictureLook)>& Started)
 {
     auto* Dialog = OwnedWindow<TBuildUpDialog>(
         Owner,
         [&] {
             auto* Made = new TBuildUpDialog(&Owner);
-            QObject::connect(
-                Made, &QDialog::accepted, &Owner, [Made, Started] { Started(Made->Counts()); });
+            QObject::connect(Made, &QDialog::accepted, &Owner,
+                [Made, Started] { Started(Made->Counts(), Made->Look()); });
             return Made;
         },
         QLatin1String(kDialogName));

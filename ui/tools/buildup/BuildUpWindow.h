@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tools/export/PictureExport.h"
+#include "tools/kit/ExposurePicture.h"
 
 #include <QDialog>
 #include <QImage>
@@ -13,12 +14,14 @@
 #include <functional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
-// The counts, editable, and Start. Start checks them: refused counts keep the dialog open with
-// the reason beneath them; good ones close it as accepted.
+// The counts, editable, the pictures' look (dots or exposure), and Start. Start checks them:
+// refused counts keep the dialog open with the reason beneath them; good ones close it as accepted.
 class TBuildUpDialog : public QDialog {
     Q_OBJECT
 
@@ -27,6 +30,7 @@ public:
 
     // The counts Start last accepted.
     const std::vector<std::int64_t>& Counts() const { return Accepted; }
+    TPictureLook Look() const;
     void accept() override;
 
 protected:
@@ -40,15 +44,18 @@ private:
     QLabel* Prompt = nullptr;
     QLineEdit* CountsEdit = nullptr;
     QLabel* Problem = nullptr;
+    QGroupBox* Looks = nullptr;
+    QRadioButton* Dots = nullptr;
+    QRadioButton* Exposure = nullptr;
     QLabel* Note = nullptr;
     QPushButton* Start = nullptr;
     std::vector<std::int64_t> Accepted;
 };
 
 // Opens Owner's one dialog, window-modal, making it on first use; it keeps the counts typed last.
-// Start hands the accepted counts to Started.
+// Start hands the accepted counts and the look chosen to Started.
 TBuildUpDialog* ShowBuildUpDialog(
-    QWidget& Owner, const std::function<void(std::vector<std::int64_t>)>& Started);
+    QWidget& Owner, const std::function<void(std::vector<std::int64_t>, TPictureLook)>& Started);
 
 // Asks whether the Count electrons on the screen may be cleared for a series; Confirmed runs
 // on "Clear and start", nothing on Cancel or a closed box. (On the desktop before this returns,

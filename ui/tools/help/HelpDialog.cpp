@@ -241,9 +241,27 @@ static QString ControlsHelpText(const QWidget& Window)
         .arg(Decimal(PeriodErrorMm, 2));
 }
 
+// What the exposure shows, and where it is chosen.
+static QString ExposureHelpText()
+{
+    //: The help's section on the exposure, in HTML. Name the menu items and the button by
+    //: their translated captions, in <b></b>; E is the key's letter, the same in every language.
+    return QCoreApplication::translate("HelpDialog",
+        "<h3>Dots and exposure</h3>"
+        "<p>On the screen each electron is a white dot. From some 70000 electrons on, the dots "
+        "cover the bright stripes completely and they look plain white. <b>Exposure</b> shows "
+        "the same electrons as a film or a counting detector records them: each pixel is the "
+        "brighter, the more electrons hit it, and the brightest pixel is white. The brightness "
+        "follows the square root of the count, so the stripes keep their shape at any number "
+        "of electrons, and the grain of chance stays visible. Choose it under <b>Picture "
+        "type</b> in the screen's menu for copying and saving a picture, in the <b>Build-up "
+        "series</b> dialog, and with <b>E</b> in the projector view.</p>");
+}
+
 QString HelpText(const QWidget& Window)
 {
-    return KeepBoldTogether(PatternHelpText() + WavelengthHelpText() + ControlsHelpText(Window))
+    return KeepBoldTogether(PatternHelpText() + WavelengthHelpText() + ControlsHelpText(Window)
+               + ExposureHelpText())
         + SetupHelpText();
 }
 

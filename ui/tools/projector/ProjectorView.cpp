@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectorView.h"
 
+#include "ExposureCount.h"
 #include "SquarePixels.h"
 #include "base/DesignFont.h"
 #include "controls/DetectionScreen.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
+#include "window/TeacherActions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,9 +46,9 @@ TProjectorLayout LayOutProjector(QSize View, QSize Image)
     return Layout;
 }
 
-TProjectorView::TProjectorView(
-    QWidget& Owner, const TDetectionScreen& Screen, TReadoutSource Readouts)
-    : QWidget(&Owner, Qt::Window), Screen(Screen), Readouts(std::move(Readouts))
+TProjectorView::TProjectorView(QWidget& Owner, const TDetectionScreen& Screen,
+    TReadoutSource Readouts, const TExposureCount* Exposure)
+    : QWidget(&Owner, Qt::Window), Screen(Screen), Readouts(std::move(Readouts)), Exposure(Exposure)
 {
     setObjectName(QStringLiteral("ProjectorView"));
     Retranslate();
@@ -246,7 +248,11 @@ void TProjectorView::Redraw()
     const QImage& Source = Screen.Image();
     ScaledPixels = 0;
     if (Stale || Source.size() != PlacedImage || PlacedRatio != devicePixelRatioF()) {
+        MakeExposureImage();
         Rebuild();
+    } else if (!Pending.isEmpty() && ShowsExposure) {
+        MakeExposureImage();
+        update(ToLogical(Placed.Picture));
     } else if (!Pending.isEmpty()) {
         const QRegion Changed = TakeChanges(Pending);
         if (!Changed.isEmpty())
@@ -255,7 +261,7 @@ void TProjectorView::Redraw()
     Pending = QRect();
 
     Shown = Readouts();
-    ShowLine(TopLine, Shown.Count, StateText());
+    ShowLine(TopLine, Shown.Count, TopRightText());
     ShowLine(BottomLine, Shown.Time, Shown.Flux);
     ++Redraws;
     Pacer->Redrawn();
@@ -286,7 +292,7 @@ void TProjectorView::Rebuild()
     TextFont.setStyleStrategy(QFont::PreferNoShaping);
     TextHeight = QFontMetrics(TextFont).height();
     TopLine = TProjectorLine(
-        ToLogical(Placed.TopBand), TextFont, Shown.Count, StateText(), layoutDirection());
+        ToLogical(Placed.TopBand), TextFont, Shown.Count, TopRightText(), layoutDirection());
     BottomLine = TProjectorLine(
         ToLogical(Placed.BottomBand), TextFont, Shown.Time, Shown.Flux, layoutDirection());
     Stale = false;
@@ -361,7 +367,7 @@ void TProjectorView::PaintPicture(
             continue;
         QImage Squares(Device.size(), QImage::Format_RGB32);
         Squares.setDevicePixelRatio(Ratio);
-        ScaleSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Squares.bits(),
+        ScaleSquares(Source(), Placed.Picture.topLeft(), Placed.Factor, Squares.bits(),
             Squares.bytesPerLine(), Device.topLeft(), Device);
         Painter.drawImage(QPointF(Device.topLeft()) / Ratio, Squares);
     }
@@ -384,8 +390,8 @@ void TProjectorView::WriteSquares(
             return;
         const QRect Device = Parts[Index] & Writable;
         if (!Device.isEmpty())
-            PrefetchSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride,
-                -Offset, Device);
+            PrefetchSquares(
+                Source(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride, -Offset, Device);
     };
     for (std::size_t Index = 0; Index < kAhead; ++Index)
         Prefetch(Index);
@@ -393,8 +399,8 @@ void TProjectorView::WriteSquares(
         Prefetch(Index + kAhead);
         const QRect Device = Parts[Index] & Writable;
         if (!Device.isEmpty())
-            ScaleSquares(Screen.Image(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride,
-                -Offset, Device);
+            ScaleSquares(
+                Source(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride, -Offset, Device);
     }
 }
 
@@ -425,8 +431,8 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
             static_cast<int>(std::floor((Placed.Picture.bottom() + 1) / Ratio)) - 1));
     // The screen's image as the layout was made for it; in the moment between a change of its
     // size and the redraw that follows, black.
-    const QImage& Source = Screen.Image();
-    const bool Fits = Source.size() == PlacedImage && Source.depth() == 32;
+    const QImage& ShownImage = Source();
+    const bool Fits = ShownImage.size() == PlacedImage && ShownImage.depth() == 32;
     if (!Fits && !PlacedImage.isEmpty())
         ScheduleRedraw();
     const bool Shows = Fits && !PlacedImage.isEmpty();
@@ -458,6 +464,39 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
     TopLine.Draw(Painter, Region, QColor(kTextColour),
         QColor(Shown.Running ? kRunningColour : kStoppedColour));
     BottomLine.Draw(Painter, Region, QColor(kTimeColour), QColor(kTextColour));
+}
+
+QString TProjectorView::TopRightText() const
+{
+    if (!ShowsExposure)
+        return StateText();
+    return ExposurePicturesText().remove(QLatin1Char('&')) + QStringLiteral(" · ") + StateText();
+}
+
+void TProjectorView::MakeExposureImage()
+{
+    if (!ShowsExposure || !Exposure) {
+        ExposureImage = QImage();
+        return;
+    }
+    const QImage& Dots = Screen.Image();
+    ExposureImage = ExposurePicture(*Exposure, Dots.size(), Dots.devicePixelRatio());
+}
+
+// The whole picture anew in the other look. The dots' map as shown starts from the screen's as
+// it stands, since the exposure did not follow it.
+void TProjectorView::SwitchLook()
+{
+    ShowsExposure = !ShowsExposure;
+    MakeExposureImage();
+    if (!isVisible() || Stale || PlacedImage.isEmpty())
+        return;
+    Changes.Restart(Screen.Changes(), Screen.PresentCount());
+    Pending = QRect();
+    Written.clear();
+    WrittenArea = QRegion();
+    update(ToLogical(Placed.Picture));
+    ShowLine(TopLine, Shown.Count, TopRightText());
 }
 
 // Repaints what changes on the band to show Left and Right.
@@ -513,6 +552,14 @@ void TProjectorView::keyPressEvent(QKeyEvent* Event)
     case Qt::Key_F1:
         Signal = &TProjectorView::HelpRequested;
         break;
+    case Qt::Key_E:
+        if (!Exposure) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        if (!Event->isAutoRepeat())
+            SwitchLook();
+        return;
     case Qt::Key_Escape:
     case Qt::Key_F11:
         // The repeats of the F11 that opened the view must not close it again.
@@ -527,11 +574,11 @@ void TProjectorView::keyPressEvent(QKeyEvent* Event)
         Request(Signal);
 }
 
-TProjectorView* ShowProjectorWindow(
-    QWidget& Owner, const TDetectionScreen& Screen, TProjectorView::TReadoutSource Readouts)
+TProjectorView* ShowProjectorWindow(QWidget& Owner, const TDetectionScreen& Screen,
+    const TExposureCount* Exposure, TProjectorView::TReadoutSource Readouts)
 {
     auto* View = OwnedWindow<TProjectorView>(
-        Owner, [&] { return new TProjectorView(Owner, Screen, std::move(Readouts)); });
+        Owner, [&] { return new TProjectorView(Owner, Screen, std::move(Readouts), Exposure); });
     View->ShowOn(Owner.screen());
     return View;
 }

@@ -9,6 +9,7 @@
 #include "ChangeFinder.h"
 #include "ProjectorLine.h"
 #include "controls/DetectionScreen.h"
+#include "tools/kit/ExposurePicture.h"
 
 #include <QFont>
 #include <QRect>
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QScreen;
+class TExposureCount;
 class TRedrawPacer;
 
 // What the view writes beside the picture, taken as the main window shows it.
@@ -78,9 +80,11 @@ public:
 
     using TReadoutSource = std::function<TProjectorReadouts()>;
 
-    // Belongs to Owner and shows Screen's image and what Readouts gives. Both outlive the view,
+    // Belongs to Owner and shows Screen's image and what Readouts gives, or, where given and
+    // chosen by the key E, Exposure's picture of the same electrons. All outlive the view,
     // which deletes itself when closed.
-    TProjectorView(QWidget& Owner, const TDetectionScreen& Screen, TReadoutSource Readouts);
+    TProjectorView(QWidget& Owner, const TDetectionScreen& Screen, TReadoutSource Readouts,
+        const TExposureCount* Exposure = nullptr);
     ~TProjectorView() override;
 
     // Full screen on Target (the screen the main window is on) and in front, with the keyboard.
@@ -90,6 +94,11 @@ public:
     // What the texts say as last drawn.
     const TProjectorReadouts& ShownReadouts() const { return Shown; }
     QString StateText() const;
+    // Dots at first; E switches between the two where the view has the exposure.
+    TPictureLook Look() const
+    {
+        return ShowsExposure ? TPictureLook::Exposure : TPictureLook::Dots;
+    }
     // The redraws so far and the screen image's pixels taken anew and repainted in the last one,
     // for checking the rate and that a small change costs a small redraw.
     int RedrawCount() const { return Redraws; }
@@ -116,6 +125,7 @@ signals:
     void FluxDownRequested(); // Down
     void ClearRequested(); // Delete
     void HelpRequested(); // F1
+    // E switches the look within the view itself.
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
@@ -141,11 +151,22 @@ private:
     void WriteSquares(QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const;
     void ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right);
     void Request(void (TProjectorView::*Signal)());
+    void SwitchLook();
+    // The picture shown: the screen's image, or its exposure as last made.
+    const QImage& Source() const { return ShowsExposure ? ExposureImage : Screen.Image(); }
+    void MakeExposureImage();
+    // The running state, after the look where that is the exposure.
+    QString TopRightText() const;
     QRect ToLogical(const QRect& Device) const;
     static QRect ToLogical(const QRect& Device, qreal Ratio);
 
     const TDetectionScreen& Screen;
     TReadoutSource Readouts;
+    const TExposureCount* Exposure = nullptr;
+    bool ShowsExposure = false;
+    // While the exposure is shown, made anew at each redraw that has changes: its brightness
+    // follows the brightest pixel, so any hit may change every pixel.
+    QImage ExposureImage;
     TProjectorLayout Placed;
     qreal PlacedRatio = 0; // the device pixel ratio Placed was made for
     // The size of the screen's image that Placed was made for, empty while hidden. Each pixel of
@@ -173,7 +194,8 @@ private:
     bool OwnerHeld = false; // the owner's repaint request taken while covered
 };
 
-// Shows Owner's one projector view, making it on first use, full screen on Owner's screen.
+// Shows Owner's one projector view, making it on first use, full screen on Owner's screen; E
+// switches it to Exposure's picture where that is given.
 // Whoever changes the picture or a readout calls its ScheduleRedraw.
-TProjectorView* ShowProjectorWindow(
-    QWidget& Owner, const TDetectionScreen& Screen, TProjectorView::TReadoutSource Readouts);
+TProjectorView* ShowProjectorWindow(QWidget& Owner, const TDetectionScreen& Screen,
+    const TExposureCount* Exposure, TProjectorView::TReadoutSource Readouts);
