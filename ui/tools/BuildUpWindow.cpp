@@ -8,6 +8,7 @@
 #include "platform/ModalDialogs.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
+#include "tools/kit/Placement.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
@@ -343,6 +344,8 @@ QStringList TBuildUpWindow::Captions() const
 TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
 {
     auto* Window = new TBuildUpWindow(Owner, std::move(Panels));
+    // A strip as wide as the screen allows: under the main window or over it.
+    PlaceBesideMainWindow(*Window, Owner, { TSide::Below, TSide::Above });
     FitOnScreen(*Window);
     ShowToolWindow(*Window);
     Window->raise();

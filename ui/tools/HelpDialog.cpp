@@ -11,6 +11,7 @@
 #include "TeacherNotes.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
+#include "tools/kit/Placement.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ namespace {
 
 constexpr const char* kDialogName = "HelpDialog";
 constexpr QSize kDialogSize { 640, 660 };
+// The least size it is read at beside the main window, rather than over its screen.
+constexpr QSize kLeastBesideSize { 480, 400 };
 
 QString ShortcutLines(const QWidget& Window)
 {
@@ -293,6 +296,8 @@ void ShowHelp(QWidget* Window)
         Layout->addWidget(Pages);
         Layout->addWidget(Buttons);
         Dialog->resize(kDialogSize);
+        PlaceBesideMainWindow(
+            *Dialog, *Window, { TSide::Right, TSide::Left, TSide::Below }, kLeastBesideSize);
         // Shorter on a small screen: the text scrolls.
         FitOnScreen(*Dialog);
     }

@@ -10,6 +10,7 @@
 #include "platform/PopupMenus.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
+#include "tools/kit/Placement.h"
 
 #include <QAction>
 #include <QEvent>
@@ -26,7 +27,8 @@
 
 namespace {
 
-constexpr int kGapToMainWindowPx = 8;
+// The least client size the profile is read at beside the main window, rather than over it.
+constexpr QSize kLeastBesideSize { 400, 320 };
 constexpr int kButtonMarginPx = 8;
 // Points of the theory curve across the screen: straight lines between them stay within a
 // thousandth of the cosine's height.
@@ -142,22 +144,6 @@ QString TheoryValues(const THitTally& Tally, double WidthMm)
     return CountedPlural(Electrons, [](int N) {
         return TProfileWindow::tr("N = %n electrons, W = %1 mm", nullptr, N);
     }).arg(Width);
-}
-
-// Right of the main window where the screen has room, else left of it, else at the screen's
-// right edge over the main window.
-QPoint PlaceBeside(const QWidget& Main, QSize Size)
-{
-    const QRect Frame = MainWindowArea(Main);
-    const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
-    int Left = Frame.right() + 1 + kGapToMainWindowPx;
-    if (Left + Size.width() > Room.right() + 1) {
-        const int OnTheLeft = Frame.left() - kGapToMainWindowPx - Size.width();
-        Left = OnTheLeft >= Room.left() ? OnTheLeft : Room.right() + 1 - Size.width();
-    }
-    const int Top = std::clamp(
-        Frame.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Size.height()));
-    return { std::max(Left, Room.left()), Top };
 }
 
 } // namespace
@@ -491,7 +477,7 @@ TProfileWindow* ShowProfileWindow(
     auto* Window = Owner.findChild<TProfileWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!Window) {
         Window = new TProfileWindow(Owner, Tally, Experiment);
-        Window->move(PlaceBeside(Owner, Window->size()));
+        PlaceBesideMainWindow(*Window, Owner, { TSide::Right, TSide::Left }, kLeastBesideSize);
         FitOnScreen(*Window);
     }
     ShowToolWindow(*Window);

@@ -4,6 +4,7 @@
 #include "ScreenGeometry.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
+#include "tools/kit/Placement.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -30,7 +31,6 @@ struct SetupPanel {
 };
 
 constexpr const char* kPanelName = "SetupPanel";
-constexpr int kGapToMainWindowPx = 8;
 
 struct TBeamChoice {
     TBeams Beams;
@@ -105,29 +105,6 @@ QString CoherenceItem(std::size_t Rung)
     if (Modulation == TExperimentSetup::kDefaultModulation)
         Item += SetupPanel::tr(" (standard)");
     return Item;
-}
-
-// Where the main window stays in sight, and the profile window, which stands right of it: left
-// of the main window where the screen has room, else under it, else right of it, else at the
-// screen's bottom left corner.
-QPoint PlaceBeside(const QWidget& Main, QSize Size)
-{
-    const QRect Frame = Main.frameGeometry();
-    const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
-    const int Top = std::clamp(
-        Frame.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Size.height()));
-    const int OnTheLeft = Frame.left() - kGapToMainWindowPx - Size.width();
-    if (OnTheLeft >= Room.left())
-        return { OnTheLeft, Top };
-    const int Under = Frame.bottom() + 1 + kGapToMainWindowPx;
-    if (Under + Size.height() <= Room.bottom() + 1)
-        return { std::clamp(Frame.left(), Room.left(),
-                     std::max(Room.left(), Room.right() + 1 - Size.width())),
-            Under };
-    const int OnTheRight = Frame.right() + 1 + kGapToMainWindowPx;
-    if (OnTheRight + Size.width() <= Room.right() + 1)
-        return { OnTheRight, Top };
-    return { Room.left(), std::max(Room.top(), Room.bottom() + 1 - Size.height()) };
 }
 
 } // namespace
@@ -303,7 +280,8 @@ TSetupPanel* ShowSetupPanel(
     if (!Panel) {
         Panel = new TSetupPanel(Owner, std::move(Chosen));
         Panel->adjustSize();
-        Panel->move(PlaceBeside(Owner, Panel->frameGeometry().size()));
+        // Left of the main window, where the profile does not stand, else under it.
+        PlaceBesideMainWindow(*Panel, Owner, { TSide::Left, TSide::Below, TSide::Right });
         FitOnScreen(*Panel);
     }
     Panel->ShowSetup(Current);
