@@ -54,7 +54,7 @@ private slots:
             << QRect(0, 0, 1600, 1200) << QSize(1420, 300) << QSize(600, 200)
             << std::vector { Below, Above } << QRect(180, 676, 1420, 300);
         QTest::newRow("strip above it")
-            << QRect(0, 0, 1600, 1000) << QSize(1000, 120) << QSize(600, 120)
+            << QRect(0, 0, 1600, 760) << QSize(1000, 120) << QSize(600, 120)
             << std::vector { Below, Above } << QRect(204, 7, 1000, 120);
         // 1280 x 720: 274 free on the right, 196 on the left, 44 below.
         QTest::newRow("profile at 720p: over the screen's right part")
