@@ -280,6 +280,15 @@ TSetupPanel* ShowSetupPanel(
     if (!Panel) {
         Panel = new TSetupPanel(Owner, std::move(Chosen));
         Panel->adjustSize();
+        // On a screen narrower than its two columns (800 x 600, in the longer languages), the
+        // beams over the other choices.
+        const int FrameWidth = Owner.frameGeometry().width() - Owner.width();
+        if (const QScreen* Shown = Owner.screen();
+            Shown && Panel->width() + FrameWidth > Shown->availableGeometry().width())
+            if (auto* Columns = qobject_cast<QBoxLayout*>(Panel->layout())) {
+                Columns->setDirection(QBoxLayout::TopToBottom);
+                Panel->adjustSize();
+            }
         // Left of the main window, where the profile does not stand, else under it.
         PlaceBesideMainWindow(*Panel, Owner, { TSide::Left, TSide::Below, TSide::Right });
         FitOnScreen(*Panel);
