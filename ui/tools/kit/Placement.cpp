@@ -4,6 +4,7 @@
 #include "controls/DetectionScreen.h"
 #include "platform/ToolWindows.h"
 
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -105,6 +106,10 @@ QRect PlacedFrame(
 void PlaceBesideMainWindow(
     QWidget& Tool, const QWidget& Main, std::initializer_list<TSide> Order, QSize Least)
 {
+    // The size the layout makes it at its show, in the language in effect: a window made
+    // larger there keeps the place of its client area, not of its frame (X11).
+    if (QLayout* Layout = Tool.layout())
+        Layout->activate();
     TPlacementRoom Room;
     Room.Main = MainWindowArea(Main);
     Room.Available = Main.screen() ? Main.screen()->availableGeometry() : Room.Main;
