@@ -6,6 +6,7 @@
 # of the main window's buttons and readouts: the frame the manager reports (xwininfo, and
 # _NET_FRAME_EXTENTS) against each control's rectangle, from the client area's place on the root.
 # The windows are found as the program's new windows, whatever their titles say in the language.
+# With SCREENSHOT_TO=FILE it saves the whole 1280 x 720 screen in English with the profile open.
 # Usage: laptop-window-check.sh PROGRAM [WINDOW_MANAGER]. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 program=$1
@@ -84,6 +85,11 @@ check_case() {
 
   open_tool "the Help" F1
   open_tool "the profile" ctrl+i
+  if [ -n "${SCREENSHOT_TO:-}" ] && [ "$fail_context" = "1280x720 en" ]; then
+    xdotool mousemove 0 0
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" +repage -colors 128 -strip "$SCREENSHOT_TO"
+  fi
   open_tool "the setup panel" ctrl+e
 
   # A series of five small counts at the starting flux: a few simulated seconds.
