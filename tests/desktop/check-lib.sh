@@ -213,6 +213,23 @@ window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print w, h, x, y}'
 }
+# "LEFT RIGHT TOP BOTTOM" of the frame around WINDOW's client area, as the manager reports it.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+    sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
+}
+# held_still WINDOW: its client area's place and its frame's extents have not changed for a
+# second (the program fits a window a moment after the manager's configures have settled).
+held_still() {
+  local now stamp
+  now="$(window_geometry "$1") $(frame_extents "$1")"
+  stamp=$(date +%s%N)
+  if [ "$now" != "${last_geometry:-}" ]; then
+    last_geometry=$now since=$stamp
+    return 1
+  fi
+  ((stamp - since >= 1000000000))
+}
 
 # --- screenshots -----------------------------------------------------------------------------
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }

@@ -24,25 +24,8 @@ placed_left=204 placed_top=135
 status=0
 fail() { echo "FAIL ($case_name): $*"; status=1; }
 
-# "LEFT RIGHT TOP BOTTOM" of the frame around the client area, as the manager reports it.
-frame_extents() {
-  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
-    sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
-}
 # In device pixels, as Qt scales the logical layout: rounded to the nearest pixel.
 scaled() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s + 0.5}'; }
-# held_still WINDOW: its client area's place and its frame's extents have not changed for a
-# second (the program fits a window a moment after the manager's configures have settled).
-held_still() {
-  local now stamp
-  now="$(window_geometry "$1") $(frame_extents "$1")"
-  stamp=$(date +%s%N)
-  if [ "$now" != "${last_geometry:-}" ]; then
-    last_geometry=$now since=$stamp
-    return 1
-  fi
-  ((stamp - since >= 1000000000))
-}
 screen_white() {
   shoot_window "$window" "$work/step.png" || return 1
   convert "$work/step.png" -crop "$(scaled 777)x$(scaled 409)+$(scaled 8)+$(scaled 40)" +repage \

@@ -1,6 +1,8 @@
 // The desktop: the dialog's own event loop, as QDialog::exec() runs it.
 #include "ModalDialogs.h"
 
+#include "ScreenFit.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -8,6 +10,8 @@ void ShowModal(QDialog* Dialog, std::function<void(QDialog& Dialog, int Result)>
 {
     // Its parent may go while it is open, and the dialog with it.
     const QPointer<QDialog> Open(Dialog);
+    // A message box centred over a main window larger than the screen would reach past it.
+    FitOnScreen(*Dialog);
     const int Result = Dialog->exec();
     if (!Open)
         return;

@@ -7,6 +7,7 @@
 #include "platform/ScreenFit.h"
 #include "GuiTestSupport.h"
 #include "base/DesignFont.h"
+#include "base/HandlerErrors.h"
 #include "tools/buildup/BuildUpWindow.h"
 #include "tools/export/SaveFile.h"
 #include "tools/help/AboutBox.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -209,6 +211,40 @@ private slots:
             Dialog->reject();
         });
         Form.SavePictureClick();
+        QVERIFY(Seen);
+    }
+
+    // The program's message boxes, the error box and the question before a series: on the
+    // screen with their buttons, though Qt centres them over a main window larger than it.
+    void MessageBoxesOnTheScreen_data()
+    {
+        QTest::addColumn<int>("Box");
+        QTest::newRow("error") << 0;
+        QTest::newRow("clear for a series") << 1;
+    }
+
+    void MessageBoxesOnTheScreen()
+    {
+        QFETCH(int, Box);
+        TForm1 Form(6);
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+        bool Seen = false;
+        QTimer::singleShot(0, &Form, [&Seen] {
+            auto* Dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(Dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(Dialog));
+            Seen = true;
+            QTRY_VERIFY(Available(*Dialog).contains(Dialog->frameGeometry()));
+            VerifyFrameOnScreen(*Dialog);
+            Dialog->reject();
+        });
+        if (Box == 0)
+            ShowHandlerError(&Form,
+                QStringLiteral("Cannot write /home/pupil/Pictures/a rather long folder name/"
+                               "velmora-screen-20000-electrons.png: No space left on device"));
+        else
+            ConfirmClearingForSeries(&Form, 20000, [] {});
         QVERIFY(Seen);
     }
 };

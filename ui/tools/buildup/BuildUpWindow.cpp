@@ -11,6 +11,7 @@
 #include "tools/export/SeriesWorksheet.h"
 #include "tools/kit/OwnedWindow.h"
 #include "window/TeacherActions.h"
+#include "tools/kit/Placement.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
@@ -44,6 +45,9 @@ constexpr int kViewCaptionFontPx = 15;
 constexpr qreal kStartPictureWidthPx = 260;
 // Room the window leaves free on its screen when it starts.
 constexpr int kScreenMarginPx = 48;
+// The least size the pictures are shown at under or over the main window, rather than over its
+// detection screen.
+constexpr QSize kLeastBesideSize { 600, 220 };
 
 // The screen's shape, for a view that has no pictures to take it from.
 constexpr qreal kScreenHeightPerWidth
@@ -372,6 +376,8 @@ QStringList TBuildUpWindow::Captions() const
 TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
 {
     auto* Window = new TBuildUpWindow(Owner, std::move(Panels));
+    // A strip as wide as the screen allows: under the main window or over it.
+    PlaceBesideMainWindow(*Window, Owner, { TSide::Below, TSide::Above }, kLeastBesideSize);
     FitOnScreen(*Window);
     ShowInFront(*Window);
     return Window;

@@ -12,6 +12,7 @@
 #include "platform/ScreenFit.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/setup/SetupHelp.h"
+#include "tools/kit/Placement.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ namespace {
 
 constexpr const char* kDialogName = "HelpDialog";
 constexpr QSize kDialogSize { 640, 660 };
+// The least size it is read at beside the main window, rather than over its screen.
+constexpr QSize kLeastBesideSize { 480, 400 };
 
 QString ShortcutLines(const QWidget& Window)
 {
@@ -312,6 +315,8 @@ void ShowHelp(QWidget* Window)
         Layout->addWidget(Pages);
         Layout->addWidget(Buttons);
         Dialog->resize(kDialogSize);
+        PlaceBesideMainWindow(
+            *Dialog, *Window, { TSide::Right, TSide::Left, TSide::Below }, kLeastBesideSize);
         // Shorter on a small screen: the text scrolls.
         FitOnScreen(*Dialog);
     }

@@ -17,6 +17,11 @@ namespace {
 // Sizes in pixels at 96 dpi, large enough to read on a projector from the back of a room.
 constexpr int kSummaryFontPx = 16;
 constexpr int kLabelFontPx = 14;
+// On a larger plot (a full-screen profile on a projector) the texts grow with it, so that they
+// stay readable from the back row: from the plot's size in the window at its start size, up to
+// three times as large.
+constexpr QSize kTextsGrowFromPx { 560, 460 };
+constexpr double kLargestTextGrowth = 3;
 constexpr int kMarginPx = 10;
 constexpr int kSummaryPaddingPx = 6;
 constexpr int kSmallestSetupFontPx = 10;
@@ -211,6 +216,13 @@ double TProfilePlot::ToPlotY(double PerMm) const
 // labels and title under it, the legend's two lines at the bottom, and a third for a reference.
 void TProfilePlot::LayOut()
 {
+    const double Growth = std::clamp(std::min(width() / double(kTextsGrowFromPx.width()),
+                                         height() / double(kTextsGrowFromPx.height())),
+        1.0, kLargestTextGrowth);
+    const auto Grown = [Growth](int Px) { return static_cast<int>(std::floor(Px * Growth)); };
+    SummaryFont.setPixelSize(Grown(kSummaryFontPx));
+    LabelFont.setPixelSize(Grown(kLabelFontPx));
+    TitleFont.setPixelSize(Grown(kLabelFontPx));
     const QFontMetrics Summary(SummaryFont);
     const QFontMetrics Label(LabelFont);
     const QFontMetrics Title(TitleFont);

@@ -61,6 +61,8 @@ public:
     // The area the bars and the curve are drawn in, in this widget's pixels.
     QRect PlotArea() const { return Plot; }
     double ScaleTop() const { return YTop; }
+    // The legend's and the axes' text size as last laid out, in pixels.
+    int LabelFontPx() const { return LabelFont.pixelSize(); }
     // The X axis's ticks, left to right, as last painted.
     const std::vector<TAxisTick>& XTicks() const { return XTickMarks; }
 

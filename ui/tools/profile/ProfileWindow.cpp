@@ -9,6 +9,7 @@
 #include "platform/PopupMenus.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
+#include "tools/kit/Placement.h"
 #include "tools/export/ProfileSheet.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
@@ -28,29 +29,14 @@
 
 namespace {
 
-constexpr int kGapToMainWindowPx = 8;
+// The least client size the profile is read at beside the main window, rather than over it.
+constexpr QSize kLeastBesideSize { 400, 320 };
 constexpr int kButtonMarginPx = 8;
 
 QString Title()
 {
     //: The profile window's title.
     return TProfileWindow::tr("Velmora — intensity profile");
-}
-
-// Right of the main window where the screen has room, else left of it, else at the screen's
-// right edge over the main window.
-QPoint PlaceBeside(const QWidget& Main, QSize Size)
-{
-    const QRect Frame = MainWindowArea(Main);
-    const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
-    int Left = Frame.right() + 1 + kGapToMainWindowPx;
-    if (Left + Size.width() > Room.right() + 1) {
-        const int OnTheLeft = Frame.left() - kGapToMainWindowPx - Size.width();
-        Left = OnTheLeft >= Room.left() ? OnTheLeft : Room.right() + 1 - Size.width();
-    }
-    const int Top = std::clamp(
-        Frame.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Size.height()));
-    return { std::max(Left, Room.left()), Top };
 }
 
 } // namespace
@@ -310,7 +296,7 @@ TProfileWindow* ShowProfileWindow(QWidget& Owner, const THitTally& Tally,
 {
     auto* Window = OwnedWindow<TProfileWindow>(Owner, [&] {
         auto* Made = new TProfileWindow(Owner, Tally, Experiment, std::move(Readouts));
-        Made->move(PlaceBeside(Owner, Made->size()));
+        PlaceBesideMainWindow(*Made, Owner, { TSide::Right, TSide::Left }, kLeastBesideSize);
         FitOnScreen(*Made);
         return Made;
     });

@@ -5,6 +5,7 @@
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
 #include "tools/kit/OwnedWindow.h"
+#include "tools/kit/Placement.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -31,7 +32,6 @@ struct SetupPanel {
 };
 
 constexpr const char* kPanelName = "SetupPanel";
-constexpr int kGapToMainWindowPx = 8;
 
 struct TBeamChoice {
     TBeams Beams;
@@ -106,29 +106,6 @@ QString CoherenceItem(std::size_t Rung)
     if (Modulation == TExperimentSetup::kDefaultModulation)
         Item += SetupPanel::tr(" (standard)");
     return Item;
-}
-
-// Where the main window stays in sight, and the profile window, which stands right of it: left
-// of the main window where the screen has room, else under it, else right of it, else at the
-// screen's bottom left corner.
-QPoint PlaceBeside(const QWidget& Main, QSize Size)
-{
-    const QRect Frame = Main.frameGeometry();
-    const QRect Room = Main.screen() ? Main.screen()->availableGeometry() : Frame;
-    const int Top = std::clamp(
-        Frame.top(), Room.top(), std::max(Room.top(), Room.bottom() + 1 - Size.height()));
-    const int OnTheLeft = Frame.left() - kGapToMainWindowPx - Size.width();
-    if (OnTheLeft >= Room.left())
-        return { OnTheLeft, Top };
-    const int Under = Frame.bottom() + 1 + kGapToMainWindowPx;
-    if (Under + Size.height() <= Room.bottom() + 1)
-        return { std::clamp(Frame.left(), Room.left(),
-                     std::max(Room.left(), Room.right() + 1 - Size.width())),
-            Under };
-    const int OnTheRight = Frame.right() + 1 + kGapToMainWindowPx;
-    if (OnTheRight + Size.width() <= Room.right() + 1)
-        return { OnTheRight, Top };
-    return { Room.left(), std::max(Room.top(), Room.bottom() + 1 - Size.height()) };
 }
 
 } // namespace
@@ -304,7 +281,17 @@ TSetupPanel* ShowSetupPanel(
         [&] {
             auto* Made = new TSetupPanel(Owner, std::move(Chosen));
             Made->adjustSize();
-            Made->move(PlaceBeside(Owner, Made->frameGeometry().size()));
+            // On a screen narrower than its two columns (800 x 600, in the longer languages), the
+            // beams over the other choices.
+            const int FrameWidth = Owner.frameGeometry().width() - Owner.width();
+            if (const QScreen* Shown = Owner.screen();
+                Shown && Made->width() + FrameWidth > Shown->availableGeometry().width())
+                if (auto* Columns = qobject_cast<QBoxLayout*>(Made->layout())) {
+                    Columns->setDirection(QBoxLayout::TopToBottom);
+                    Made->adjustSize();
+                }
+            // Left of the main window, where the profile does not stand, else under it.
+            PlaceBesideMainWindow(*Made, Owner, { TSide::Left, TSide::Below, TSide::Right });
             FitOnScreen(*Made);
             return Made;
         },

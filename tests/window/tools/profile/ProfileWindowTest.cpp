@@ -162,6 +162,8 @@ private slots:
     void EmptiesWithTheScreen();
     void RedrawsAtMostTenTimesASecondUnderAStream();
     void SecondCtrlIRaisesTheSameWindow();
+    void TextsGrowWithTheWindow_data();
+    void TextsGrowWithTheWindow();
     void ClosingChangesNothingInTheExperiment();
     void SkipsChangesWhileOutOfSight_data();
     void SkipsChangesWhileOutOfSight();
@@ -464,6 +466,39 @@ void ProfileWindowTest::RedrawsAtMostTenTimesASecondUnderAStream()
     QVERIFY2(Redraws >= 3, qPrintable(QStringLiteral("%1 redraws").arg(Redraws)));
     QTRY_COMPARE(Profiled.Window->windowTitle(),
         TitleFor(ElectronCountText(Profiled.Form.Tally().Count()).c_str()));
+}
+
+void ProfileWindowTest::TextsGrowWithTheWindow_data()
+{
+    QTest::addColumn<QSize>("Size");
+    QTest::addColumn<int>("LeastPx");
+    QTest::addColumn<int>("MostPx");
+    // The window's start size keeps the texts at 14 px; full screen on a projector they grow
+    // with the plot's smaller side, up to three times.
+    QTest::newRow("start size") << TProfileWindow::kStartSize << 14 << 14;
+    QTest::newRow("720p") << QSize(1280, 720) << 19 << 21;
+    QTest::newRow("1080p") << QSize(1920, 1080) << 29 << 32;
+    QTest::newRow("wide and low") << QSize(1920, 508) << 14 << 14;
+    QTest::newRow("4k") << QSize(3840, 2160) << 42 << 42;
+}
+
+void ProfileWindowTest::TextsGrowWithTheWindow()
+{
+    QFETCH(QSize, Size);
+    QFETCH(int, LeastPx);
+    QFETCH(int, MostPx);
+    TProfiledForm Profiled;
+    Profiled.Window->setMinimumSize(0, 0);
+    Profiled.Window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Profiled.Window->resize(Size);
+    auto* Plot = Find<TProfilePlot>(*Profiled.Window, "ProfilePlot");
+    // Laid out as it is painted.
+    Plot->grab();
+    QVERIFY2(Plot->LabelFontPx() >= LeastPx && Plot->LabelFontPx() <= MostPx,
+        qPrintable(QStringLiteral("%1 px on a plot of %2 x %3")
+                       .arg(Plot->LabelFontPx())
+                       .arg(Plot->width())
+                       .arg(Plot->height())));
 }
 
 void ProfileWindowTest::SecondCtrlIRaisesTheSameWindow()
