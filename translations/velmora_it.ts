@@ -896,7 +896,7 @@
     <message>
         <source>Picture &amp;type</source>
         <extracomment>Submenu, and the build-up series dialog&apos;s choice: whether the pictures show the dots as the screen does, or the exposure, each pixel as bright as the electrons that hit it.</extracomment>
-        <translation>Tipo &amp;di immagine</translation>
+        <translation>Tip&amp;o di immagine</translation>
     </message>
     <message>
         <source>&amp;Dots</source>
