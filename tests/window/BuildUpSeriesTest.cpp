@@ -1,5 +1,5 @@
 // The build-up series: each picture is the screen after exactly its count of arrivals, taken in
-// the middle of a tick where the count falls there; the run stops after the last count; Stop or
+// the middle of a tick where the count falls there; the run stops at the last count; Stop or
 // a blank screen ends a series with the pictures it has; the strip and its printable version
 // are the pictures and their exact inverse with captions; refused counts keep the dialog open;
 // the question before clearing comes only with dots on the screen.
@@ -149,9 +149,9 @@ private slots:
     }
 
     // The window ticked as its timer would tick it, beside a twin of the same seed that records
-    // the arrivals: each picture is the cleared screen with exactly the first N of them, the
-    // stream stops within the tick of the last count, and the screen ends with every arrival of
-    // the ticks that ran, as without a series.
+    // the arrivals: each picture is the cleared screen with exactly the first N of them, and the
+    // stream stops at the last count, in the middle of its tick: the screen ends as the last
+    // picture.
     void PanelsHoldExactlyTheirCountsArrivals()
     {
         QFETCH(int, Flux);
@@ -174,7 +174,7 @@ private slots:
         }
         QVERIFY(!Running(Quiet));
         QCOMPARE(std::int64_t(Twin.Arrivals.size()), TicksNeeded * PerTick);
-        QCOMPARE(Quiet.Form.Tally().Count(), std::int64_t(Twin.Arrivals.size()));
+        QCOMPARE(Quiet.Form.Tally().Count(), Wanted.back());
 
         const QList<TBuildUpWindow*> Windows = StripWindows(Quiet.Form);
         QCOMPARE(Windows.size(), 1);
@@ -202,9 +202,14 @@ private slots:
         }
         QCOMPARE(Windows.front()->Captions(), Captions);
 
-        Replay.Paint(std::span(Twin.Arrivals).subspan(Painted));
+        // Not one electron after the last count, though its tick had more to bring.
         QCOMPARE(PixelsApart(Quiet.Screen(), Replay.Screen.Image()), 0);
         QVERIFY(Windows.front()->isVisible());
+
+        // After the series a tick brings its whole count again.
+        Quiet.Click("Run_BTN");
+        Quiet.Form.Timer1Timer();
+        QCOMPARE(Quiet.Form.Tally().Count(), Wanted.back() + PerTick);
     }
 
     void StopOrABlankScreenEndsTheSeries_data()

@@ -506,6 +506,8 @@ void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts)
             // Ends a series still running, with the pictures it has.
             Clear_BTNClick();
             Series = std::make_unique<TBuildUpRecorder>(std::move(Counts));
+            // The last count's Stop ends a regular tick too, in the middle if it falls there.
+            Model.SetStopsAtOnce(true);
             Run_BTNClick();
         });
     };
@@ -534,6 +536,7 @@ void TForm1::EndBuildUpSeries()
         return;
     std::vector<TPicture> Panels = Series->Taken();
     Series.reset();
+    Model.SetStopsAtOnce(false);
     if (Panels.empty())
         return;
     QMetaObject::invokeMethod(
