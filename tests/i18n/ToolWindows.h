@@ -40,7 +40,7 @@ inline QStringList ToolWindowsClipped(TForm1& Form)
     Screen.fill(Qt::black);
     const QString Time = QString::fromStdString(Form.Experiment().TimeReadout());
     const QString Flux = QString::fromStdString(Form.Experiment().FluxReadout());
-    Problems += ClippedWhenShown(
-        ShowBuildUpWindow(Form, { { Screen, 10, Time, Flux, {} }, { Screen, 100000, Time, Flux, {} } }));
+    Problems += ClippedWhenShown(ShowBuildUpWindow(
+        Form, { { Screen, 10, Time, Flux, {} }, { Screen, 100000, Time, Flux, {} } }));
     return Problems;
 }

@@ -194,6 +194,35 @@ private slots:
             QVERIFY2(Formats.isEmpty(), qPrintable(Report(Formats)));
     }
 
+    void TextsFitAfterALanguageSwitch_data() { TextsFitTheirPlaces_data(); }
+
+    // The teacher's windows opened in English keep their texts whole once the language changes
+    // under them, as the Language menu changes it with the windows open.
+    void TextsFitAfterALanguageSwitch()
+    {
+        QFETCH(QString, Code);
+        ProgramTranslations()->Choose(QString::fromLatin1(TTranslations::kEnglish));
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        QList<QWidget*> Open { ShowIntensityProfile(Quiet.Form) };
+        Quiet.Form.ExperimentSetupClick();
+        Open << Find<QDialog>(Quiet.Form, "SetupPanel");
+        Open << ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>) {});
+        for (QWidget* Window : Open)
+            QVERIFY(QTest::qWaitForWindowExposed(Window));
+        ProgramTranslations()->Choose(Code);
+        QStringList Problems;
+        QCoreApplication::processEvents();
+        for (QWidget* Window : Open) {
+            if (Window->layout())
+                Window->layout()->activate();
+            QCoreApplication::processEvents();
+            Problems += ClippedTexts(*Window);
+        }
+        QVERIFY2(Problems.isEmpty(), qPrintable(Report(Problems)));
+    }
+
 private:
     QTemporaryDir Settings;
 };

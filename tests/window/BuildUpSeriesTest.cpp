@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+Q_DECLARE_METATYPE(TBeams)
+
 namespace {
 
 constexpr std::uint32_t kSeed = 2024;
@@ -532,6 +534,76 @@ private slots:
             QCOMPARE(Quiet.Screen(), Screen);
             QCOMPARE(Quiet.Text("Label2"), Time);
         }
+    }
+
+    void ProgressLineFollowsTheSeries_data()
+    {
+        QTest::addColumn<TBeams>("Beams");
+        QTest::addColumn<QString>("Counts");
+        QTest::addColumn<int>("Ticks"); // at flux 100, ten electrons emitted a tick
+        QTest::addColumn<QString>("Line");
+        QTest::newRow("at the start") << TBeams::Both << "10, 100, 3000" << 0
+                                      << "Picture 1 of 3, 0 of 10 electrons, about 1 s left";
+        QTest::newRow("the first picture taken")
+            << TBeams::Both << "10, 100, 3000" << 1
+            << "Picture 2 of 3, 10 of 100 electrons, about 1 s left";
+        QTest::newRow("the last picture due")
+            << TBeams::Both << "10, 100, 3000" << 13
+            << "Picture 3 of 3, 130 of 3000 electrons, about 29 s left";
+        QTest::newRow("both beams: the whole flux arrives")
+            << TBeams::Both << "1000, 2000" << 0
+            << "Picture 1 of 2, 0 of 1000 electrons, about 10 s left";
+        QTest::newRow("a beam blocked: half of it arrives")
+            << TBeams::LeftOnly << "1000, 2000" << 0
+            << "Picture 1 of 2, 0 of 1000 electrons, about 20 s left";
+    }
+
+    // The line says the picture due, the screen's count against its count and the time it
+    // takes at the detected flux; the window stands clear of the main window, and goes with
+    // the series.
+    void ProgressLineFollowsTheSeries()
+    {
+        QFETCH(TBeams, Beams);
+        QFETCH(QString, Counts);
+        QFETCH(int, Ticks);
+        QFETCH(QString, Line);
+        TQuietForm Quiet(kSeed);
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        TExperimentSetup Setup;
+        Setup.Beams = Beams;
+        Quiet.Form.ExperimentSetupChosen(Setup);
+        QCOMPARE(StartSeries(Quiet, Counts), QStringList());
+        auto* Progress = Find<TBuildUpProgress>(Quiet.Form, "BuildUpProgress");
+        QVERIFY(Progress->isVisible());
+        QVERIFY(!Progress->frameGeometry().intersects(Quiet.Form.frameGeometry()));
+        for (int Tick = 0; Tick < Ticks; ++Tick)
+            Quiet.Form.Timer1Timer();
+        QTRY_COMPARE(Progress->Text(), Line);
+        Quiet.Click("Stop_BTN");
+        QVERIFY(!Quiet.Form.findChild<TBuildUpProgress*>());
+    }
+
+    // Rounded up, in the largest unit that needs at most 99 of it.
+    void TimeLeftRoundsUp_data()
+    {
+        QTest::addColumn<double>("Seconds");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("a moment") << 0.001 << "1 s";
+        QTest::newRow("none") << 0.0 << "1 s";
+        QTest::newRow("a second and a bit") << 1.01 << "2 s";
+        QTest::newRow("99 s") << 99.0 << "99 s";
+        QTest::newRow("just past 99 s") << 99.5 << "2 min";
+        QTest::newRow("99 min") << 5940.0 << "99 min";
+        QTest::newRow("just past 99 min") << 5940.5 << "2 h";
+        QTest::newRow("70000 electrons at flux 1") << 70000.0 << "20 h";
+    }
+
+    void TimeLeftRoundsUp()
+    {
+        QFETCH(double, Seconds);
+        QFETCH(QString, Text);
+        QCOMPARE(BuildUpTimeLeft(Seconds), Text);
     }
 
     // Ctrl+B from the start focus and the screen's menu reach one dialog; Cancel changes nothing.
