@@ -7,6 +7,7 @@
 #include "Watchdog.h"
 #include "base/DesignFont.h"
 #include "base/Translations.h"
+#include "tools/ProfilePlot.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TBeams)
 
 namespace {
 
@@ -306,6 +309,53 @@ private slots:
         QTRY_COMPARE(Windows[0]->windowTitle(), English[0].front());
         for (int Index = 0; Index < Windows.size(); ++Index)
             QCOMPARE(ToolWindowTexts(*Windows[Index]).join("\n"), English[Index].join("\n"));
+    }
+
+    void TheReferenceLegendFollows_data()
+    {
+        QTest::addColumn<QString>("Code");
+        QTest::addColumn<TBeams>("Beams");
+        QTest::addColumn<QString>("Kept");
+        QTest::addColumn<QString>("Scaled");
+        QTest::newRow("de") << "de" << TBeams::Both << "Referenz: 1000 Elektronen"
+                            << "Referenz: 1000 Elektronen, skaliert auf 2000 Elektronen";
+        QTest::newRow("es") << "es" << TBeams::Both << "referencia: 1000 electrones"
+                            << "referencia: 1000 electrones, escalada a 2000 electrones";
+        QTest::newRow("de, its setup")
+            << "de" << TBeams::BothMarked << "Referenz: 1000 Elektronen, Weg markiert"
+            << "Referenz: 1000 Elektronen, skaliert auf 2000 "
+               "Elektronen, Weg markiert";
+        QTest::newRow("es, its setup")
+            << "es" << TBeams::BothMarked << "referencia: 1000 electrones, camino marcado"
+            << "referencia: 1000 electrones, escalada a 2000 "
+               "electrones, camino marcado";
+    }
+
+    // Kept in English or in the language itself, the outline's name in the legend is in the
+    // language in effect: its count, the count it is drawn for and its setup.
+    void TheReferenceLegendFollows()
+    {
+        QFETCH(QString, Code);
+        QFETCH(TBeams, Beams);
+        QFETCH(QString, Kept);
+        QFETCH(QString, Scaled);
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        for (const bool KeptInEnglish : { true, false }) {
+            ProgramTranslations()->Choose(KeptInEnglish ? QStringLiteral("en") : Code);
+            TQuietForm Quiet;
+            SetFlux(Quiet.Form, 1000);
+            Quiet.Form.ExperimentSetupChosen({ .Beams = Beams });
+            Quiet.Click("StepBtn");
+            Quiet.Form.IntensityProfileClick();
+            auto* Window = Find<QWidget>(Quiet.Form, "ProfileWindow");
+            auto* Plot = Find<TProfilePlot>(*Window, "ProfilePlot");
+            QTest::mouseClick(Find<QPushButton>(*Window, "ReferenceButton"), Qt::LeftButton);
+            ProgramTranslations()->Choose(Code);
+            QTRY_COMPARE(Plot->ReferenceLegend(), Kept);
+            Quiet.Form.ExperimentSetupChosen({ .Beams = Beams });
+            Quiet.Click("StepBtn");
+            QTRY_COMPARE(Plot->ReferenceLegend(), Scaled);
+        }
     }
 
     void TheChoiceIsKeptForTheNextStart()

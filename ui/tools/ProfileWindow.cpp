@@ -311,11 +311,12 @@ void TProfileWindow::ReferenceClick()
             Redraw();
             Reference = Plot->Bars();
             ReferenceCount = Tally.Count();
-            ReferenceSetup = ScreenSetupText(Tally);
+            ReferenceShares = Tally.Shares();
+            ReferenceCurrent = Tally.CurrentSetup();
         } else {
             Reference.clear();
             ReferenceCount = 0;
-            ReferenceSetup.clear();
+            ReferenceShares.clear();
         }
         ShowReferenceCommand();
         Redraw();
@@ -427,8 +428,8 @@ QString TProfileWindow::ReferenceLegend() const
         //: the electrons on the screen now: "reference: 20000 electrons, scaled to 20 electrons".
         Name = tr("reference: %1, scaled to %2")
                    .arg(ElectronCount(ReferenceCount), ElectronCount(Now));
-    if (!ReferenceSetup.isEmpty())
-        Name += QStringLiteral(", ") + ReferenceSetup;
+    if (const QString Setup = ScreenSetupText(ReferenceShares, ReferenceCurrent); !Setup.isEmpty())
+        Name += QStringLiteral(", ") + Setup;
     return Name;
 }
 

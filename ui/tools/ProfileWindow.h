@@ -98,7 +98,9 @@ private:
     std::vector<TProfileBar> Reference;
     // The electrons behind the reference and their setups, as the legend names them.
     std::int64_t ReferenceCount = 0;
-    QString ReferenceSetup;
+    // The setups behind the kept outline, named in the language in effect when it is drawn.
+    std::vector<TSetupShare> ReferenceShares;
+    TExperimentSetup ReferenceCurrent;
     std::unique_ptr<TFringePeriodMeter> PeriodMeter;
     QElapsedTimer SinceRedraw;
     int Redraws = 0;
