@@ -184,7 +184,11 @@ private slots:
                 Names << Action->text() + (Action->isChecked() ? QStringLiteral(" *") : QString());
         QVERIFY2(Names.size() >= 3, qPrintable(Names.join(", ")));
         QCOMPARE(Names.mid(0, 2), (QStringList { "&System language *", "English" }));
-        QVERIFY2(Names.contains("Deutsch"), qPrintable(Names.join(", ")));
+        // Each language by the name its speakers give it, without a country where the
+        // translation is for all of them.
+        for (const char* Name :
+            { "Deutsch", "Español", "Français", "Nederlands", "Ελληνικά", "Português (Brasil)" })
+            QVERIFY2(Names.contains(QString::fromUtf8(Name)), qPrintable(Names.join(", ")));
         QCOMPARE(LanguageMenu(Quiet.Form)->title(), QString("&Language"));
     }
 
