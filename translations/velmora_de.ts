@@ -462,7 +462,7 @@
     <name>TBuildUpWindow</name>
     <message>
         <source>Velmora — build-up series</source>
-        <translation>Velmora – Aufbauserie</translation>
+        <translation>Velmora — Aufbauserie</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
@@ -591,7 +591,7 @@
     <message>
         <source>Velmora — intensity profile</source>
         <extracomment>The profile window&apos;s title.</extracomment>
-        <translation>Velmora – Intensitätsprofil</translation>
+        <translation>Velmora — Intensitätsprofil</translation>
     </message>
     <message>
         <source>theory (N/W)·(1 + %1·cos(2π·%2·(x − W/2)/W))</source>
@@ -722,7 +722,7 @@
     <message>
         <source>Velmora — projector view</source>
         <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
-        <translation>Velmora – Beameransicht</translation>
+        <translation>Velmora — Beameransicht</translation>
     </message>
     <message>
         <source>Projector view</source>
@@ -733,7 +733,7 @@
     <name>TSetupPanel</name>
     <message>
         <source>Velmora — experiment setup</source>
-        <translation>Velmora – Versuchsaufbau</translation>
+        <translation>Velmora — Versuchsaufbau</translation>
     </message>
     <message>
         <source>Beams</source>

@@ -462,7 +462,7 @@
     <name>TBuildUpWindow</name>
     <message>
         <source>Velmora — build-up series</source>
-        <translation>Velmora – opbouwreeks</translation>
+        <translation>Velmora — opbouwreeks</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
@@ -591,7 +591,7 @@
     <message>
         <source>Velmora — intensity profile</source>
         <extracomment>The profile window&apos;s title.</extracomment>
-        <translation>Velmora – intensiteitsprofiel</translation>
+        <translation>Velmora — intensiteitsprofiel</translation>
     </message>
     <message>
         <source>theory: each setup&apos;s pattern for its electrons, added</source>
@@ -722,7 +722,7 @@
     <message>
         <source>Velmora — projector view</source>
         <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
-        <translation>Velmora – beamerweergave</translation>
+        <translation>Velmora — beamerweergave</translation>
     </message>
     <message>
         <source>Projector view</source>
@@ -733,7 +733,7 @@
     <name>TSetupPanel</name>
     <message>
         <source>Velmora — experiment setup</source>
-        <translation>Velmora – proefopstelling</translation>
+        <translation>Velmora — proefopstelling</translation>
     </message>
     <message>
         <source>Beams</source>

@@ -469,7 +469,7 @@
     <name>TBuildUpWindow</name>
     <message>
         <source>Velmora — build-up series</source>
-        <translation>Velmora – narastanie obrazu</translation>
+        <translation>Velmora — narastanie obrazu</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
@@ -598,7 +598,7 @@
     <message>
         <source>Velmora — intensity profile</source>
         <extracomment>The profile window&apos;s title.</extracomment>
-        <translation>Velmora – profil natężenia</translation>
+        <translation>Velmora — profil natężenia</translation>
     </message>
     <message>
         <source>theory: each setup&apos;s pattern for its electrons, added</source>
@@ -730,7 +730,7 @@
     <message>
         <source>Velmora — projector view</source>
         <extracomment>The projector view&apos;s title, which the task bar shows.</extracomment>
-        <translation>Velmora – widok na rzutnik</translation>
+        <translation>Velmora — widok na rzutnik</translation>
     </message>
     <message>
         <source>Projector view</source>
@@ -741,7 +741,7 @@
     <name>TSetupPanel</name>
     <message>
         <source>Velmora — experiment setup</source>
-        <translation>Velmora – układ doświadczalny</translation>
+        <translation>Velmora — układ doświadczalny</translation>
     </message>
     <message>
         <source>Beams</source>

@@ -21,6 +21,12 @@ inline QStringList ClippedWhenShown(QWidget* Window)
         Window->layout()->activate();
     QCoreApplication::processEvents();
     QStringList Problems = ClippedTexts(*Window);
+    // "Velmora — intensity profile — 10 electrons": one kind of dash joins a title's parts.
+    for (const char* Other : { " – ", " - " })
+        if (Window->windowTitle().contains(QString::fromUtf8(Other)))
+            Problems << QStringLiteral("%1: the title %2 joins with %3, not \" — \"")
+                            .arg(
+                                Window->objectName(), Quoted(Window->windowTitle()), Quoted(Other));
     Window->close();
     return Problems;
 }
