@@ -576,7 +576,21 @@ private slots:
         QCOMPARE(StartSeries(Quiet, Counts), QStringList());
         auto* Progress = Find<TBuildUpProgress>(Quiet.Form, "BuildUpProgress");
         QVERIFY(Progress->isVisible());
-        QVERIFY(!Progress->frameGeometry().intersects(Quiet.Form.frameGeometry()));
+        // Beside the main window, or where the screen has no room for that, over the detection
+        // screen, never over the controls.
+        const QRect Screen(Find<QWidget>(Quiet.Form, "PaintBox1")->mapToGlobal(QPoint(0, 0)),
+            Find<QWidget>(Quiet.Form, "PaintBox1")->size());
+        QVERIFY2(!Progress->frameGeometry().intersects(Quiet.Form.frameGeometry())
+                || Screen.contains(Progress->frameGeometry()),
+            qPrintable(QStringLiteral("%1 %2 %3 %4 over a main window at %5 %6 %7 %8")
+                           .arg(Progress->frameGeometry().x())
+                           .arg(Progress->frameGeometry().y())
+                           .arg(Progress->frameGeometry().width())
+                           .arg(Progress->frameGeometry().height())
+                           .arg(Quiet.Form.frameGeometry().x())
+                           .arg(Quiet.Form.frameGeometry().y())
+                           .arg(Quiet.Form.frameGeometry().width())
+                           .arg(Quiet.Form.frameGeometry().height())));
         for (int Tick = 0; Tick < Ticks; ++Tick)
             Quiet.Form.Timer1Timer();
         QTRY_COMPARE(Progress->Text(), Line);
