@@ -376,7 +376,8 @@ TBuildUpProgress::TBuildUpProgress(QWidget& Owner, std::function<QString()> Line
     connect(Pending, &QTimer::timeout, this, &TBuildUpProgress::ShowLine);
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(Shown);
-    setWindowTitle(TBuildUpWindow::tr("Velmora — build-up series"));
+    // The dialog's title, so that the window of the pictures, once it opens, is told apart.
+    setWindowTitle(TBuildUpDialog::tr("Build-up series"));
     ShowLine();
 }
 
@@ -409,7 +410,7 @@ void TBuildUpProgress::changeEvent(QEvent* Event)
     QWidget::changeEvent(Event);
     if (Event->type() != QEvent::LanguageChange)
         return;
-    setWindowTitle(TBuildUpWindow::tr("Velmora — build-up series"));
+    setWindowTitle(TBuildUpDialog::tr("Build-up series"));
     ShowLine();
 }
 
