@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <vector>
 
 // The width a button needs for its caption: the text and the style's margins around it, as the
@@ -148,7 +149,13 @@ inline QStringList ClippedTexts(QWidget& Window)
         }
         Combo->showPopup();
         const QAbstractItemView* List = Combo->view();
-        const int ListNeeds = List->sizeHintForColumn(0);
+        // Each item's text and the margins the style paints on either side of it.
+        const int Margins
+            = 2 * (List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1);
+        int ListNeeds = 0;
+        for (int Index = 0; Index < Combo->count(); ++Index)
+            ListNeeds = std::max(
+                ListNeeds, List->fontMetrics().horizontalAdvance(Combo->itemText(Index)) + Margins);
         const int ListHas = List->viewport()->width();
         Combo->hidePopup();
         if (ListNeeds > ListHas)
