@@ -7,6 +7,8 @@
 #include "Watchdog.h"
 #include "base/DesignFont.h"
 #include "base/Translations.h"
+#include "tools/BuildUpSeries.h"
+#include "tools/BuildUpWindow.h"
 #include "tools/ProfilePlot.h"
 
 #include <QAccessible>
@@ -16,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -360,6 +364,26 @@ private slots:
             Quiet.Click("StepBtn");
             QTRY_COMPARE(Plot->ReferenceLegend(), Scaled);
         }
+    }
+
+    // A reason shown for refused counts stays, in the new language.
+    void TheSeriesReasonFollows()
+    {
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        TBuildUpDialog* Dialog = ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>) {});
+        QVERIFY(QTest::qWaitForWindowExposed(Dialog));
+        Find<QLineEdit>(*Dialog, "CountsEdit")->setText(QStringLiteral("10, zehn"));
+        QTest::mouseClick(Find<QPushButton>(*Dialog, "StartButton"), Qt::LeftButton);
+        auto* Problem = Find<QLabel>(*Dialog, "CountsProblem");
+        QCOMPARE(Problem->text(), QString("“zehn” is not a whole number of electrons."));
+        LanguageItem(Quiet.Form, "de")->trigger();
+        QTRY_COMPARE(Problem->text(), ParseBuildUpCounts(QStringLiteral("10, zehn")).Error);
+        QVERIFY(Problem->text() != QString("“zehn” is not a whole number of electrons."));
+        QVERIFY(Problem->isVisible());
+        QCOMPARE(Find<QLineEdit>(*Dialog, "CountsEdit")->accessibleDescription(), Problem->text());
     }
 
     void TheChoiceIsKeptForTheNextStart()
