@@ -5,6 +5,7 @@
 
 #include "FitChecks.h"
 #include "tools/AboutBox.h"
+#include "tools/BuildUpSeries.h"
 #include "tools/BuildUpWindow.h"
 #include "tools/HelpDialog.h"
 #include "tools/ProfileWindow.h"
@@ -42,6 +43,11 @@ inline QStringList ToolWindowsClipped(TForm1& Form)
     ShowAbout(&Form);
     Problems += ClippedWhenShown(Find<QDialog>(Form, "AboutBox"));
     Problems += ClippedWhenShown(ShowBuildUpDialog(Form, [](std::vector<std::int64_t>) {}));
+    // The progress line at its longest: seven-digit counts and two-digit minutes.
+    const TBuildUpRecorder Series({ 999999, 1000000 });
+    Problems += ClippedWhenShown(ShowBuildUpProgress(Form, Form.geometry(),
+        [&Series] { return BuildUpProgressText(Series, 0, 999999.0 / (98 * 60)); }));
+    CloseBuildUpProgress(Form);
     QImage Screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
     Screen.fill(Qt::black);
     const QString Time = QString::fromStdString(Form.Experiment().TimeReadout());
