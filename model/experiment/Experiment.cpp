@@ -24,6 +24,7 @@ void TExperiment::ResetState()
     State = TExperimentState { false, kStartFlux, kFringeCount, 0 };
     Stream.Halt();
     IntervalUnderWayMs = kStreamIntervalMs;
+    StopsAtOnce = false;
 }
 
 // A change of timing ends the stream under way: random timing starts afresh at the next tick.

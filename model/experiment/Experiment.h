@@ -95,7 +95,9 @@ public:
             return std::nullopt;
         State.ElapsedMs += FiredIntervalMs;
         TTickReport Report { TimeReadout(), PlanTick(State.Flux) };
-        if (Chosen.Timing == TArrivalTiming::Regular) {
+        if (Chosen.Timing == TArrivalTiming::Regular && StopsAtOnce) {
+            EmitWhileRunning(Report.Plan.Count, State.ElapsedMs, Width, Height, Paint);
+        } else if (Chosen.Timing == TArrivalTiming::Regular) {
             if constexpr (TimedArrivalSink<Sink>) {
                 const double Moment = State.ElapsedMs;
                 TArrivalSampler::SampleEmitted(Report.Plan.Count, Width, Height, Chosen, Source,
@@ -145,13 +147,23 @@ public:
         const std::int32_t Emitted = Chosen.Timing == TArrivalTiming::Regular
             ? State.Flux
             : TPoissonCount::Draw(static_cast<double>(State.Flux), Source);
-        TArrivalSampler::SampleEmitted(Emitted, Width, Height, Chosen, Source, Paint);
+        if (StopsAtOnce && State.Running)
+            EmitWhileRunning(Emitted, State.ElapsedMs + kStepMs, Width, Height, Paint);
+        else
+            TArrivalSampler::SampleEmitted(Emitted, Width, Height, Chosen, Source, Paint);
         State.ElapsedMs += kStepMs;
         return TimeReadout();
     }
     TStepResult Step(std::int32_t Width, std::int32_t Height);
 
     TArrival AddOne(std::int32_t Width, std::int32_t Height);
+
+    // While on, a Stop inside Paint also ends a regular tick, or a Step begun running, at once,
+    // as it always ends random timing's stream: a build-up series stops at exactly its last
+    // count. The electrons then come one at a time, the same ones in the same order as in one
+    // go, since the samplers draw exactly what each electron needs; only where they end differs.
+    // Off, as from Reset, ticks and Steps emit in one go, draw for draw as ever.
+    void SetStopsAtOnce(bool Stops) { StopsAtOnce = Stops; }
 
     static TTickPlan PlanTick(std::int32_t Flux) { return PlanTickFor(Flux); }
     // The readouts every operation returns, in the formats last set (English at first).
@@ -189,6 +201,23 @@ private:
         return Painted;
     }
 
+    // Emitted electrons one at a time while running, each at Moment if Paint asks for it.
+    template <typename Sink>
+    void EmitWhileRunning(
+        std::int32_t Emitted, double Moment, std::int32_t Width, std::int32_t Height, Sink& Paint)
+    {
+        for (std::int32_t Electron = 0; Electron < Emitted && State.Running; ++Electron)
+            TSingleArrivalSampler::SampleEmitted(Width, Height, Chosen, Source,
+                [&Paint, Moment](const TArrival& Hit, TBeamPath Path) {
+                    if constexpr (TimedArrivalSink<Sink>)
+                        Paint(Hit, Moment);
+                    else if constexpr (PathArrivalSink<Sink>)
+                        Paint(Hit, Path);
+                    else
+                        Paint(Hit);
+                });
+    }
+
     // After a running tick of random timing: the stream goes on past the interval that fired, or
     // starts afresh at the rate the flux now asks for (memoryless, so nothing is lost).
     void GoIntoNextInterval(double FiredIntervalMs)
@@ -210,6 +239,7 @@ private:
     TUniformSource Source;
     TReadoutFormats Readouts;
     TArrivalProcess Stream;
+    bool StopsAtOnce = false;
     // The interval the last running tick planned: the one under way.
     std::int32_t IntervalUnderWayMs = kStreamIntervalMs;
 };

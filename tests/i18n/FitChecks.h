@@ -13,11 +13,15 @@
 #include "base/ReadoutTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <vector>
 
 // The width a button needs for its caption: the text and the style's margins around it, as the
@@ -106,8 +110,9 @@ inline QStringList MainWindowOverflows(TForm1& Form)
     return Problems;
 }
 
-// The buttons and labels of Window that have less room than their texts need.
-inline QStringList ClippedTexts(const QWidget& Window)
+// The buttons, combo boxes (and their popups) and labels of Window that have less room than
+// their texts need.
+inline QStringList ClippedTexts(QWidget& Window)
 {
     QStringList Problems;
     const QString Where = Window.objectName();
@@ -120,6 +125,44 @@ inline QStringList ClippedTexts(const QWidget& Window)
                             .arg(Where, Quoted(Button->text()))
                             .arg(Needs.width())
                             .arg(Button->width());
+    }
+    // A combo box shows its current item in its edit field, and every item may be the current
+    // one; its popup lists them all.
+    for (QComboBox* Combo : Window.findChildren<QComboBox*>()) {
+        if (!Combo->isVisibleTo(&Window))
+            continue;
+        QStyleOptionComboBox Option;
+        Option.initFrom(Combo);
+        Option.editable = Combo->isEditable();
+        Option.frame = Combo->hasFrame();
+        const int Room = Combo->style()
+                             ->subControlRect(
+                                 QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxEditField, Combo)
+                             .width();
+        for (int Index = 0; Index < Combo->count(); ++Index) {
+            const int Needs = Combo->fontMetrics().horizontalAdvance(Combo->itemText(Index));
+            if (Needs > Room)
+                Problems << QStringLiteral("%1: combo box item %2 needs %3, has %4")
+                                .arg(Where, Quoted(Combo->itemText(Index)))
+                                .arg(Needs)
+                                .arg(Room);
+        }
+        Combo->showPopup();
+        const QAbstractItemView* List = Combo->view();
+        // Each item's text and the margins the style paints on either side of it.
+        const int Margins
+            = 2 * (List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1);
+        int ListNeeds = 0;
+        for (int Index = 0; Index < Combo->count(); ++Index)
+            ListNeeds = std::max(
+                ListNeeds, List->fontMetrics().horizontalAdvance(Combo->itemText(Index)) + Margins);
+        const int ListHas = List->viewport()->width();
+        Combo->hidePopup();
+        if (ListNeeds > ListHas)
+            Problems << QStringLiteral("%1: the popup of %2 needs %3, has %4")
+                            .arg(Where, Combo->objectName())
+                            .arg(ListNeeds)
+                            .arg(ListHas);
     }
     for (const QLabel* Label : Window.findChildren<QLabel*>()) {
         if (!Label->isVisibleTo(&Window) || Label->text().isEmpty())

@@ -7,6 +7,9 @@
 #include "Watchdog.h"
 #include "base/DesignFont.h"
 #include "base/Translations.h"
+#include "tools/buildup/BuildUpSeries.h"
+#include "tools/buildup/BuildUpWindow.h"
+#include "tools/profile/ProfilePlot.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -15,12 +18,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TBeams)
 
 namespace {
 
@@ -181,7 +188,11 @@ private slots:
                 Names << Action->text() + (Action->isChecked() ? QStringLiteral(" *") : QString());
         QVERIFY2(Names.size() >= 3, qPrintable(Names.join(", ")));
         QCOMPARE(Names.mid(0, 2), (QStringList { "&System language *", "English" }));
-        QVERIFY2(Names.contains("Deutsch"), qPrintable(Names.join(", ")));
+        // Each language by the name its speakers give it, without a country where the
+        // translation is for all of them.
+        for (const char* Name :
+            { "Deutsch", "Español", "Français", "Nederlands", "Ελληνικά", "Português (Brasil)" })
+            QVERIFY2(Names.contains(QString::fromUtf8(Name)), qPrintable(Names.join(", ")));
         QCOMPARE(LanguageMenu(Quiet.Form)->title(), QString("&Language"));
     }
 
@@ -306,6 +317,73 @@ private slots:
         QTRY_COMPARE(Windows[0]->windowTitle(), English[0].front());
         for (int Index = 0; Index < Windows.size(); ++Index)
             QCOMPARE(ToolWindowTexts(*Windows[Index]).join("\n"), English[Index].join("\n"));
+    }
+
+    void TheReferenceLegendFollows_data()
+    {
+        QTest::addColumn<QString>("Code");
+        QTest::addColumn<TBeams>("Beams");
+        QTest::addColumn<QString>("Kept");
+        QTest::addColumn<QString>("Scaled");
+        QTest::newRow("de") << "de" << TBeams::Both << "Referenz: 1000 Elektronen"
+                            << "Referenz: 1000 Elektronen, skaliert auf 2000 Elektronen";
+        QTest::newRow("es") << "es" << TBeams::Both << "referencia: 1000 electrones"
+                            << "referencia: 1000 electrones, escalada a 2000 electrones";
+        QTest::newRow("de, its setup")
+            << "de" << TBeams::BothMarked << "Referenz: 1000 Elektronen, Weg markiert"
+            << "Referenz: 1000 Elektronen, skaliert auf 2000 "
+               "Elektronen, Weg markiert";
+        QTest::newRow("es, its setup")
+            << "es" << TBeams::BothMarked << "referencia: 1000 electrones, camino marcado"
+            << "referencia: 1000 electrones, escalada a 2000 "
+               "electrones, camino marcado";
+    }
+
+    // Kept in English or in the language itself, the outline's name in the legend is in the
+    // language in effect: its count, the count it is drawn for and its setup.
+    void TheReferenceLegendFollows()
+    {
+        QFETCH(QString, Code);
+        QFETCH(TBeams, Beams);
+        QFETCH(QString, Kept);
+        QFETCH(QString, Scaled);
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        for (const bool KeptInEnglish : { true, false }) {
+            ProgramTranslations()->Choose(KeptInEnglish ? QStringLiteral("en") : Code);
+            TQuietForm Quiet;
+            SetFlux(Quiet.Form, 1000);
+            Quiet.Form.ExperimentSetupChosen({ .Beams = Beams });
+            Quiet.Click("StepBtn");
+            Quiet.Form.IntensityProfileClick();
+            auto* Window = Find<QWidget>(Quiet.Form, "ProfileWindow");
+            auto* Plot = Find<TProfilePlot>(*Window, "ProfilePlot");
+            QTest::mouseClick(Find<QPushButton>(*Window, "ReferenceButton"), Qt::LeftButton);
+            ProgramTranslations()->Choose(Code);
+            QTRY_COMPARE(Plot->ReferenceLegend(), Kept);
+            Quiet.Form.ExperimentSetupChosen({ .Beams = Beams });
+            Quiet.Click("StepBtn");
+            QTRY_COMPARE(Plot->ReferenceLegend(), Scaled);
+        }
+    }
+
+    // A reason shown for refused counts stays, in the new language.
+    void TheSeriesReasonFollows()
+    {
+        InstallProgramTranslations({ kTranslations }, SettingsFile);
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        TBuildUpDialog* Dialog = ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>, TPictureLook) {});
+        QVERIFY(QTest::qWaitForWindowExposed(Dialog));
+        Find<QLineEdit>(*Dialog, "CountsEdit")->setText(QStringLiteral("10, zehn"));
+        QTest::mouseClick(Find<QPushButton>(*Dialog, "StartButton"), Qt::LeftButton);
+        auto* Problem = Find<QLabel>(*Dialog, "CountsProblem");
+        QCOMPARE(Problem->text(), QString("“zehn” is not a whole number of electrons."));
+        LanguageItem(Quiet.Form, "de")->trigger();
+        QTRY_COMPARE(Problem->text(), ParseBuildUpCounts(QStringLiteral("10, zehn")).Error);
+        QVERIFY(Problem->text() != QString("“zehn” is not a whole number of electrons."));
+        QVERIFY(Problem->isVisible());
+        QCOMPARE(Find<QLineEdit>(*Dialog, "CountsEdit")->accessibleDescription(), Problem->text());
     }
 
     void TheChoiceIsKeptForTheNextStart()

@@ -9,6 +9,7 @@
 #include "base/Translations.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -192,6 +193,56 @@ private slots:
             QDir(kSources).filePath(QStringLiteral("velmora_%1.ts").arg(Code)));
         if (Code != QLatin1String(TTranslations::kEnglish))
             QVERIFY2(Formats.isEmpty(), qPrintable(Report(Formats)));
+    }
+
+    void StandardButtonsSpeakTheLanguage_data() { TextsFitTheirPlaces_data(); }
+
+    // Qt's Close and Cancel, in every language, also where Qt has no catalogue for it (Greek).
+    void StandardButtonsSpeakTheLanguage()
+    {
+        QFETCH(QString, Code);
+        ProgramTranslations()->Choose(Code);
+        TQuietForm Quiet;
+        Quiet.Form.ExperimentSetupClick();
+        auto* Panel = Find<QDialog>(Quiet.Form, "SetupPanel");
+        const QString Close
+            = Panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->text();
+        const QString Cancel = ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>, TPictureLook) {})
+                                   ->findChild<QDialogButtonBox*>()
+                                   ->button(QDialogButtonBox::Cancel)
+                                   ->text();
+        const bool English = Code == QLatin1String(TTranslations::kEnglish);
+        QCOMPARE(Named(Close) == QLatin1String("Close"), English);
+        QCOMPARE(Named(Cancel) == QLatin1String("Cancel"), English);
+    }
+
+    void TextsFitAfterALanguageSwitch_data() { TextsFitTheirPlaces_data(); }
+
+    // The teacher's windows opened in English keep their texts whole once the language changes
+    // under them, as the Language menu changes it with the windows open.
+    void TextsFitAfterALanguageSwitch()
+    {
+        QFETCH(QString, Code);
+        ProgramTranslations()->Choose(QString::fromLatin1(TTranslations::kEnglish));
+        TQuietForm Quiet;
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        QList<QWidget*> Open { ShowIntensityProfile(Quiet.Form) };
+        Quiet.Form.ExperimentSetupClick();
+        Open << Find<QDialog>(Quiet.Form, "SetupPanel");
+        Open << ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>, TPictureLook) {});
+        for (QWidget* Window : Open)
+            QVERIFY(QTest::qWaitForWindowExposed(Window));
+        ProgramTranslations()->Choose(Code);
+        QStringList Problems;
+        QCoreApplication::processEvents();
+        for (QWidget* Window : Open) {
+            if (Window->layout())
+                Window->layout()->activate();
+            QCoreApplication::processEvents();
+            Problems += ClippedTexts(*Window);
+        }
+        QVERIFY2(Problems.isEmpty(), qPrintable(Report(Problems)));
     }
 
 private:

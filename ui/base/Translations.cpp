@@ -38,14 +38,25 @@ bool SmallFile(const QFileInfo& File)
     return File.isFile() && File.size() <= kLargestSettingsBytes;
 }
 
-// "Deutsch", "Português (Brasil)": the language's own name, capitalised as a menu item is, and
-// its country where the translation is for one.
+// "Deutsch", "Español", "Português (Brasil)": the language's own name, capitalised as a menu
+// item is, and its country where the translation is for one. Qt names a language by its default
+// locale ("español de España"); a translation without a country takes the shortest name of
+// another of its locales that begins that name ("español").
 QString NativeName(const QString& Code)
 {
     if (Code == QLatin1String(TTranslations::kEnglish))
         return QStringLiteral("English");
     const QLocale Locale(Code);
     QString Name = Locale.nativeLanguageName();
+    if (!Code.contains(QLatin1Char('_'))) {
+        for (const QLocale& Other : QLocale::matchingLocales(
+                 Locale.language(), QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString Own = Other.nativeLanguageName();
+            if (!Own.isEmpty() && Own.size() < Name.size()
+                && Name.startsWith(Own, Qt::CaseInsensitive))
+                Name = Own;
+        }
+    }
     if (Name.isEmpty())
         return Code;
     Name = Locale.toUpper(Name.left(1)) + Name.mid(1);

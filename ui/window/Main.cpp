@@ -445,7 +445,10 @@ void TForm1::StartBuildUpSeries(std::vector<std::int64_t> Counts, TPictureLook L
             // Ends a series still running, with the pictures it has.
             Clear_BTNClick();
             Series = std::make_unique<TBuildUpRecorder>(std::move(Counts), Look);
+            // The last count's Stop ends a regular tick too, in the middle if it falls there.
+            Model.SetStopsAtOnce(true);
             Run_BTNClick();
+            ShowSeriesProgress();
         });
     };
     RunGuarded(this, [this, &Start] {
@@ -466,6 +469,18 @@ void TForm1::TakeSeriesPanel()
         Stop_BTNClick();
 }
 
+// The picture due, its count and the time left at the flux now, as the screen changes.
+void TForm1::ShowSeriesProgress()
+{
+    TBuildUpProgress* Progress = ShowBuildUpProgress(
+        *this, QRect(PaintBox1->mapToGlobal(QPoint(0, 0)), PaintBox1->size()), [this] {
+            return Series ? BuildUpProgressText(*Series, Hits.Count(),
+                       Model.CurrentState().Flux * Model.Setup().DetectedShare())
+                          : QString();
+        });
+    connect(this, &TForm1::ScreenChanged, Progress, &TBuildUpProgress::Refresh);
+}
+
 // The window opens once the handler that ended the series is done, not between its dots.
 void TForm1::EndBuildUpSeries()
 {
@@ -473,6 +488,8 @@ void TForm1::EndBuildUpSeries()
         return;
     std::vector<TPicture> Panels = Series->Taken();
     Series.reset();
+    Model.SetStopsAtOnce(false);
+    CloseBuildUpProgress(*this);
     if (Panels.empty())
         return;
     QMetaObject::invokeMethod(

@@ -105,6 +105,7 @@ private:
     // A series blanks the screen as Clear does, runs as Run does and stops as Stop does.
     void StartBuildUpSeries(std::vector<std::int64_t> Counts, TPictureLook Look);
     void TakeSeriesPanel();
+    void ShowSeriesProgress();
     // Stop, a blank screen or the last count: the pictures taken so far go to their window.
     void EndBuildUpSeries();
     void PaintDot(const TArrival& Hit);

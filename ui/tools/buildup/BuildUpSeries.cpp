@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -122,7 +123,7 @@ std::vector<std::int64_t> DefaultBuildUpCounts()
 }
 
 TBuildUpRecorder::TBuildUpRecorder(std::vector<std::int64_t> Counts, TPictureLook Look)
-    : Wanted(std::move(Counts)), PictureLook(Look), NextCount(Wanted.empty() ? -1 : Wanted.front())
+    : Wanted(std::move(Counts)), PictureLook(Look), Awaited(Wanted.empty() ? -1 : Wanted.front())
 {
     Panels.reserve(Wanted.size());
 }
@@ -130,7 +131,42 @@ TBuildUpRecorder::TBuildUpRecorder(std::vector<std::int64_t> Counts, TPictureLoo
 void TBuildUpRecorder::Take(TPicture Panel)
 {
     Panels.push_back(std::move(Panel));
-    NextCount = Complete() ? -1 : Wanted[Panels.size()];
+    Awaited = Complete() ? -1 : Wanted[Panels.size()];
+}
+
+QString BuildUpTimeLeft(double Seconds)
+{
+    constexpr double kSecondsPerMinute = 60;
+    constexpr double kMinutesPerHour = 60;
+    constexpr double kMostOfAUnit = 99;
+    const double Whole = std::max(1.0, std::ceil(Seconds));
+    if (Whole <= kMostOfAUnit)
+        //: The time left until the next picture of a build-up series, in seconds.
+        return BuildUpSeries::tr("%1 s").arg(Whole);
+    const double Minutes = std::ceil(Seconds / kSecondsPerMinute);
+    if (Minutes <= kMostOfAUnit)
+        //: The time left until the next picture of a build-up series, in minutes.
+        return BuildUpSeries::tr("%1 min").arg(Minutes);
+    //: The time left until the next picture of a build-up series, in hours.
+    return BuildUpSeries::tr("%1 h").arg(std::ceil(Minutes / kMinutesPerHour));
+}
+
+QString BuildUpProgressText(
+    const TBuildUpRecorder& Series, std::int64_t ScreenCount, double DetectedPerSecond)
+{
+    if (Series.Complete() || DetectedPerSecond <= 0)
+        return {};
+    const std::int64_t Target = Series.NextCount();
+    const auto Left = static_cast<double>(std::max<std::int64_t>(Target - ScreenCount, 0));
+    //: The progress of a build-up series while it runs: the picture due (%1) of all of them
+    //: (%2), the electrons on the screen (%3) against that picture's count (%4), and the time
+    //: until it is taken (%5, "4 s").
+    return BuildUpSeries::tr("Picture %1 of %2, %3 of %4 electrons, about %5 left")
+        .arg(Series.Taken().size() + 1)
+        .arg(Series.Counts().size())
+        .arg(ScreenCount)
+        .arg(Target)
+        .arg(BuildUpTimeLeft(Left / DetectedPerSecond));
 }
 
 QString BuildUpPanelCaption(std::int64_t Count)

@@ -43,10 +43,12 @@ public:
     explicit TBuildUpRecorder(
         std::vector<std::int64_t> Counts, TPictureLook Look = TPictureLook::Dots);
 
-    bool Due(std::int64_t ScreenCount) const { return ScreenCount == NextCount; }
+    bool Due(std::int64_t ScreenCount) const { return ScreenCount == Awaited; }
     // The picture at the count that is due; the next count is due from now on.
     void Take(TPicture Panel);
     bool Complete() const { return Panels.size() == Wanted.size(); }
+    // The count due, or -1 once complete.
+    std::int64_t NextCount() const { return Awaited; }
     const std::vector<std::int64_t>& Counts() const { return Wanted; }
     const std::vector<TPicture>& Taken() const { return Panels; }
     TPictureLook Look() const { return PictureLook; }
@@ -55,8 +57,18 @@ private:
     std::vector<std::int64_t> Wanted;
     TPictureLook PictureLook;
     std::vector<TPicture> Panels;
-    std::int64_t NextCount = 0;
+    std::int64_t Awaited = 0;
 };
+
+// "Picture 3 of 5, 2600 of 3000 electrons, about 4 s left": the picture due, the screen's count
+// against its count, and the time until it comes at DetectedPerSecond, the flux times the share
+// of the electrons that reach the screen. "About", since random timing's electrons come at
+// random moments and the ticks keep pace with the wall clock only as far as the timer does.
+// Empty once complete.
+QString BuildUpProgressText(
+    const TBuildUpRecorder& Series, std::int64_t ScreenCount, double DetectedPerSecond);
+// "4 s", "12 min", "3 h": Seconds rounded up, in the largest unit that leaves at most 99 of it.
+QString BuildUpTimeLeft(double Seconds);
 
 // "N = 10", the caption of a picture in the strip.
 QString BuildUpPanelCaption(std::int64_t Count);

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +36,9 @@
 namespace {
 
 constexpr const char* kDialogName = "BuildUpDialog";
+constexpr const char* kProgressName = "BuildUpProgress";
+// Between the progress window and the main window.
+constexpr int kProgressGapPx = 8;
 const QColor kProblemRed { 192, 0, 0 };
 // Room for the default counts on one line and a reason on two.
 constexpr int kDialogMinWidthPx = 420;
@@ -131,25 +135,33 @@ void TBuildUpDialog::Retranslate()
                      "the last count.")
                       .arg(kBuildUpMinCount)
                       .arg(kBuildUpMaxCount));
+    //: Starts the build-up series.
+    Start->setText(tr("&Start"));
+    // A reason shown stays, in the new language.
+    if (Problem->isVisibleTo(this)) {
+        const QString Reason = ParseBuildUpCounts(CountsEdit->text()).Error;
+        Problem->setText(Reason);
+        CountsEdit->setAccessibleDescription(Reason);
+    }
     // Before it is first shown the dialog takes the size its layout asks for.
     if (isVisible())
         GrowToFit();
-    //: Starts the build-up series.
-    Start->setText(tr("&Start"));
 }
 
 // The reason and the note wrap, and a layout's minimum size leaves out the height a wrapped
 // text needs at the width it has: without this the last line of the note is cut off once the
-// reason shows, or in a language whose note is longer.
+// reason shows, or in a language whose note is longer. The prompt does not wrap, and the
+// dialog's own minimum width keeps the layout from widening it for a longer one.
 void TBuildUpDialog::GrowToFit()
 {
     QLayout* Rows = layout();
     if (!Rows)
         return;
     Rows->activate();
-    const int Needed = Rows->totalHeightForWidth(width());
-    if (Needed > height())
-        resize(width(), Needed);
+    const int Wide = std::max(width(), Rows->minimumSize().width());
+    const int Needed = Rows->totalHeightForWidth(Wide);
+    if (Wide > width() || Needed > height())
+        resize(Wide, std::max(height(), Needed));
 }
 
 void TBuildUpDialog::changeEvent(QEvent* Event)
@@ -381,4 +393,85 @@ TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels)
     FitOnScreen(*Window);
     ShowInFront(*Window);
     return Window;
+}
+
+TBuildUpProgress::TBuildUpProgress(QWidget& Owner, std::function<QString()> Line)
+    : QWidget(&Owner, Qt::Tool), Line(std::move(Line))
+{
+    setObjectName(QLatin1String(kProgressName));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    Shown = new QLabel(this);
+    Shown->setObjectName(QStringLiteral("ProgressLine"));
+    Shown->setTextFormat(Qt::PlainText);
+    Pending = new QTimer(this);
+    Pending->setSingleShot(true);
+    Pending->setInterval(kRefreshMs);
+    connect(Pending, &QTimer::timeout, this, &TBuildUpProgress::ShowLine);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Shown);
+    // The dialog's title, so that the window of the pictures, once it opens, is told apart.
+    setWindowTitle(TBuildUpDialog::tr("Build-up series"));
+    ShowLine();
+}
+
+QString TBuildUpProgress::Text() const
+{
+    return Shown->text();
+}
+
+void TBuildUpProgress::Refresh()
+{
+    if (!Pending->isActive())
+        Pending->start();
+}
+
+// The line's width changes with its digits; the window grows with it, and never shrinks, so it
+// does not jitter.
+void TBuildUpProgress::ShowLine()
+{
+    const QString Now = Line();
+    if (Now == Shown->text())
+        return;
+    Shown->setText(Now);
+    const QSize Needed = sizeHint();
+    if (Needed.width() > width() || Needed.height() > height())
+        resize(size().expandedTo(Needed));
+}
+
+void TBuildUpProgress::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange)
+        return;
+    setWindowTitle(TBuildUpDialog::tr("Build-up series"));
+    ShowLine();
+}
+
+TBuildUpProgress* ShowBuildUpProgress(QWidget& Owner, QRect Over, std::function<QString()> Line)
+{
+    CloseBuildUpProgress(Owner);
+    auto* Window = new TBuildUpProgress(Owner, std::move(Line));
+    Window->adjustSize();
+    const QRect Main = MainWindowArea(Owner);
+    const QRect Room = Owner.screen() ? Owner.screen()->availableGeometry() : Main;
+    const QSize Size = Window->frameGeometry().size();
+    const int Left = std::clamp(
+        Main.left(), Room.left(), std::max(Room.left(), Room.right() + 1 - Size.width()));
+    if (const int Under = Main.bottom() + 1 + kProgressGapPx;
+        Under + Size.height() <= Room.bottom() + 1)
+        Window->move(Left, Under);
+    else if (const int Above = Main.top() - kProgressGapPx - Size.height(); Above >= Room.top())
+        Window->move(Left, Above);
+    else
+        Window->move(Over.right() + 1 - Size.width(), Over.bottom() + 1 - Size.height());
+    FitOnScreen(*Window);
+    ShowToolWindow(*Window);
+    return Window;
+}
+
+void CloseBuildUpProgress(QWidget& Owner)
+{
+    if (auto* Window = Owner.findChild<TBuildUpProgress*>(
+            QLatin1String(kProgressName), Qt::FindDirectChildrenOnly))
+        delete Window;
 }

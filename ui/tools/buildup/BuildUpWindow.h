@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 // The counts, editable, the pictures' look (dots or exposure), and Start. Start checks them:
 // refused counts keep the dialog open with the reason beneath them; good ones close it as accepted.
@@ -113,3 +114,38 @@ private:
 
 // A new window with these pictures, shown and brought to the front.
 TBuildUpWindow* ShowBuildUpWindow(QWidget& Owner, std::vector<TPicture> Panels);
+
+// While a series runs, a small window of Owner's with its progress line, which Line gives. It
+// reads the line a moment after each Refresh, at most kRefreshMs apart, so a fast stream costs
+// it a few label updates a second. It shows without taking the focus from the main window.
+class TBuildUpProgress : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kRefreshMs = 200;
+
+    TBuildUpProgress(QWidget& Owner, std::function<QString()> Line);
+
+    QString Text() const;
+
+public slots:
+    // The screen changed: the line follows within kRefreshMs.
+    void Refresh();
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void ShowLine();
+
+    std::function<QString()> Line;
+    QLabel* Shown = nullptr;
+    QTimer* Pending = nullptr;
+};
+
+// Shows Owner's one progress window: under Owner where its screen has room, else above it, else
+// at the bottom right of Over (the detection screen, in global coordinates), away from the
+// controls.
+TBuildUpProgress* ShowBuildUpProgress(QWidget& Owner, QRect Over, std::function<QString()> Line);
+// Closes it for good, if there is one.
+void CloseBuildUpProgress(QWidget& Owner);

@@ -28,6 +28,11 @@
 
 namespace {
 
+// The texts a person reads, in their own translation context.
+struct HelpDialog {
+    Q_DECLARE_TR_FUNCTIONS(HelpDialog)
+};
+
 constexpr const char* kDialogName = "HelpDialog";
 constexpr QSize kDialogSize { 640, 660 };
 // The least size it is read at beside the main window, rather than over its screen.
@@ -78,7 +83,7 @@ static QString PatternHelpText()
     // At the highest flux the electrons are this far apart on average, in microseconds.
     const double SpacingUs = 1e6 / kMaxFlux;
     //: The help's first sections, in HTML. %1 … %12 are numbers the program fills in.
-    return QCoreApplication::translate("HelpDialog",
+    return HelpDialog::tr(
         "<h3>What you see</h3>"
         "<p>The black area is the detection screen of the experiment. It stands for 1 cm² of a "
         "real screen behind an electron biprism: %1 mm wide and %2 mm high. Each white dot is "
@@ -136,7 +141,7 @@ static QString WavelengthHelpText()
     //: plane where the beams overlap in mm, %9 L in mm, %10 the fringe spacing there in µm,
     //: %11 the magnification, %12 the spacing on the screen in mm, %13 the number of fringes.
     //: "de Broglie" is the physicist's name.
-    return QCoreApplication::translate("HelpDialog",
+    return HelpDialog::tr(
         "<h3>The electrons' wavelength</h3>"
         "<p>The program stands for electrons accelerated through %1 kV, as in the classic "
         "experiments: each has a kinetic energy E of %1 keV. At this speed their momentum p "
@@ -175,7 +180,7 @@ static QString ControlsHelpText(const QWidget& Window)
     //: and menu items by their translated captions, in <b></b>. %1 and %2 are the flux's
     //: range, %3 the list of shortcuts, %4 the fringe period in mm, %5 and %6 the period minus
     //: and plus its error %7. S and A are the keys' letters, the same in every language.
-    return QCoreApplication::translate("HelpDialog",
+    return HelpDialog::tr(
         "<h3>The controls</h3>"
         "<ul>"
         "<li><b>Run</b> starts a steady stream of electrons; <b>Stop</b> stops it. The "
@@ -218,12 +223,13 @@ static QString ControlsHelpText(const QWidget& Window)
         "<p>The window gives the visibility measured from the hits only when the stripes are "
         "clearly more than chance: with only a few electrons, chance alone can make stripes "
         "that are not there, so the window shows a number only where noise alone would do so "
-        "less than once in 1000 times. Until then it says that no fringes are detectable yet. The "
-        "number comes with a range, for example 0.79 ± 0.02, one standard error: in about two "
-        "of three such measurements the true visibility lies within it. Near 1 the range is "
+        "less than once in 100000 times. Until then it says that no fringes are detectable yet. "
+        "The number comes with a range, for example 0.79 ± 0.02: among the screens that show a "
+        "number, in about two of three the true visibility lies within it. Near 1 the range is "
         "lopsided, for example 0.93 +0.07 −0.20, because the visibility cannot exceed 1.</p>"
         "<p>The window also measures the fringe period, the distance from one bright stripe to "
-        "the next, for example period %4 ± %7 mm. The ± means the same: in about two of three "
+        "the next, for example period %4 ± %7 mm, once noise alone would show a period less "
+        "than once in 1000 times. The ± is one standard error: in about two of three "
         "measurements the true period lies between %5 and %6 mm. This is what you measure to "
         "find the wavelength: the period divided by the lenses' magnification is λ·L/d.</p>"
         "<h3>The build-up series</h3>"
@@ -298,12 +304,11 @@ void ShowHelp(QWidget* Window)
         // hears of the new language from Window.
         const auto Retranslate = [Dialog, Text, Notes, NotesButton, Window] {
             //: The help window's title.
-            Dialog->setWindowTitle(QCoreApplication::translate("HelpDialog", "Velmora Help"));
-            Text->setAccessibleName(QCoreApplication::translate("HelpDialog", "Help"));
+            Dialog->setWindowTitle(HelpDialog::tr("Velmora Help"));
+            Text->setAccessibleName(HelpDialog::tr("Help"));
             //: A toggle button of the help window: shows the page with the answers to the
             //: questions for the class instead of the help.
-            const QString NotesName
-                = QCoreApplication::translate("HelpDialog", "Notes for the teacher");
+            const QString NotesName = HelpDialog::tr("Notes for the teacher");
             NotesButton->setText(NotesName);
             Notes->setAccessibleName(NotesName);
             Text->setHtml(HelpText(*Window));

@@ -9,6 +9,15 @@
 #include <QCoreApplication>
 #include <QString>
 
+namespace {
+
+// The texts a person reads, in their own translation context.
+struct TeacherNotes {
+    Q_DECLARE_TR_FUNCTIONS(TeacherNotes)
+};
+
+} // namespace
+
 QString TeacherNotesText()
 {
     using Optics = TElectronOptics;
@@ -28,7 +37,7 @@ QString TeacherNotesText()
     //: visibility, %14 and %15 a bright and a dark stripe's share of the average, %16 one
     //: beam's share, %17 … %20 the deflection, d, spacing and fringes at twice the voltage,
     //: %21 and %22 the spacing and fringes at half the voltage.
-    return KeepBoldTogether(QCoreApplication::translate("TeacherNotes",
+    return KeepBoldTogether(TeacherNotes::tr(
         "<h3>Notes for the teacher</h3>"
         "<p>The answers to the questions <i>For the class</i> on the Help page, with the "
         "numbers behind them. The Help page itself gives no answers, so it can be shown or "

@@ -134,8 +134,9 @@ QString ReferenceLegend(const TProfileReference& Reference, std::int64_t Now)
         //: the electrons on the screen now: "reference: 20000 electrons, scaled to 20 electrons".
         Name = TProfileWindow::tr("reference: %1, scaled to %2")
                    .arg(ElectronCount(Reference.Count), ElectronCount(Now));
-    if (!Reference.Setup.isEmpty())
-        Name += QStringLiteral(", ") + Reference.Setup;
+    if (const QString Setup = ScreenSetupText(Reference.Shares, Reference.Current);
+        !Setup.isEmpty())
+        Name += QStringLiteral(", ") + Setup;
     return Name;
 }
 

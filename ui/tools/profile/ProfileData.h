@@ -55,7 +55,9 @@ struct TProfileData {
 struct TProfileReference {
     std::vector<TProfileBar> Bars;
     std::int64_t Count = 0;
-    QString Setup;
+    // The setups behind the kept outline, named in the language in effect when it is drawn.
+    std::vector<TSetupShare> Shares;
+    TExperimentSetup Current;
 };
 
 // The detection screen's width: it keeps the layout's size whatever the window's.

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString Translated(const char* Text)
-{
-    return QCoreApplication::translate("ProfileExport", Text);
-}
+// The texts a person reads, in their own translation context.
+struct ProfileExport {
+    Q_DECLARE_TR_FUNCTIONS(ProfileExport)
+};
 
 // Fixed decimals, so a column lines up; QString::number never uses the locale's comma.
 QString Decimal(double Value, int Decimals)
@@ -38,9 +38,8 @@ void SaveProfilePlot(QWidget* Parent, const TProfileSnapshot& Profile)
         { QString::number(Profile.Count), Profile.TimeText, Profile.FluxText, Profile.Summary,
             Profile.Setup });
     SaveWithDialog(Parent,
-        { Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save plot")),
-            ProfileFileName(Profile.Count, QStringLiteral("png")),
-            Translated(QT_TRANSLATE_NOOP("ProfileExport", "Could not save the plot as %1: %2")) },
+        { ProfileExport::tr("Save plot"), ProfileFileName(Profile.Count, QStringLiteral("png")),
+            ProfileExport::tr("Could not save the plot as %1: %2") },
         [&Image](const QString& Path) { return WritePng(Image, Path); });
 }
 
@@ -49,11 +48,11 @@ void SaveProfileData(QWidget* Parent, const TProfileSnapshot& Profile, TProfileT
     const QByteArray Csv = ProfileCsv(Profile, Content).toUtf8();
     SaveWithDialog(Parent,
         { Content == TProfileTableContent::Full
-                ? Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save data"))
+                ? ProfileExport::tr("Save data")
                 //: The save dialog's caption for the table without the answers.
-                : Translated(QT_TRANSLATE_NOOP("ProfileExport", "Save data for students")),
+                : ProfileExport::tr("Save data for students"),
             ProfileFileName(Profile.Count, QStringLiteral("csv")),
-            Translated(QT_TRANSLATE_NOOP("ProfileExport", "Could not save the data as %1: %2")) },
+            ProfileExport::tr("Could not save the data as %1: %2") },
         [&Csv](const QString& Path) { return WriteWholeFile(Path, Csv); });
 }
 
@@ -68,32 +67,31 @@ QString ProfileCsv(const TProfileSnapshot& Profile, TProfileTableContent Content
         Line.replace(DecimalComma, QStringLiteral("\\1.\\2")).replace(',', ';');
         Csv += QStringLiteral("# ") + Line + '\n';
     };
-    Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "Velmora intensity profile")));
-    Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "electrons: %1")).arg(Profile.Count));
+    Comment(ProfileExport::tr("Velmora intensity profile"));
+    Comment(ProfileExport::tr("electrons: %1").arg(Profile.Count));
     if (Full)
         Comment(Profile.Visibility);
     if (Full && !Profile.Period.isEmpty())
         Comment(Profile.Period);
     if (Full && !Profile.Setup.isEmpty()) {
         //: A comment line of the saved table naming the experiment setup behind its counts.
-        Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport", "setup: %1")).arg(Profile.Setup));
+        Comment(ProfileExport::tr("setup: %1").arg(Profile.Setup));
     }
     Comment(Profile.TimeText);
     Comment(Profile.FluxText);
-    Comment(
-        Translated(QT_TRANSLATE_NOOP("ProfileExport",
-                       "the screen is %1 mm wide; X from its left edge; the bins are whole pixel "
-                       "columns"))
-            .arg(Decimal(Profile.WidthMm, 4)));
+    Comment(ProfileExport::tr(
+        "the screen is %1 mm wide; X from its left edge; the bins are whole pixel "
+        "columns")
+                .arg(Decimal(Profile.WidthMm, 4)));
     if (Full) {
-        Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport",
+        Comment(ProfileExport::tr(
             "theory: the interference pattern's mean count in the bin for this many "
-            "electrons")));
+            "electrons"));
     }
     //: A comment line of the saved table on its last two columns.
-    Comment(Translated(QT_TRANSLATE_NOOP("ProfileExport",
+    Comment(ProfileExport::tr(
         "electrons_per_mm: the count over the bin's width; its error: the count's square root "
-        "over the width")));
+        "over the width"));
     Csv += Full ? QStringLiteral("bin_centre_mm,bin_width_mm,count,theory")
                 : QStringLiteral("bin_centre_mm,bin_width_mm,count");
     Csv += QStringLiteral(",electrons_per_mm,electrons_per_mm_error\n");

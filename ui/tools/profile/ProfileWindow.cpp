@@ -180,7 +180,7 @@ void TProfileWindow::ReferenceClick()
         if (Reference.Bars.empty()) {
             // The histogram as the screen stands now, not as last drawn.
             Redraw();
-            Reference = { Plot->Bars(), Tally.Count(), ScreenSetupText(Tally) };
+            Reference = { Plot->Bars(), Tally.Count(), Tally.Shares(), Tally.CurrentSetup() };
         } else {
             Reference = {};
         }

@@ -183,8 +183,11 @@ void TSetupPanel::CreateControls()
         if (On)
             ControlChanged();
     });
-    for (QComboBox* Choice : { Voltage, Coherence, Timing })
+    for (QComboBox* Choice : { Voltage, Coherence, Timing }) {
+        // Its size follows its items' texts in every language, not only the first shown.
+        Choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(Choice, &QComboBox::currentIndexChanged, this, &TSetupPanel::ControlChanged);
+    }
     connect(Standard, &QPushButton::clicked, this, [this] {
         ShowSetup({});
         ControlChanged();
@@ -227,6 +230,10 @@ void TSetupPanel::Retranslate()
     Timing->setAccessibleName(tr("Arrival times"));
     Timing->setAccessibleDescription(tr("Random times show the electrons' arrivals as chance"));
     TimingLabel->setText(tr("&Arrival times:"));
+    // Qt keeps a combo box's smallest size from its first texts, so a longer language would
+    // squeeze the current item to "…(Sta": never narrower than the longest item.
+    for (QComboBox* Choice : { Voltage, Coherence, Timing })
+        Choice->setMinimumWidth(Choice->sizeHint().width());
 
     //: Puts every choice back to the standard experiment.
     Standard->setText(tr("&Standard setup"));

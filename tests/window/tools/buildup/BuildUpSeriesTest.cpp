@@ -1,5 +1,5 @@
 // The build-up series: each picture is the screen after exactly its count of arrivals, taken in
-// the middle of a tick where the count falls there; the run stops after the last count; Stop or
+// the middle of a tick where the count falls there; the run stops at the last count; Stop or
 // a blank screen ends a series with the pictures it has; the strip and its printable version
 // are the pictures and their exact inverse with captions; refused counts keep the dialog open;
 // the question before clearing comes only with dots on the screen.
@@ -25,6 +25,8 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+Q_DECLARE_METATYPE(TBeams)
 
 namespace {
 
@@ -149,9 +151,9 @@ private slots:
     }
 
     // The window ticked as its timer would tick it, beside a twin of the same seed that records
-    // the arrivals: each picture is the cleared screen with exactly the first N of them, the
-    // stream stops within the tick of the last count, and the screen ends with every arrival of
-    // the ticks that ran, as without a series.
+    // the arrivals: each picture is the cleared screen with exactly the first N of them, and the
+    // stream stops at the last count, in the middle of its tick: the screen ends as the last
+    // picture.
     void PanelsHoldExactlyTheirCountsArrivals()
     {
         QFETCH(int, Flux);
@@ -174,7 +176,7 @@ private slots:
         }
         QVERIFY(!Running(Quiet));
         QCOMPARE(std::int64_t(Twin.Arrivals.size()), TicksNeeded * PerTick);
-        QCOMPARE(Quiet.Form.Tally().Count(), std::int64_t(Twin.Arrivals.size()));
+        QCOMPARE(Quiet.Form.Tally().Count(), Wanted.back());
 
         const QList<TBuildUpWindow*> Windows = StripWindows(Quiet.Form);
         QCOMPARE(Windows.size(), 1);
@@ -202,9 +204,14 @@ private slots:
         }
         QCOMPARE(Windows.front()->Captions(), Captions);
 
-        Replay.Paint(std::span(Twin.Arrivals).subspan(Painted));
+        // Not one electron after the last count, though its tick had more to bring.
         QCOMPARE(PixelsApart(Quiet.Screen(), Replay.Screen.Image()), 0);
         QVERIFY(Windows.front()->isVisible());
+
+        // After the series a tick brings its whole count again.
+        Quiet.Click("Run_BTN");
+        Quiet.Form.Timer1Timer();
+        QCOMPARE(Quiet.Form.Tally().Count(), Wanted.back() + PerTick);
     }
 
     void StopOrABlankScreenEndsTheSeries_data()
@@ -527,6 +534,90 @@ private slots:
             QCOMPARE(Quiet.Screen(), Screen);
             QCOMPARE(Quiet.Text("Label2"), Time);
         }
+    }
+
+    void ProgressLineFollowsTheSeries_data()
+    {
+        QTest::addColumn<TBeams>("Beams");
+        QTest::addColumn<QString>("Counts");
+        QTest::addColumn<int>("Ticks"); // at flux 100, ten electrons emitted a tick
+        QTest::addColumn<QString>("Line");
+        QTest::newRow("at the start") << TBeams::Both << "10, 100, 3000" << 0
+                                      << "Picture 1 of 3, 0 of 10 electrons, about 1 s left";
+        QTest::newRow("the first picture taken")
+            << TBeams::Both << "10, 100, 3000" << 1
+            << "Picture 2 of 3, 10 of 100 electrons, about 1 s left";
+        QTest::newRow("the last picture due")
+            << TBeams::Both << "10, 100, 3000" << 13
+            << "Picture 3 of 3, 130 of 3000 electrons, about 29 s left";
+        QTest::newRow("both beams: the whole flux arrives")
+            << TBeams::Both << "1000, 2000" << 0
+            << "Picture 1 of 2, 0 of 1000 electrons, about 10 s left";
+        QTest::newRow("a beam blocked: half of it arrives")
+            << TBeams::LeftOnly << "1000, 2000" << 0
+            << "Picture 1 of 2, 0 of 1000 electrons, about 20 s left";
+    }
+
+    // The line says the picture due, the screen's count against its count and the time it
+    // takes at the detected flux; the window stands clear of the main window, and goes with
+    // the series.
+    void ProgressLineFollowsTheSeries()
+    {
+        QFETCH(TBeams, Beams);
+        QFETCH(QString, Counts);
+        QFETCH(int, Ticks);
+        QFETCH(QString, Line);
+        TQuietForm Quiet(kSeed);
+        Quiet.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
+        TExperimentSetup Setup;
+        Setup.Beams = Beams;
+        Quiet.Form.ExperimentSetupChosen(Setup);
+        QCOMPARE(StartSeries(Quiet, Counts), QStringList());
+        auto* Progress = Find<TBuildUpProgress>(Quiet.Form, "BuildUpProgress");
+        QVERIFY(Progress->isVisible());
+        // Beside the main window, or where the screen has no room for that, over the detection
+        // screen, never over the controls.
+        const QRect Screen(Find<QWidget>(Quiet.Form, "PaintBox1")->mapToGlobal(QPoint(0, 0)),
+            Find<QWidget>(Quiet.Form, "PaintBox1")->size());
+        QVERIFY2(!Progress->frameGeometry().intersects(Quiet.Form.frameGeometry())
+                || Screen.contains(Progress->frameGeometry()),
+            qPrintable(QStringLiteral("%1 %2 %3 %4 over a main window at %5 %6 %7 %8")
+                           .arg(Progress->frameGeometry().x())
+                           .arg(Progress->frameGeometry().y())
+                           .arg(Progress->frameGeometry().width())
+                           .arg(Progress->frameGeometry().height())
+                           .arg(Quiet.Form.frameGeometry().x())
+                           .arg(Quiet.Form.frameGeometry().y())
+                           .arg(Quiet.Form.frameGeometry().width())
+                           .arg(Quiet.Form.frameGeometry().height())));
+        for (int Tick = 0; Tick < Ticks; ++Tick)
+            Quiet.Form.Timer1Timer();
+        QTRY_COMPARE(Progress->Text(), Line);
+        Quiet.Click("Stop_BTN");
+        QVERIFY(!Quiet.Form.findChild<TBuildUpProgress*>());
+    }
+
+    // Rounded up, in the largest unit that needs at most 99 of it.
+    void TimeLeftRoundsUp_data()
+    {
+        QTest::addColumn<double>("Seconds");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("a moment") << 0.001 << "1 s";
+        QTest::newRow("none") << 0.0 << "1 s";
+        QTest::newRow("a second and a bit") << 1.01 << "2 s";
+        QTest::newRow("99 s") << 99.0 << "99 s";
+        QTest::newRow("just past 99 s") << 99.5 << "2 min";
+        QTest::newRow("99 min") << 5940.0 << "99 min";
+        QTest::newRow("just past 99 min") << 5940.5 << "2 h";
+        QTest::newRow("70000 electrons at flux 1") << 70000.0 << "20 h";
+    }
+
+    void TimeLeftRoundsUp()
+    {
+        QFETCH(double, Seconds);
+        QFETCH(QString, Text);
+        QCOMPARE(BuildUpTimeLeft(Seconds), Text);
     }
 
     // Ctrl+B from the start focus and the screen's menu reach one dialog; Cancel changes nothing.

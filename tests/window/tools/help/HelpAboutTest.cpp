@@ -94,9 +94,12 @@ private slots:
         QTest::newRow("projector keys") << "In the projector view: Space runs or stops, S steps, A "
                                            "adds one electron, Up and Down change the flux, "
                                            "Delete clears, F1 shows this help, Esc or F11 leaves";
-        QTest::newRow("gate") << "less than once in 1000 times";
-        QTest::newRow("two of three") << "in about two of three such measurements the true "
-                                         "visibility lies within it";
+        QTest::newRow("gate") << "noise alone would do so less than once in 100000 times";
+        QTest::newRow("two of three") << "among the screens that show a number, in about two of "
+                                         "three the true visibility lies within it";
+        QTest::newRow("the period's gate") << "once noise alone would show a period less than "
+                                              "once in 1000 times";
+        QTest::newRow("the period's error") << "The ± is one standard error";
         QTest::newRow("lopsided near 1") << "because the visibility cannot exceed 1";
         QTest::newRow("period") << "period 3.45 ± 0.02 mm";
         QTest::newRow("period's range") << "the true period lies between 3.43 and 3.47 mm";

@@ -22,9 +22,9 @@ void AddHits(THitTally& Tally, const TExperimentSetup& Setup, std::int64_t Count
         Tally.Add({ X, 10 });
 }
 
-TProfileReference KeptOf(std::int64_t Count, const QString& Setup = QString())
+TProfileReference KeptOf(std::int64_t Count, const TExperimentSetup& Setup = {})
 {
-    return { { TProfileBar { 0, 1, Count, 0 } }, Count, Setup };
+    return { { TProfileBar { 0, 1, Count, 0 } }, Count, { { Setup, Count } }, Setup };
 }
 
 QString Width()
@@ -53,20 +53,20 @@ void ProfileDataTest::ReferenceNamedForTheScreenNow_data()
 {
     QTest::addColumn<bool>("Kept");
     QTest::addColumn<qint64>("KeptCount");
-    QTest::addColumn<QString>("KeptSetup");
+    QTest::addColumn<bool>("KeptMarked");
     QTest::addColumn<qint64>("Now");
     QTest::addColumn<QString>("Legend");
-    QTest::newRow("none kept") << false << qint64(0) << QString() << qint64(20) << QString();
-    QTest::newRow("an empty screen") << true << qint64(20000) << QString() << qint64(0)
+    QTest::newRow("none kept") << false << qint64(0) << false << qint64(20) << QString();
+    QTest::newRow("an empty screen") << true << qint64(20000) << false << qint64(0)
                                      << QStringLiteral("reference: 20000 electrons");
-    QTest::newRow("as many as kept") << true << qint64(20000) << QString() << qint64(20000)
+    QTest::newRow("as many as kept") << true << qint64(20000) << false << qint64(20000)
                                      << QStringLiteral("reference: 20000 electrons");
-    QTest::newRow("fewer") << true << qint64(20000) << QString() << qint64(20)
+    QTest::newRow("fewer") << true << qint64(20000) << false << qint64(20)
                            << QStringLiteral("reference: 20000 electrons, scaled to 20 electrons");
     QTest::newRow("one kept, more now")
-        << true << qint64(1) << QString() << qint64(5)
+        << true << qint64(1) << false << qint64(5)
         << QStringLiteral("reference: 1 electron, scaled to 5 electrons");
-    QTest::newRow("its setup") << true << qint64(300) << QStringLiteral("which-way marked")
+    QTest::newRow("its setup") << true << qint64(300) << true
                                << qint64(0)
                                << QStringLiteral("reference: 300 electrons, which-way marked");
 }
@@ -75,10 +75,11 @@ void ProfileDataTest::ReferenceNamedForTheScreenNow()
 {
     QFETCH(bool, Kept);
     QFETCH(qint64, KeptCount);
-    QFETCH(QString, KeptSetup);
+    QFETCH(bool, KeptMarked);
     QFETCH(qint64, Now);
     QFETCH(QString, Legend);
-    const TProfileReference Reference = Kept ? KeptOf(KeptCount, KeptSetup) : TProfileReference {};
+    const TExperimentSetup Setup { .Beams = KeptMarked ? TBeams::BothMarked : TBeams::Both };
+    const TProfileReference Reference = Kept ? KeptOf(KeptCount, Setup) : TProfileReference {};
     QCOMPARE(ReferenceLegend(Reference, Now), Legend);
 }
 
