@@ -40,6 +40,8 @@ public:
     // The words as they stand, and as last announced.
     QString Description() const { return Said; }
     QString LastAnnounced() const { return Heard; }
+    // A change of the picture waits to be measured.
+    bool MeasurementDue() const { return Due.isActive(); }
 
 public slots:
     void PictureChanged();
