@@ -11,11 +11,17 @@ double RelativeWidth(const TVisibility& Measured)
     return Measured.Value > 0 ? (Measured.Upper - Measured.Lower) / Measured.Value : INFINITY;
 }
 
-bool ClearHolds(const TPatternMeasures& Measured, double Width)
+// Kept, a stage of stripes needs only the Rayleigh test's looser p; entered, its gate.
+bool StripesHold(const TVisibility& Measured, bool Kept)
 {
-    return Measured.Period.Detectable()
-        && Measured.Visibility.NoFringesP < TPatternStager::kKeepStripesP
-        && RelativeWidth(Measured.Visibility) <= Width;
+    return Kept ? Measured.NoFringesP < TPatternStager::kKeepStripesP : Measured.Detectable();
+}
+
+bool ClearHolds(const TPatternMeasures& Measured, bool Kept)
+{
+    return Measured.Period.Detectable() && StripesHold(Measured.Visibility, Kept)
+        && RelativeWidth(Measured.Visibility)
+        <= (Kept ? TPatternStager::kKeepClearWidth : TPatternStager::kClearWidth);
 }
 
 bool EvenHolds(const TPatternMeasures& Measured, double Bound)
@@ -72,10 +78,9 @@ TPatternStage TPatternStager::NextStage(const TPatternMeasures& Measured) const
     const TPatternStage Was = Said.Stage;
     const bool WasClear = Was == TPatternStage::Clear;
     const bool WasStriped = WasClear || Was == TPatternStage::Emerging;
-    if (ClearHolds(Measured, WasClear ? kKeepClearWidth : kClearWidth))
+    if (ClearHolds(Measured, WasClear))
         return TPatternStage::Clear;
-    if (Measured.Visibility.Detectable()
-        || (WasStriped && Measured.Visibility.NoFringesP < kKeepStripesP))
+    if (StripesHold(Measured.Visibility, WasStriped))
         return TPatternStage::Emerging;
     if (EvenHolds(Measured, Was == TPatternStage::Even ? kKeepEvenVisibility : kEvenVisibility))
         return TPatternStage::Even;

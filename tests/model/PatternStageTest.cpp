@@ -101,6 +101,8 @@ const std::vector<TStageCase> kStageCases = {
     { "BegunStripesGoAboveIt", Emerging, Measures(80, 2e-3, 0.6, 0, 0.5, 1), Scattered },
     { "NarrowIntervalAndPeriodAreClear", Emerging,
         Measures(500, 1e-30, 0.8, 0.75, 0.8, 0.86, 1e-20), Clear },
+    { "ClearNeedsTheGate", Emerging, Measures(500, 2e-5, 0.8, 0.75, 0.8, 0.86, 1e-20), Emerging },
+    { "ClearStaysBelowTheLooserP", Clear, Measures(500, 9e-4, 0.8, 0.75, 0.8, 0.86, 1e-20), Clear },
     { "NarrowIntervalWithoutPeriodIsNotClear", Emerging, Measures(500, 1e-30, 0.8, 0.75, 0.8, 0.86),
         Emerging },
     { "WideIntervalIsNotClearYet", Emerging, Measures(300, 1e-20, 0.8, 0.7, 0.8, 0.9, 1e-15),
