@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PatternStage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The width of the visibility's 68 % interval as a share of its value.
+// The width of the visibility's 68 % interval as a share of its value, at least twice its
+// standard error: near 1 the interval is cut at 1 and can be narrow on a few lucky hits.
 double RelativeWidth(const TVisibility& Measured)
 {
-    return Measured.Value > 0 ? (Measured.Upper - Measured.Lower) / Measured.Value : INFINITY;
+    const double Width = std::max(Measured.Upper - Measured.Lower, 2 * Measured.StandardError);
+    return Measured.Value > 0 ? Width / Measured.Value : INFINITY;
 }
 
 // Kept, a stage of stripes needs only the Rayleigh test's looser p; entered, its gate.

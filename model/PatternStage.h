@@ -51,9 +51,9 @@ public:
     // Stripes begin once the visibility passes its gate (TVisibility::kDetectionLevel), and stay
     // until the Rayleigh test's p rises above this.
     static constexpr double kKeepStripesP = 1e-3;
-    // Clear once the period is measured and the visibility's 68 % interval is at most this
-    // share of its value wide (about 400 electrons at the standard modulation, 180 at 1, 1200 at
-    // 0.5); kept while at most kKeepClearWidth.
+    // Clear once the period is measured and the visibility's 68 % interval, and twice its
+    // standard error, are at most this share of its value wide (about 400 electrons at the
+    // standard modulation, 180 at 1, 1200 at 0.5); kept while at most kKeepClearWidth.
     static constexpr double kClearWidth = 0.15;
     static constexpr double kKeepClearWidth = 0.2;
     // Even once an upper bound of the visibility is at most kEvenVisibility (below the weakest

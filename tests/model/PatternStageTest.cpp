@@ -50,6 +50,13 @@ TPatternMeasures Measures(std::int64_t Count, double VisibilityP, double Amplitu
     return Measured;
 }
 
+// The same with the visibility's standard error.
+TPatternMeasures WithError(TPatternMeasures Measured, double StandardError)
+{
+    Measured.Visibility.StandardError = StandardError;
+    return Measured;
+}
+
 struct TStageCase {
     const char* Name;
     TPatternStage Before; // the stage said last
@@ -105,6 +112,9 @@ const std::vector<TStageCase> kStageCases = {
     { "ClearStaysBelowTheLooserP", Clear, Measures(500, 9e-4, 0.8, 0.75, 0.8, 0.86, 1e-20), Clear },
     { "NarrowIntervalWithoutPeriodIsNotClear", Emerging, Measures(500, 1e-30, 0.8, 0.75, 0.8, 0.86),
         Emerging },
+    // Near 1 the interval is cut at 1: a few lucky hits give a narrow one, not their error.
+    { "AnIntervalCutAtOneIsNotClear", Emerging,
+        WithError(Measures(70, 1e-8, 1.0, 0.9, 0.98, 1.0, 1e-5), 0.12), Emerging },
     { "WideIntervalIsNotClearYet", Emerging, Measures(300, 1e-20, 0.8, 0.7, 0.8, 0.9, 1e-15),
         Emerging },
     { "ClearStaysWithinTheLooserWidth", Clear, Measures(300, 1e-20, 0.8, 0.735, 0.8, 0.89, 1e-15),
