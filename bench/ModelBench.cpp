@@ -7,6 +7,9 @@
 #include "ArrivalSampler.h"
 #include "Experiment.h"
 #include "ExperimentSetup.h"
+#include "FringePeriod.h"
+#include "HitTally.h"
+#include "PatternStage.h"
 #include "ScreenGeometry.h"
 #include "UniformSource.h"
 
@@ -324,3 +327,22 @@ const bool kSetupBenchmarks = [] {
 }();
 
 } // namespace
+
+// One decision of the screen's pattern stage on a screen of 20000 hits: the period's scan and
+// fit and the visibility, what the screen's description costs each time it is measured.
+void PatternStageOn20000Hits(benchmark::State& State)
+{
+    TExperiment Experiment = ExperimentAtFlux10000(TExperimentSetup {});
+    THitTally Tally;
+    Tally.Reset(kWidth);
+    for (int Second = 0; Second < 2; ++Second)
+        Experiment.Step(kWidth, kHeight, [&Tally](const TArrival& Hit) { Tally.Add(Hit); });
+    const TFringePeriodMeter Meter(kWidth);
+    TPatternStager Stager;
+    const double WidthMm = TScreenGeometry::WidthMm(kWidth, kHeight);
+    for (auto _ : State) {
+        Stager.Reset();
+        benchmark::DoNotOptimize(Stager.Next(MeasurePattern(Tally, Meter, kFringes), WidthMm));
+    }
+}
+BENCHMARK(PatternStageOn20000Hits);

@@ -33,6 +33,11 @@
         <source>Lowers the electron flux one step</source>
         <translation>Зменшує потік електронів на один крок</translation>
     </message>
+    <message>
+        <source>Pattern</source>
+        <extracomment>What a screen reader calls the description of the dots&apos; pattern on the detection screen.</extracomment>
+        <translation>Картина</translation>
+    </message>
 </context>
 <context>
     <name>BuildUpSeries</name>
@@ -133,6 +138,52 @@
         <source>&lt;h3&gt;The controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; starts a steady stream of electrons; &lt;b&gt;Stop&lt;/b&gt; stops it. The electrons come at regular times: a simplification, since a real source sends them at random moments (see &lt;i&gt;Random arrival times&lt;/i&gt; below).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Add 1 el.&lt;/b&gt; sends a single electron.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; sends one second&apos;s worth of electrons at once; the time moves on by one second.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Clear&lt;/b&gt; wipes the screen and sets the time back to 0; a running stream goes on.&lt;/li&gt;&lt;li&gt;The small &lt;b&gt;arrow button&lt;/b&gt; beside &lt;i&gt;Electron flux&lt;/i&gt; raises (upper half) or lowers (lower half) the flux: how many electrons reach 1 cm² each second, from %1 to %2. With one beam blocked only about half of them reach the screen. Hold it down to change the flux quickly.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Time&lt;/i&gt; shows the simulated seconds since the last Clear.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the buttons &lt;b&gt;Run&lt;/b&gt;, &lt;b&gt;Clear&lt;/b&gt;, &lt;b&gt;Stop&lt;/b&gt;, &lt;b&gt;Add 1 el.&lt;/b&gt; and &lt;b&gt;Step&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; presses the button that has the focus.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move the focus along all controls, the arrow button included, which Tab skips. On the arrow button, &lt;b&gt;Up&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; raises the flux and &lt;b&gt;Down&lt;/b&gt; lowers it.&lt;/li&gt;%3&lt;li&gt;&lt;b&gt;Menu key&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; or a right click on the screen opens the menu with all of these, saving a picture for printing and About.&lt;/li&gt;&lt;li&gt;In the projector view: &lt;b&gt;Space&lt;/b&gt; runs or stops, &lt;b&gt;S&lt;/b&gt; steps, &lt;b&gt;A&lt;/b&gt; adds one electron, &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; change the flux, &lt;b&gt;Delete&lt;/b&gt; clears, &lt;b&gt;F1&lt;/b&gt; shows this help, &lt;b&gt;Esc&lt;/b&gt; or &lt;b&gt;F11&lt;/b&gt; leaves it.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;The intensity profile&lt;/h3&gt;&lt;p&gt;The profile window counts the electrons in narrow strips across the screen and draws the counts as bars: where the bars are high, many electrons arrived. A bar&apos;s height is its count per millimetre of the screen, so the narrower strips at the two edges stand as high as the others; below the bars is the position on the screen in mm. The curve is what the theory expects for the same number of electrons. The more electrons, the closer the bars come to the curve. Its buttons copy the plot, save it as a picture, and save the counts as a table for a spreadsheet.&lt;/p&gt;&lt;p&gt;The window gives the visibility measured from the hits only when the stripes are clearly more than chance: with only a few electrons, chance alone can make stripes that are not there, so the window shows a number only where noise alone would do so less than once in 100000 times. Until then it says that no fringes are detectable yet. The number comes with a range, for example 0.79 ± 0.02: among the screens that show a number, in about two of three the true visibility lies within it. Near 1 the range is lopsided, for example 0.93 +0.07 −0.20, because the visibility cannot exceed 1.&lt;/p&gt;&lt;p&gt;The window also measures the fringe period, the distance from one bright stripe to the next, for example period %4 ± %7 mm, once noise alone would show a period less than once in 1000 times. The ± is one standard error: in about two of three measurements the true period lies between %5 and %6 mm. This is what you measure to find the wavelength: the period divided by the lenses&apos; magnification is λ·L/d.&lt;/p&gt;&lt;h3&gt;The build-up series&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Build-up series&lt;/b&gt; in the screen&apos;s menu takes pictures of one screen as it fills, at electron counts you choose, rising: by default 10, 100, 3000, 20000 and 70000, as in the famous pictures of this experiment. &lt;b&gt;Start&lt;/b&gt; clears the screen and runs at the flux you set; each picture is taken the moment the screen holds exactly that many electrons, and the stream stops after the last. The pictures then stand side by side in a window, from where you can save them as one picture, or for printing. &lt;b&gt;Stop&lt;/b&gt;, &lt;b&gt;Clear&lt;/b&gt; or a maximise during a series ends it: the pictures taken so far still open side by side.&lt;/p&gt;</source>
         <extracomment>The help&apos;s sections on the controls, the keys and the tools, in HTML. Name the buttons and menu items by their translated captions, in &lt;b&gt;&lt;/b&gt;. %1 and %2 are the flux&apos;s range, %3 the list of shortcuts, %4 the fringe period in mm, %5 and %6 the period minus and plus its error %7. S and A are the keys&apos; letters, the same in every language.</extracomment>
         <translation>&lt;h3&gt;Елементи керування&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Пуск&lt;/b&gt; запускає рівномірний потік електронів; &lt;b&gt;Стоп&lt;/b&gt; зупиняє його. Електрони приходять через рівні проміжки часу — це спрощення: справжнє джерело випромінює їх у випадкові моменти (див. &lt;i&gt;Випадкові моменти приходу&lt;/i&gt; нижче).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ще 1 ел.&lt;/b&gt; надсилає один електрон.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Крок&lt;/b&gt; одразу надсилає всі електрони однієї секунди; час збільшується на одну секунду.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Стерти&lt;/b&gt; очищає екран і повертає час до 0; потік, що йде, при цьому не зупиняється.&lt;/li&gt;&lt;li&gt;Маленька &lt;b&gt;кнопка зі стрілками&lt;/b&gt; поруч із написом &lt;i&gt;Потік&lt;/i&gt; збільшує (верхня половина) або зменшує (нижня половина) потік — кількість електронів, що потрапляють на 1 см² за секунду, від %1 до %2. Якщо один пучок перекрито, до екрана доходить лише приблизно половина з них. Якщо утримувати її натиснутою, потік змінюється швидко.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Час&lt;/i&gt; показує модельні секунди від останнього натискання «Стерти».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Клавіші&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; і &lt;b&gt;Shift+Tab&lt;/b&gt; переводять фокус між кнопками &lt;b&gt;Пуск&lt;/b&gt;, &lt;b&gt;Стерти&lt;/b&gt;, &lt;b&gt;Стоп&lt;/b&gt;, &lt;b&gt;Ще 1 ел.&lt;/b&gt; і &lt;b&gt;Крок&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Enter&lt;/b&gt; або &lt;b&gt;Пробіл&lt;/b&gt; натискає кнопку, на якій стоїть фокус.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Клавіші зі стрілками&lt;/b&gt; переводять фокус по всіх елементах керування, зокрема й на кнопку зі стрілками, яку Tab пропускає. На кнопці зі стрілками &lt;b&gt;стрілка вгору&lt;/b&gt; або &lt;b&gt;Пробіл&lt;/b&gt; збільшує потік, а &lt;b&gt;стрілка вниз&lt;/b&gt; зменшує його.&lt;/li&gt;%3&lt;li&gt;&lt;b&gt;Клавіша контекстного меню&lt;/b&gt;, &lt;b&gt;Shift+F10&lt;/b&gt; або клацання правою кнопкою миші на екрані відкриває меню з усіма цими командами, а також «Зберегти зображення для друку» і «Про програму».&lt;/li&gt;&lt;li&gt;У режимі проєктора: &lt;b&gt;Пробіл&lt;/b&gt; запускає або зупиняє, &lt;b&gt;S&lt;/b&gt; робить крок, &lt;b&gt;A&lt;/b&gt; додає один електрон, &lt;b&gt;Стрілка вгору&lt;/b&gt; і &lt;b&gt;Стрілка вниз&lt;/b&gt; змінюють потік, &lt;b&gt;Delete&lt;/b&gt; стирає, &lt;b&gt;F1&lt;/b&gt; відкриває цю довідку, &lt;b&gt;Esc&lt;/b&gt; або &lt;b&gt;F11&lt;/b&gt; закриває режим.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Профіль інтенсивності&lt;/h3&gt;&lt;p&gt;Вікно профілю підраховує електрони у вузьких інтервалах по ширині екрана й зображає ці числа стовпчиками: де стовпчики високі, електронів прийшло багато. Висота стовпчика — це кількість електронів у його інтервалі на міліметр ширини екрана, тому вужчі інтервали біля двох країв не виявляються нижчими за інші; під стовпчиками вказано положення на екрані в мм. Крива показує, чого очікує теорія для тієї самої кількості електронів. Що більше електронів, то ближче стовпчики до кривої. Кнопки вікна копіюють графік, зберігають його як зображення і зберігають числа у вигляді таблиці для електронних таблиць.&lt;/p&gt;&lt;p&gt;Видність, виміряну за влучаннями, вікно називає, лише коли смуги явно не випадкові: коли електронів мало, сама лише випадковість може створити смуги, яких немає, і число з’являється, тільки якщо сам шум показав би його рідше ніж в одному випадку зі 100000. Доти вікно повідомляє, що смуг поки не виявлено. Число подається з похибкою, наприклад 0,79 ± 0,02: серед екранів, на яких число показано, приблизно у двох із трьох справжня видність лежить у цих межах. Поблизу 1 межі несиметричні, наприклад 0,93 +0,07 −0,20, бо видність не може перевищувати 1.&lt;/p&gt;&lt;p&gt;Вікно вимірює й період смуг — відстань від однієї світлої смуги до наступної, наприклад період %4 ± %7 мм, щойно сам шум показав би його рідше ніж в одному випадку з 1000. ± — це одна стандартна похибка: приблизно у двох із трьох вимірювань справжній період лежить між %5 і %6 мм. Саме його вимірюють, щоб знайти довжину хвилі: період, поділений на збільшення лінз, дорівнює λ·L/d.&lt;/p&gt;&lt;h3&gt;Серія знімків&lt;/h3&gt;&lt;p&gt;Пункт &lt;b&gt;Серія знімків&lt;/b&gt; у меню екрана робить знімки одного й того самого екрана в міру його заповнення — за вибраних вами зростаючих кількостей електронів: типово 10, 100, 3000, 20000 і 70000, як на знаменитих знімках цього досліду. &lt;b&gt;Почати&lt;/b&gt; очищає екран і запускає потік із заданим вами значенням; кожен знімок робиться тієї миті, коли на екрані рівно стільки електронів, а після останнього потік зупиняється. Потім знімки стають поруч в окремому вікні, звідки їх можна зберегти одним зображенням або для друку. &lt;b&gt;Стоп&lt;/b&gt;, &lt;b&gt;Стерти&lt;/b&gt; чи розгортання вікна під час серії завершують її: уже зроблені знімки все одно відкриваються поруч.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PatternWords</name>
+    <message>
+        <source>empty</source>
+        <extracomment>The detection screen&apos;s pattern as a screen reader says it: no dots at all.</extracomment>
+        <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>scattered dots, no pattern yet</source>
+        <extracomment>The detection screen&apos;s pattern: a few dots, no stripes to be seen yet.</extracomment>
+        <translation>розрізнені точки, картини ще немає</translation>
+    </message>
+    <message>
+        <source>stripes begin to show</source>
+        <extracomment>The detection screen&apos;s pattern: the interference fringes are starting to appear.</extracomment>
+        <translation>починають проступати смуги</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bright</source>
+        <extracomment>Part of &quot;clear stripes: 5 bright and 4 dark, about 3.4 mm apart&quot;.</extracomment>
+        <translation>
+            <numerusform>%n світла</numerusform>
+            <numerusform>%n світлі</numerusform>
+            <numerusform>%n світлих</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dark</source>
+        <extracomment>Part of &quot;clear stripes: 5 bright and 4 dark, about 3.4 mm apart&quot;.</extracomment>
+        <translation>
+            <numerusform>%n темна</numerusform>
+            <numerusform>%n темні</numerusform>
+            <numerusform>%n темних</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>clear stripes: %1 and %2, about %3 mm apart</source>
+        <extracomment>The detection screen&apos;s pattern: clear interference fringes. %1 is &quot;5 bright&quot;, %2 &quot;4 dark&quot;, %3 the distance between two bright fringes in millimetres, &quot;3.4&quot;.</extracomment>
+        <translation>чіткі смуги: %1 і %2, приблизно через %3 мм</translation>
+    </message>
+    <message>
+        <source>no stripes: the dots spread evenly</source>
+        <extracomment>The detection screen&apos;s pattern with a beam blocked or marked: no fringes at all.</extracomment>
+        <translation>смуг немає: точки розподілені рівномірно</translation>
     </message>
 </context>
 <context>

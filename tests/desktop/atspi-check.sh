@@ -6,6 +6,10 @@
 set -euo pipefail
 program=$1
 window_manager=${2:-openbox}
+script=${3:-atspi-check.py}
+# The pattern's stages take many Steps and their announcements seconds apart.
+limit=60
+[ "$script" = atspi-check.py ] || limit=100
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3
 for tool in Xvfb xdotool xprop dbus-send dbus-run-session "$window_manager" "$bus_launcher" "$python"; do
@@ -34,4 +38,4 @@ wait_until 20 a11y_bus_up || abort "the accessibility bus did not start within 2
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
 window=$(find_window "$program_pid" '^Velmora$' 30) || abort "no window titled Velmora appeared in 30 s"
 wait_until 30 window_framed "$window" || abort "$window_manager did not frame the window in 30 s"
-VELMORA_WINDOW=$window timeout 60 "$python" "$(dirname "$0")/atspi-check.py"
+VELMORA_WINDOW=$window timeout "$limit" "$python" "$(dirname "$0")/$script"

@@ -161,11 +161,73 @@ private:
     std::array<QAccessible::Id, 2> HalfIds {};
 };
 
-// The description is the screen's tooltip, which says how many electrons it shows.
+// Where the detection screen keeps the words for the pattern it shows.
+constexpr const char* kPatternProperty = "velmoraPattern";
+
+// The pattern on the screen, a part of the screen with no widget of its own: named "Pattern",
+// its description what the dots show. The screen's own description is its count, which
+// assistive tools and their users already rely on, so the pattern is told beside it.
+class TAccessiblePattern : public QAccessibleInterface {
+public:
+    TAccessiblePattern(QWidget* Screen, QAccessibleInterface* Parent)
+        : Screen(Screen), ParentInterface(Parent)
+    {
+    }
+
+    bool isValid() const override { return Screen; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return ParentInterface->window(); }
+    QAccessibleInterface* parent() const override { return ParentInterface; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QString text(QAccessible::Text Kind) const override
+    {
+        switch (Kind) {
+        case QAccessible::Name:
+            //: What a screen reader calls the description of the dots' pattern on the
+            //: detection screen.
+            return Accessibility::tr("Pattern");
+        case QAccessible::Description:
+            return Screen->property(kPatternProperty).toString();
+        default:
+            return {};
+        }
+    }
+
+    // The whole screen: the pattern fills it.
+    QRect rect() const override { return ParentInterface->rect(); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State State;
+        State.invisible = !Screen->isVisible();
+        State.readOnly = true;
+        return State;
+    }
+
+private:
+    QPointer<QWidget> Screen;
+    QAccessibleInterface* ParentInterface;
+};
+
+// The description is the screen's tooltip, which says how many electrons it shows; its one
+// child tells the pattern.
 class TAccessibleScreen : public QAccessibleWidget {
 public:
     explicit TAccessibleScreen(QWidget* Screen)
-        : QAccessibleWidget(Screen, QAccessible::Graphic) { }
+        : QAccessibleWidget(Screen, QAccessible::Graphic),
+          Pattern(new TAccessiblePattern(Screen, this)),
+          PatternId(QAccessible::registerAccessibleInterface(Pattern))
+    {
+    }
+
+    ~TAccessibleScreen() override { QAccessible::deleteAccessibleInterface(PatternId); }
 
     QString text(QAccessible::Text Kind) const override
     {
@@ -173,6 +235,21 @@ public:
             return widget()->toolTip();
         return QAccessibleWidget::text(Kind);
     }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int Index) const override { return Index == 0 ? Pattern : nullptr; }
+    int indexOfChild(const QAccessibleInterface* Child) const override
+    {
+        return Child == Pattern ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int X, int Y) const override
+    {
+        return rect().contains(X, Y) ? Pattern : nullptr;
+    }
+
+private:
+    TAccessiblePattern* Pattern;
+    QAccessible::Id PatternId;
 };
 
 // A widget that keeps its description apart: the role and the description it keeps.
@@ -253,4 +330,21 @@ void ShowSpinValue(QWidget* Spin, int Flux)
     Spin->setProperty(kSpinValueProperty, Flux);
     QAccessibleValueChangeEvent Event(Spin, Flux);
     QAccessible::updateAccessibility(&Event);
+}
+
+void SetPatternDescription(QWidget* Screen, const QString& Text)
+{
+    Screen->setProperty(kPatternProperty, Text);
+}
+
+void AnnouncePatternDescription(QWidget* Screen)
+{
+    // Asking for the interface makes one; without a listener there is nobody to tell.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Screen);
+    if (QAccessibleInterface* Pattern = Interface ? Interface->child(0) : nullptr) {
+        QAccessibleEvent Event(Pattern, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&Event);
+    }
 }

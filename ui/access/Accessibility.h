@@ -1,5 +1,6 @@
 // What a screen reader finds in the window: the application named "Velmora", the main window as
-// a window, the detection screen as an image whose description counts its electrons, and the
+// a window, the detection screen as an image whose description counts its electrons, with one
+// part, "Pattern", whose description tells what the dots show, and the
 // spin button as a spin box whose value is the flux, with two halves, "Flux up" and "Flux down",
 // that can be pressed by assistive tools; and any widget that keeps a spoken description.
 #pragma once
@@ -23,3 +24,8 @@ void ShowSpinValue(QWidget* Spin, int Flux);
 // in its constructor.
 void KeepSpokenDescription(QWidget* Widget, QAccessible::Role Role);
 void SetSpokenDescription(QWidget* Widget, const QString& Text);
+
+// The words for the pattern the detection screen shows: its part "Pattern"'s description, set
+// without a word; AnnouncePatternDescription tells assistive tools of it.
+void SetPatternDescription(QWidget* Screen, const QString& Text);
+void AnnouncePatternDescription(QWidget* Screen);

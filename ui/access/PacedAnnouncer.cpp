@@ -4,12 +4,21 @@
 #include <QAccessible>
 #include <QWidget>
 
-TPacedAnnouncer::TPacedAnnouncer(QWidget* Widget) : QObject(Widget), Widget(Widget)
+TPacedAnnouncer::TPacedAnnouncer(QWidget* Widget)
+    : TPacedAnnouncer(Widget, kQuietMs, [Widget] {
+          QAccessibleEvent Event(Widget, QAccessible::DescriptionChanged);
+          QAccessible::updateAccessibility(&Event);
+      })
+{
+}
+
+TPacedAnnouncer::TPacedAnnouncer(QObject* Owner, int QuietMs, std::function<void()> Tell)
+    : QObject(Owner), Tell(std::move(Tell))
 {
     Quiet.setSingleShot(true);
     // A coarse timer may fire early; the announcements must stay a full period apart.
     Quiet.setTimerType(Qt::PreciseTimer);
-    Quiet.setInterval(kQuietMs);
+    Quiet.setInterval(QuietMs);
     connect(&Quiet, &QTimer::timeout, this, &TPacedAnnouncer::QuietPeriodEnded);
 }
 
@@ -26,8 +35,7 @@ void TPacedAnnouncer::Announce()
 {
     Pending = false;
     Quiet.start();
-    QAccessibleEvent Event(Widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&Event);
+    Tell();
 }
 
 void TPacedAnnouncer::QuietPeriodEnded()

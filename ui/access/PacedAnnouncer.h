@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class QWidget;
 
 class TPacedAnnouncer : public QObject {
@@ -15,8 +17,10 @@ class TPacedAnnouncer : public QObject {
 public:
     static constexpr int kQuietMs = 1000;
 
-    // Belongs to Widget.
+    // Belongs to Widget, and tells of its description changes.
     explicit TPacedAnnouncer(QWidget* Widget);
+    // Belongs to Owner; Tell announces, at most once per QuietMs.
+    TPacedAnnouncer(QObject* Owner, int QuietMs, std::function<void()> Tell);
 
     // Widget's description is new.
     void DescriptionChanged();
@@ -25,7 +29,7 @@ private:
     void Announce();
     void QuietPeriodEnded();
 
-    QWidget* Widget;
+    std::function<void()> Tell;
     QTimer Quiet;
     bool Pending = false;
 };

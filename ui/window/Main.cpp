@@ -5,6 +5,7 @@
 #include "ScreenGeometry.h"
 #include "WindowSizing.h"
 #include "access/Accessibility.h"
+#include "access/PatternAnnouncer.h"
 #include "access/ScreenAnnouncer.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
@@ -230,6 +231,9 @@ void TForm1::CreateSpokenTexts()
     connect(Label3, &TFitLabel::CaptionChanged, this, SpeakFlux);
     auto* Announcer = new TScreenAnnouncer(PaintBox1, [this] { return Hits.Count(); });
     connect(this, &TForm1::ScreenChanged, Announcer, &TScreenAnnouncer::PictureChanged);
+    auto* Pattern = new TPatternAnnouncer(
+        PaintBox1, Hits, [this] { return Model.CurrentState().FringeCount; });
+    connect(this, &TForm1::ScreenChanged, Pattern, &TPatternAnnouncer::PictureChanged);
 }
 
 void TForm1::FormCreate(std::optional<std::uint32_t> Seed)
