@@ -4,6 +4,7 @@
 #include "base/DesignFont.h"
 #include "base/ProgramIcon.h"
 #include "platform/KeyboardReturn.h"
+#include "platform/ToolWindows.h"
 #include "platform/WindowReport.h"
 #include "window/Main.h"
 
@@ -33,6 +34,7 @@ void ShowMainWindow(TForm1& Form)
     Form.winId();
     Form.AskForFixedBorder();
     ReturnKeyboardToMainWindow(Form);
+    KeepWindowsInFrontOfMainWindow(Form);
     OfferWindowReport();
     Form.show();
 }

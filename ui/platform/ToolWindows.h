@@ -13,3 +13,7 @@ class QWidget;
 QRect MainWindowArea(const QWidget& Main);
 // Shows a tool window where it was placed.
 void ShowToolWindow(QWidget& Window);
+// The program's other windows stay in front of its main window Main when Main is clicked or
+// activated, as a desktop's window manager keeps a window's dialogs in front of it. Once,
+// before Main is shown.
+void KeepWindowsInFrontOfMainWindow(QWidget& Main);

@@ -12,3 +12,6 @@ void ShowToolWindow(QWidget& Window)
 {
     Window.show();
 }
+
+// The window manager keeps them there.
+void KeepWindowsInFrontOfMainWindow(QWidget&) { }
