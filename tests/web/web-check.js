@@ -363,7 +363,12 @@ async function checkSeriesKeepsMainWindow(browser) {
               "the series window's Close button does not close it"))
     return program;
   await expectMainWindowAsWithout(program, without, "after the series window closed");
-  const dots = countDots(await program.screenPixels());
+  // 20 electrons; on a 777 x 409 screen a few of the discs may touch.
+  let dots = 0;
+  await waitFor(async () => {
+    dots = countDots(await program.screenPixels());
+    return dots >= 15 && dots <= 20;
+  }, 5000);
   expect(dots >= 15 && dots <= 20, `the screen shows ${dots} dots after a series to 20 electrons`);
   await program.saveShot("series-closed");
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
@@ -408,6 +413,71 @@ async function checkToolWindowsStayInFront(browser) {
   }
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
   return program;
+}
+
+// The main window's controls a tool window must leave in sight: its buttons and readouts.
+const kKeptInSight = ["Add1Btn", "StepBtn", "Run_BTN", "Stop_BTN", "Clear_BTN", "SpinButton1",
+                      "Label2", "Label3"];
+// Pages of the sizes schools have: a Chromebook, a laptop, a projector.
+const kPageSizes = [[1366, 768], [1280, 800], [1024, 768]];
+const kLanguages = [{ name: "English", languages: null }, { name: "German", languages: ["de-DE", "de"] }];
+
+// Opens each tool window as a person does: by its key, the series by its dialog.
+const kPlacedWindows = [
+  { name: "ProfileWindow", what: "the profile", open: program => pressWithControl(program.page, "i") },
+  { name: "SetupPanel", what: "the setup panel", open: program => pressWithControl(program.page, "e") },
+  { name: "BuildUpWindow", what: "the series window", open: async program => {
+    await pressWithControl(program.page, "b");
+    if (!(await activeWindow(program, "BuildUpDialog"))) return;
+    await program.page.keyboard.press("End");
+    for (let i = 0; i < 40; ++i) await program.page.keyboard.press("Backspace");
+    await program.page.keyboard.type("10, 20");
+    await program.page.keyboard.press("Enter");
+  } },
+];
+
+async function checkToolWindowsInsidePage(browser) {
+  for (const [width, height] of kPageSizes)
+    for (const language of kLanguages) {
+      const where = `${width} x ${height}, ${language.name}`;
+      step(`the tool windows open inside the page and leave the buttons and readouts in sight: ${where}`);
+      const program = await openProgram(browser, pageUrl, `inside-${width}x${height}-${language.name}`,
+                                        { width, height, languages: language.languages });
+      if (!expect(program.screen, `no screen at ${where}`)) {
+        await program.page.close();
+        continue;
+      }
+      const form = await program.window("Form1");
+      const kept = form.controls.filter(c => kKeptInSight.includes(c.name));
+      const page = { x: 0, y: 0, width, height };
+      for (const tool of kPlacedWindows) {
+        await activeWindow(program, "Form1");
+        await tool.open(program);
+        const window = await activeWindow(program, tool.name);
+        if (!expect(window, `${tool.what} does not open at ${where}`)) continue;
+        await waitFor(() => shownInFront(program, tool.name), 5000);
+        const now = await program.window(tool.name);
+        const frame = now.frame;
+        expect(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= width && frame.y + frame.height <= height,
+               `${tool.what} at ${where}: its frame ${box(frame)} reaches beyond the page ${box(page)}`);
+        const covered = kept.filter(c => intersects(frame, c)).map(c => c.name);
+        expect(covered.length === 0, `${tool.what} at ${where}: its frame ${box(frame)} covers ${covered.join(", ")}`);
+        // The title bar's close button is on the page with the frame. A Close button of the
+        // window's own is on it too, unless the window is too large for the page and scrolls,
+        // the button with its contents.
+        const close = now.controls.find(c => c.text === "Close" || c.text === "Schließen");
+        const scrolls = now.controls.some(c => c.name === "ScreenFitScroll");
+        if (close && !scrolls)
+          expect(close.x >= 0 && close.y >= 0 && close.x + close.width <= width && close.y + close.height <= height,
+                 `${tool.what} at ${where}: its Close button ${box(close)} is off the page`);
+        await program.saveShot(tool.name);
+        await program.page.keyboard.press("Escape");
+        expect(await waitFor(async () => !(await program.window(tool.name)), 5000),
+               `${tool.what} does not close with Escape at ${where}`);
+      }
+      expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+      await program.page.close();
+    }
 }
 
 async function checkFailingHandlers(browser) {
@@ -486,7 +556,8 @@ async function checkPixelRatio2(browser) {
     const session = await browser.target().createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     for (const check of [() => checkProgram(browser, downloads), () => checkSeriesKeepsMainWindow(browser),
-                         () => checkToolWindowsStayInFront(browser), () => checkFailingHandlers(browser),
+                         () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
+                         () => checkFailingHandlers(browser),
                          () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
       const program = await check();
       if (program) await program.page.close();

@@ -35,6 +35,7 @@ void ShowMainWindow(TForm1& Form)
     Form.AskForFixedBorder();
     ReturnKeyboardToMainWindow(Form);
     KeepWindowsInFrontOfMainWindow(Form);
+    PlaceWindowsBesideControls(Form);
     OfferWindowReport();
     Form.show();
 }

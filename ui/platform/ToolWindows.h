@@ -17,3 +17,7 @@ void ShowToolWindow(QWidget& Window);
 // activated, as a desktop's window manager keeps a window's dialogs in front of it. Once,
 // before Main is shown.
 void KeepWindowsInFrontOfMainWindow(QWidget& Main);
+// The program's other windows, where they would cover the main window Main's controls or
+// reach off the page when first shown, go beside the controls (a browser; the desktop places
+// them already). Once, before Main is shown.
+void PlaceWindowsBesideControls(QWidget& Main);

@@ -15,3 +15,6 @@ void ShowToolWindow(QWidget& Window)
 
 // The window manager keeps them there.
 void KeepWindowsInFrontOfMainWindow(QWidget&) { }
+
+// The program places them on the screen (ScreenFit.h).
+void PlaceWindowsBesideControls(QWidget&) { }

@@ -4,6 +4,8 @@
 // press on the main window would bury every other window under it.
 #include "ToolWindows.h"
 
+#include "ScreenFit.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -87,6 +89,79 @@ private:
     std::vector<QPointer<QWidget>> Order;
 };
 
+// A window beside the main window's controls once it is first shown, where it lies over them or
+// off the page: in the room right of them, or else below them, as it is or made smaller down
+// to what its layout needs; where neither has room for that, in the one that shows more of
+// it, its contents scrolled.
+class TBesideControls : public QObject {
+public:
+    explicit TBesideControls(QWidget& Main) : QObject(&Main), Main(&Main) { }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show && Watched->isWidgetType()) {
+            QPointer<QWidget> Window = static_cast<QWidget*>(Watched);
+            if (Placed(*Window))
+                // Once Qt has shown it and its frame is known.
+                QTimer::singleShot(0, this, [this, Window] {
+                    if (Window && Main && Window->isVisible())
+                        Place(*Window);
+                });
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    // The program's own windows that stand beside the main window, each the first time only.
+    bool Placed(QWidget& Window) const
+    {
+        const Qt::WindowType Type = Window.windowType();
+        if (!Window.isWindow() || &Window == Main || Window.isModal()
+            || (Type != Qt::Window && Type != Qt::Dialog) || !Window.parentWidget()
+            || Window.parentWidget()->window() != Main || Window.property(kPlacedProperty).toBool())
+            return false;
+        Window.setProperty(kPlacedProperty, true);
+        return true;
+    }
+
+    void Place(QWidget& Window) const
+    {
+        const QRect Controls = MainWindowArea(*Main);
+        const QRect Page = Main->screen() ? Main->screen()->availableGeometry() : Controls;
+        const QRect Frame = Window.frameGeometry();
+        if (Page.contains(Frame) && !Frame.intersects(Controls))
+            return;
+        const QSize Margins = Frame.size() - Window.size();
+        const QSize Least
+            = Window.minimumSizeHint().expandedTo(Window.minimumSize()).expandedTo({ 1, 1 })
+            + Margins;
+        // Level with the controls' top where the page is tall enough.
+        const int RightTop
+            = Frame.height() <= Page.bottom() + 1 - Controls.top() ? Controls.top() : Page.top();
+        const QRect Right(QPoint(Controls.right() + 1 + kGapPx, RightTop), Page.bottomRight());
+        const QRect Below(QPoint(Page.left(), Controls.bottom() + 1 + kGapPx), Page.bottomRight());
+        const auto Holds = [](QRect Area, QSize Size) {
+            return Size.width() <= Area.width() && Size.height() <= Area.height();
+        };
+        const auto InSight = [&Frame](QRect Area) {
+            return qint64(std::min(Frame.width(), Area.width()))
+                * std::min(Frame.height(), Area.height());
+        };
+        QRect Area;
+        if (Holds(Right, Frame.size()) || (!Holds(Below, Frame.size()) && Holds(Right, Least)))
+            Area = Right;
+        else if (Holds(Below, Frame.size()) || Holds(Below, Least))
+            Area = Below;
+        else
+            Area = InSight(Right) >= InSight(Below) ? Right : Below;
+        FitInto(Window, Area);
+    }
+
+    static constexpr const char* kPlacedProperty = "velmoraPlacedBesideControls";
+    QPointer<QWidget> Main;
+};
+
 } // namespace
 
 QRect MainWindowArea(const QWidget& Main)
@@ -113,4 +188,9 @@ void ShowToolWindow(QWidget& Window)
 void KeepWindowsInFrontOfMainWindow(QWidget& Main)
 {
     qApp->installEventFilter(new TInFront(Main));
+}
+
+void PlaceWindowsBesideControls(QWidget& Main)
+{
+    qApp->installEventFilter(new TBesideControls(Main));
 }
