@@ -134,7 +134,8 @@ function countDots(image) {
 
 // languages: what the page's navigator says the browser's languages are, e.g. ["de-DE", "de"].
 async function openProgram(browser, url, name,
-                           { width = 1366, height = 768, ratio = 1, cache = true, languages = null } = {}) {
+                           { width = 1366, height = 768, ratio = 1, cache = true, languages = null,
+                             touch = false } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(cache);
   if (languages) {
@@ -143,7 +144,7 @@ async function openProgram(browser, url, name,
       Object.defineProperty(navigator, "language", { get: () => chosen[0] });
     }, languages);
   }
-  await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch });
   const program = new ProgramPage(page, name);
   const started = Date.now();
   await page.goto(url, { waitUntil: "load", timeout: 30000 });

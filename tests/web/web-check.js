@@ -480,6 +480,37 @@ async function checkToolWindowsInsidePage(browser) {
     }
 }
 
+// A tablet has no right button: a touch held about half a second stands for it.
+const kLongPressMs = 500;
+
+async function checkLongPress(browser) {
+  step("touch: a long press on the screen opens its menu, a tap does not");
+  const program = await openProgram(browser, pageUrl, "touch", { touch: true });
+  if (!expect(program.screen, "no screen on a touch page")) return program;
+  const { x, y, width, height } = program.screen;
+  const [cx, cy] = [x + width / 2, y + height / 2];
+  const touch = program.page.touchscreen;
+  await touch.tap(cx, cy);
+  // A second of looking: a tap asks for nothing.
+  expect(!(await waitFor(() => program.window("ScreenMenu"), 1000)), "a tap on the screen opens its menu");
+  const pressed = Date.now();
+  await touch.touchStart(cx, cy);
+  const menu = await waitFor(() => program.window("ScreenMenu"), 3000, 20);
+  const heldMs = Date.now() - pressed;
+  await touch.touchEnd();
+  if (expect(menu, "a long press on the screen opens no menu")) {
+    expect(heldMs >= kLongPressMs - 100, `the menu opened ${heldMs} ms into the press, before a long press`);
+    await program.saveShot("long-press-menu");
+    // Lifting the finger chooses nothing: the menu stays until it is closed.
+    expect(!(await waitFor(async () => !(await program.window("ScreenMenu")), 1000)),
+           "the menu closed as the finger lifted");
+    await program.page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window("ScreenMenu")), 5000), "Escape does not close the menu");
+  }
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
 async function checkFailingHandlers(browser) {
   step("a handler's error shows the error box in the browser, and the page goes on");
   const probe = await openProgram(browser, probeUrl, "probe");
@@ -557,6 +588,7 @@ async function checkPixelRatio2(browser) {
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     for (const check of [() => checkProgram(browser, downloads), () => checkSeriesKeepsMainWindow(browser),
                          () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
+                         () => checkLongPress(browser),
                          () => checkFailingHandlers(browser),
                          () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
       const program = await check();

@@ -4,6 +4,7 @@
 #include "base/DesignFont.h"
 #include "base/ProgramIcon.h"
 #include "platform/KeyboardReturn.h"
+#include "platform/PopupMenus.h"
 #include "platform/ToolWindows.h"
 #include "platform/WindowReport.h"
 #include "window/Main.h"
@@ -36,6 +37,7 @@ void ShowMainWindow(TForm1& Form)
     ReturnKeyboardToMainWindow(Form);
     KeepWindowsInFrontOfMainWindow(Form);
     PlaceWindowsBesideControls(Form);
+    OpenContextMenusByLongPress();
     OfferWindowReport();
     Form.show();
 }
