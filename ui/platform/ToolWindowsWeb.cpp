@@ -48,10 +48,13 @@ protected:
                 || Type == QEvent::WindowActivate)
             && Watched->isWidgetType()) {
             QWidget* Window = static_cast<QWidget*>(Watched)->window();
-            if (Window == Main)
-                // After the page has raised the main window for this press.
+            if (Window == Main) {
+                // At once, so that the page paints no picture with the others buried, and
+                // again once the press is handled, in case the page raises the main window
+                // for it only then.
+                RaiseOthers();
                 QTimer::singleShot(0, this, &TInFront::RaiseOthers);
-            else if (Type == QEvent::WindowActivate && Watched == Window)
+            } else if (Type == QEvent::WindowActivate && Watched == Window)
                 Used(Window);
         }
         return QObject::eventFilter(Watched, Event);
