@@ -483,7 +483,7 @@ async function checkToolWindowsInsidePage(browser) {
 // A tablet has no right button: a touch held about half a second stands for it.
 const kLongPressMs = 500;
 
-async function checkLongPress(browser) {
+async function checkTouch(browser) {
   step("touch: a long press on the screen opens its menu, a tap does not");
   const program = await openProgram(browser, pageUrl, "touch", { touch: true });
   if (!expect(program.screen, "no screen on a touch page")) return program;
@@ -506,6 +506,31 @@ async function checkLongPress(browser) {
            "the menu closed as the finger lifted");
     await program.page.keyboard.press("Escape");
     expect(await waitFor(async () => !(await program.window("ScreenMenu")), 5000), "Escape does not close the menu");
+  }
+
+  step("touch: the profile's title bar moves it, and its close button closes it");
+  await activeWindow(program, "Form1");
+  await pressWithControl(program.page, "i");
+  const profile = await activeWindow(program, "ProfileWindow");
+  if (expect(profile, "Ctrl+I opens no profile window on a touch page")) {
+    const bar = { x: profile.frame.x + profile.frame.width / 2, y: (profile.frame.y + profile.y) / 2 };
+    const by = { x: -120, y: 60 };
+    await touch.touchStart(bar.x, bar.y);
+    for (let i = 1; i <= 4; ++i) await touch.touchMove(bar.x + by.x * i / 4, bar.y + by.y * i / 4);
+    await touch.touchEnd();
+    const moved = await waitFor(async () => {
+      const now = await program.window("ProfileWindow");
+      return now && now.frame.x === profile.frame.x + by.x && now.frame.y === profile.frame.y + by.y ? now : null;
+    }, 5000);
+    const now = await program.window("ProfileWindow");
+    expect(moved, `a drag on the title bar by ${by.x}, ${by.y} moves the profile from ${box(profile.frame)} to ${now && box(now.frame)}`);
+    if (now) {
+      // Its close button: the square at the title bar's right end.
+      const bar = now.y - now.frame.y;
+      await touch.tap(now.frame.x + now.frame.width - bar / 2, now.frame.y + bar / 2);
+      expect(await waitFor(async () => !(await program.window("ProfileWindow")), 5000),
+             "a tap on the title bar's close button leaves the profile open");
+    }
   }
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
   return program;
@@ -588,7 +613,7 @@ async function checkPixelRatio2(browser) {
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     for (const check of [() => checkProgram(browser, downloads), () => checkSeriesKeepsMainWindow(browser),
                          () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
-                         () => checkLongPress(browser),
+                         () => checkTouch(browser),
                          () => checkFailingHandlers(browser),
                          () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
       const program = await check();

@@ -37,6 +37,7 @@ void ShowMainWindow(TForm1& Form)
     ReturnKeyboardToMainWindow(Form);
     KeepWindowsInFrontOfMainWindow(Form);
     PlaceWindowsBesideControls(Form);
+    AnswerTouchOnTitleBars();
     OpenContextMenusByLongPress();
     OfferWindowReport();
     Form.show();

@@ -21,3 +21,6 @@ void KeepWindowsInFrontOfMainWindow(QWidget& Main);
 // reach off the page when first shown, go beside the controls (a browser; the desktop places
 // them already). Once, before Main is shown.
 void PlaceWindowsBesideControls(QWidget& Main);
+// A touch on a window's title bar moves the window, a tap on its close button closes it (a
+// browser, whose title bars Qt draws for the mouse only). Once.
+void AnswerTouchOnTitleBars();

@@ -18,3 +18,6 @@ void KeepWindowsInFrontOfMainWindow(QWidget&) { }
 
 // The program places them on the screen (ScreenFit.h).
 void PlaceWindowsBesideControls(QWidget&) { }
+
+// The window system's own frames answer touch as it has them do.
+void AnswerTouchOnTitleBars() { }

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -165,6 +167,68 @@ private:
     QPointer<QWidget> Main;
 };
 
+// The title bar that Qt draws on the page answers the mouse only: a touch on it moves the
+// window, and a tap on its close button, the square at its right end, closes it.
+class TTouchTitleBars : public QObject {
+public:
+    TTouchTitleBars() : QObject(qApp) { }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        const QEvent::Type Type = Event->type();
+        if ((Type != QEvent::TouchBegin && Type != QEvent::TouchUpdate && Type != QEvent::TouchEnd
+                && Type != QEvent::TouchCancel)
+            || !Watched->isWindowType())
+            return QObject::eventFilter(Watched, Event);
+        const auto* Touch = static_cast<QTouchEvent*>(Event);
+        if (Touch->points().isEmpty())
+            return QObject::eventFilter(Watched, Event);
+        const QPoint At = Touch->points().constFirst().globalPosition().toPoint();
+        if (Type == QEvent::TouchBegin) {
+            Dragged = nullptr;
+            QWidget* Window = WidgetOf(static_cast<QWindow*>(Watched));
+            const QRect Frame = Window ? Window->frameGeometry() : QRect();
+            if (!Window || !Frame.contains(At) || At.y() >= Window->geometry().top())
+                return QObject::eventFilter(Watched, Event);
+            Dragged = Window;
+            PressedAt = At;
+            StartedAt = Window->pos();
+            const int Bar = Window->geometry().top() - Frame.top();
+            OnClose = At.x() > Frame.right() - Bar;
+            return true;
+        }
+        if (!Dragged)
+            return QObject::eventFilter(Watched, Event);
+        const QPoint Moved = At - PressedAt;
+        if (Type == QEvent::TouchUpdate) {
+            if (Moved.manhattanLength() > kStillPx || !OnClose)
+                Dragged->move(StartedAt + Moved);
+        } else {
+            if (Type == QEvent::TouchEnd && OnClose && Moved.manhattanLength() <= kStillPx)
+                Dragged->close();
+            Dragged = nullptr;
+        }
+        return true;
+    }
+
+private:
+    static QWidget* WidgetOf(const QWindow* Window)
+    {
+        for (QWidget* Widget : QApplication::topLevelWidgets())
+            if (Widget->windowHandle() == Window)
+                return Widget;
+        return nullptr;
+    }
+
+    // How far a tap may wander.
+    static constexpr int kStillPx = 10;
+    QPointer<QWidget> Dragged;
+    QPoint PressedAt;
+    QPoint StartedAt;
+    bool OnClose = false;
+};
+
 } // namespace
 
 QRect MainWindowArea(const QWidget& Main)
@@ -191,6 +255,11 @@ void ShowToolWindow(QWidget& Window)
 void KeepWindowsInFrontOfMainWindow(QWidget& Main)
 {
     qApp->installEventFilter(new TInFront(Main));
+}
+
+void AnswerTouchOnTitleBars()
+{
+    qApp->installEventFilter(new TTouchTitleBars);
 }
 
 void PlaceWindowsBesideControls(QWidget& Main)
