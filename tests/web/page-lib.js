@@ -81,6 +81,19 @@ class ProgramPage {
   async screenPixels() {
     return png.decode(await this.screenShot());
   }
+  // The whole page as it shows, and what the program paints of its window Name, each as a
+  // picture placed on the page (pictures.js); null for a window that is not shown.
+  async pagePicture() {
+    return { image: png.decode(Buffer.from(await this.page.screenshot())), x: 0, y: 0 };
+  }
+  async windowPicture(name) {
+    const [window, base64] = await Promise.all([this.window(name), this.page.evaluate(chosen => {
+      const module = window.qtLoader.module();
+      return module.velmoraWindowPicture ? module.velmoraWindowPicture(chosen) : "";
+    }, name)]);
+    if (!window || !base64) return null;
+    return { image: png.decode(Buffer.from(base64, "base64")), x: window.x, y: window.y };
+  }
   // A screenshot of the whole page into the folder $SCREENSHOTS_TO, where that is set.
   async saveShot(name) {
     const shots = process.env.SCREENSHOTS_TO;
@@ -121,7 +134,8 @@ function countDots(image) {
 
 // languages: what the page's navigator says the browser's languages are, e.g. ["de-DE", "de"].
 async function openProgram(browser, url, name,
-                           { width = 1366, height = 768, ratio = 1, cache = true, languages = null } = {}) {
+                           { width = 1366, height = 768, ratio = 1, cache = true, languages = null,
+                             touch = false } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(cache);
   if (languages) {
@@ -130,7 +144,7 @@ async function openProgram(browser, url, name,
       Object.defineProperty(navigator, "language", { get: () => chosen[0] });
     }, languages);
   }
-  await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch });
   const program = new ProgramPage(page, name);
   const started = Date.now();
   await page.goto(url, { waitUntil: "load", timeout: 30000 });

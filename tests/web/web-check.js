@@ -15,6 +15,7 @@ const os = require("os");
 const path = require("path");
 const png = require("./png.js");
 const { launchBrowser, openProgram, waitFor, countDots } = require("./page-lib.js");
+const { differing, pixelsOfColour, around, box } = require("./pictures.js");
 
 const [pageUrl, probeUrl] = process.argv.slice(2);
 if (!pageUrl || !probeUrl) {
@@ -253,6 +254,288 @@ async function checkProgram(browser, downloads) {
   return program;
 }
 
+// The room between the main window's controls and the edge of what is compared around them.
+const kAroundControlsPx = 8;
+// The profile's bars (ProfilePlot.h).
+const kHitsRgb = 0x4f7cc4;
+
+// What a person sees of the main window, and what the program says of it and paints of it.
+async function mainWindowState(program) {
+  const report = await program.report();
+  const page = await program.pagePicture();
+  const own = await program.windowPicture("Form1");
+  return { report, form: report && report.windows.find(w => w.name === "Form1"), page, own };
+}
+
+// What is wrong with the main window in State, against Reference, the same page with no series
+// run: its controls moved; pixels around them that the page shows otherwise than the program
+// paints them; pixels that differ from the reference's, apart from the time readout and the
+// screen, which differ by time and seed. The parts that other windows cover are left out.
+function mainWindowProblems(state, reference) {
+  const { form, page, own } = state;
+  if (!form || !own) return ["no main window in the program's report"];
+  const named = (window, name) => window.controls.find(c => c.name === name);
+  const problems = [];
+  for (const was of reference.form.controls) {
+    const now = named(form, was.name);
+    // The time readout's label fits its text.
+    const same = now && (was.name === "Label2" ? now.y === was.y && now.height === was.height
+                                               : box(now) === box(was));
+    if (!same) problems.push(`${was.name} is at ${now ? box(now) : "nowhere"}, without a series at ${box(was)}`);
+  }
+  const area = around(reference.form.controls, kAroundControlsPx);
+  const clipped = { x: Math.max(area.x, 0), y: Math.max(area.y, 0) };
+  clipped.width = Math.min(area.x + area.width, page.image.width) - clipped.x;
+  clipped.height = Math.min(area.y + area.height, page.image.height) - clipped.y;
+  const covered = state.report.windows.filter(w => w.name !== "Form1").map(w => w.frame || w);
+  const painted = differing(page, own, clipped, covered);
+  if (painted.count)
+    problems.push(`${painted.count} pixels around the controls show otherwise than the program ` +
+                  `paints them (the first at ${painted.at.x}, ${painted.at.y})`);
+  const live = [named(form, "Label2"), named(reference.form, "Label2"), named(form, "PaintBox1")];
+  const unlike = differing(page, reference.page, clipped, covered.concat(live.filter(Boolean)));
+  if (unlike.count)
+    problems.push(`${unlike.count} pixels around the controls differ from the page without a ` +
+                  `series (the first at ${unlike.at.x}, ${unlike.at.y})`);
+  return problems;
+}
+
+// Waits, with a bound, for the main window to be as Reference's; says FAIL and why otherwise,
+// with the page's and the program's pictures in $SCREENSHOTS_TO.
+async function expectMainWindowAsWithout(program, reference, phase) {
+  let state, problems;
+  await waitFor(async () => {
+    state = await mainWindowState(program);
+    problems = mainWindowProblems(state, reference);
+    return problems.length === 0;
+  }, 5000, 200);
+  if (!expect(problems.length === 0, `${phase}: ${problems.join("; ")}`) && shots) {
+    await program.saveShot(phase.replace(/\W+/g, "-"));
+    if (state.own) fs.writeFileSync(path.join(shots, `${program.name}-${phase.replace(/\W+/g, "-")}-program.png`),
+                                    Buffer.from(await program.page.evaluate(
+                                      () => window.qtLoader.module().velmoraWindowPicture("Form1")), "base64"));
+  }
+}
+
+// Waits, with a bound, for the page to show the whole of window Name as the program paints it,
+// and for Also (a test of the page's picture) to hold; true once it does.
+async function shownInFront(program, name, also = () => true) {
+  return waitFor(async () => {
+    const own = await program.windowPicture(name);
+    if (!own) return false;
+    const page = await program.pagePicture();
+    const area = { x: own.x, y: own.y, width: own.image.width, height: own.image.height };
+    return differing(page, own, area).count === 0 && also(page);
+  }, 5000, 200);
+}
+
+async function checkSeriesKeepsMainWindow(browser) {
+  step("a build-up series leaves the main window as it is without one: before, during, after");
+  const reference = await openProgram(browser, pageUrl, "reference");
+  if (!expect(reference.screen, "no screen on the page without a series")) return reference;
+  const without = await mainWindowState(reference);
+  await reference.page.close();
+  const program = await openProgram(browser, pageUrl, "series");
+  if (!expect(program.screen, "no screen on the page for the series")) return program;
+  await expectMainWindowAsWithout(program, without, "before the series");
+
+  await activeWindow(program, "Form1");
+  await pressWithControl(program.page, "b");
+  if (!expect(await activeWindow(program, "BuildUpDialog"), "Ctrl+B opens no build-up series dialog"))
+    return program;
+  await program.page.keyboard.press("End");
+  for (let i = 0; i < 40; ++i) await program.page.keyboard.press("Backspace");
+  await program.page.keyboard.type("10, 20");
+  await program.page.keyboard.press("Enter");
+  const strip = await activeWindow(program, "BuildUpWindow");
+  if (!expect(strip, "the series gives no series window")) return program;
+  expect(await shownInFront(program, "BuildUpWindow"), "the series window does not show as the program paints it");
+  await expectMainWindowAsWithout(program, without, "while the series window is open");
+  await program.saveShot("series-open");
+
+  step("a click on the main window leaves the series window in front of it");
+  await program.click("Label1");
+  expect(await activeWindow(program, "Form1"), "a click on the main window does not activate it");
+  expect(await shownInFront(program, "BuildUpWindow"), "the series window went behind the main window at a click on it");
+  const close = (await program.window("BuildUpWindow")).controls.find(c => c.text === "Close");
+  if (close) await program.page.mouse.click(close.x + close.width / 2, close.y + close.height / 2);
+  if (!expect(close && await waitFor(async () => !(await program.window("BuildUpWindow")), 5000),
+              "the series window's Close button does not close it"))
+    return program;
+  await expectMainWindowAsWithout(program, without, "after the series window closed");
+  // 20 electrons; on a 777 x 409 screen a few of the discs may touch.
+  let dots = 0;
+  await waitFor(async () => {
+    dots = countDots(await program.screenPixels());
+    return dots >= 15 && dots <= 20;
+  }, 5000);
+  expect(dots >= 15 && dots <= 20, `the screen shows ${dots} dots after a series to 20 electrons`);
+  await program.saveShot("series-closed");
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
+// A tool window opened by its key stays in front of the main window while the main window is
+// used. Grows, where given, is what Step must add to the page's picture of it: the profile's
+// bars, of which its legend shows a swatch before there are any.
+const bars = window => window.controls.find(c => c.name === "ProfilePlot");
+const kToolWindows = [
+  { name: "ProfileWindow", key: "i", what: "the profile", shows: "its histogram the new hits",
+    grows: (page, window) => pixelsOfColour(page, bars(window), kHitsRgb) },
+  { name: "SetupPanel", key: "e", what: "the setup panel" },
+];
+
+async function checkToolWindowsStayInFront(browser) {
+  const program = await openProgram(browser, pageUrl, "front");
+  if (!expect(program.screen, "no screen on the page for the tool windows")) return program;
+  for (const tool of kToolWindows) {
+    step(`${tool.what} stays in front of the main window: Step with it open`);
+    await activeWindow(program, "Form1");
+    await pressWithControl(program.page, tool.key);
+    const window = await activeWindow(program, tool.name);
+    if (!expect(window, `Ctrl+${tool.key.toUpperCase()} opens no ${tool.what}`)) continue;
+    const before = tool.grows ? tool.grows(await program.pagePicture(), window) : 0;
+    const time = await program.text("Label2");
+    await program.click("StepBtn");
+    expect(await waitFor(async () => (await program.text("Label2")) !== time, 5000),
+           `Step with ${tool.what} open does not step`);
+    const shown = await shownInFront(program, tool.name,
+      page => !tool.grows || tool.grows(page, window) > before);
+    if (!expect(shown, `after Step ${tool.what} is not in front of the main window as the program ` +
+                       `paints it${tool.shows ? `, with ${tool.shows}` : ""}`))
+      await program.saveShot(`${tool.name}-after-step`);
+    // Closed as a person would: its title bar clicked, then Escape.
+    const now = await program.window(tool.name);
+    await program.page.mouse.click(now.frame.x + now.frame.width / 2, (now.frame.y + now.y) / 2);
+    await activeWindow(program, tool.name);
+    await program.page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window(tool.name)), 5000), `${tool.what} does not close`);
+  }
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
+// The main window's controls a tool window must leave in sight: its buttons and readouts.
+const kKeptInSight = ["Add1Btn", "StepBtn", "Run_BTN", "Stop_BTN", "Clear_BTN", "SpinButton1",
+                      "Label2", "Label3"];
+// Pages of the sizes schools have: a Chromebook, a laptop, a projector.
+const kPageSizes = [[1366, 768], [1280, 800], [1024, 768]];
+const kLanguages = [{ name: "English", languages: null }, { name: "German", languages: ["de-DE", "de"] }];
+
+// Opens each tool window as a person does: by its key, the series by its dialog.
+const kPlacedWindows = [
+  { name: "ProfileWindow", what: "the profile", open: program => pressWithControl(program.page, "i") },
+  { name: "SetupPanel", what: "the setup panel", open: program => pressWithControl(program.page, "e") },
+  { name: "BuildUpWindow", what: "the series window", open: async program => {
+    await pressWithControl(program.page, "b");
+    if (!(await activeWindow(program, "BuildUpDialog"))) return;
+    await program.page.keyboard.press("End");
+    for (let i = 0; i < 40; ++i) await program.page.keyboard.press("Backspace");
+    await program.page.keyboard.type("10, 20");
+    await program.page.keyboard.press("Enter");
+  } },
+];
+
+async function checkToolWindowsInsidePage(browser) {
+  for (const [width, height] of kPageSizes)
+    for (const language of kLanguages) {
+      const where = `${width} x ${height}, ${language.name}`;
+      step(`the tool windows open inside the page and leave the buttons and readouts in sight: ${where}`);
+      const program = await openProgram(browser, pageUrl, `inside-${width}x${height}-${language.name}`,
+                                        { width, height, languages: language.languages });
+      if (!expect(program.screen, `no screen at ${where}`)) {
+        await program.page.close();
+        continue;
+      }
+      const form = await program.window("Form1");
+      const kept = form.controls.filter(c => kKeptInSight.includes(c.name));
+      const page = { x: 0, y: 0, width, height };
+      for (const tool of kPlacedWindows) {
+        await activeWindow(program, "Form1");
+        await tool.open(program);
+        const window = await activeWindow(program, tool.name);
+        if (!expect(window, `${tool.what} does not open at ${where}`)) continue;
+        await waitFor(() => shownInFront(program, tool.name), 5000);
+        const now = await program.window(tool.name);
+        const frame = now.frame;
+        expect(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= width && frame.y + frame.height <= height,
+               `${tool.what} at ${where}: its frame ${box(frame)} reaches beyond the page ${box(page)}`);
+        const covered = kept.filter(c => intersects(frame, c)).map(c => c.name);
+        expect(covered.length === 0, `${tool.what} at ${where}: its frame ${box(frame)} covers ${covered.join(", ")}`);
+        // The title bar's close button is on the page with the frame. A Close button of the
+        // window's own is on it too, unless the window is too large for the page and scrolls,
+        // the button with its contents.
+        const close = now.controls.find(c => c.text === "Close" || c.text === "Schließen");
+        const scrolls = now.controls.some(c => c.name === "ScreenFitScroll");
+        if (close && !scrolls)
+          expect(close.x >= 0 && close.y >= 0 && close.x + close.width <= width && close.y + close.height <= height,
+                 `${tool.what} at ${where}: its Close button ${box(close)} is off the page`);
+        await program.saveShot(tool.name);
+        await program.page.keyboard.press("Escape");
+        expect(await waitFor(async () => !(await program.window(tool.name)), 5000),
+               `${tool.what} does not close with Escape at ${where}`);
+      }
+      expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+      await program.page.close();
+    }
+}
+
+// A tablet has no right button: a touch held about half a second stands for it.
+const kLongPressMs = 500;
+
+async function checkTouch(browser) {
+  step("touch: a long press on the screen opens its menu, a tap does not");
+  const program = await openProgram(browser, pageUrl, "touch", { touch: true });
+  if (!expect(program.screen, "no screen on a touch page")) return program;
+  const { x, y, width, height } = program.screen;
+  const [cx, cy] = [x + width / 2, y + height / 2];
+  const touch = program.page.touchscreen;
+  await touch.tap(cx, cy);
+  // A second of looking: a tap asks for nothing.
+  expect(!(await waitFor(() => program.window("ScreenMenu"), 1000)), "a tap on the screen opens its menu");
+  const pressed = Date.now();
+  await touch.touchStart(cx, cy);
+  const menu = await waitFor(() => program.window("ScreenMenu"), 3000, 20);
+  const heldMs = Date.now() - pressed;
+  await touch.touchEnd();
+  if (expect(menu, "a long press on the screen opens no menu")) {
+    expect(heldMs >= kLongPressMs - 100, `the menu opened ${heldMs} ms into the press, before a long press`);
+    await program.saveShot("long-press-menu");
+    // Lifting the finger chooses nothing: the menu stays until it is closed.
+    expect(!(await waitFor(async () => !(await program.window("ScreenMenu")), 1000)),
+           "the menu closed as the finger lifted");
+    await program.page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window("ScreenMenu")), 5000), "Escape does not close the menu");
+  }
+
+  step("touch: the profile's title bar moves it, and its close button closes it");
+  await activeWindow(program, "Form1");
+  await pressWithControl(program.page, "i");
+  const profile = await activeWindow(program, "ProfileWindow");
+  if (expect(profile, "Ctrl+I opens no profile window on a touch page")) {
+    const bar = { x: profile.frame.x + profile.frame.width / 2, y: (profile.frame.y + profile.y) / 2 };
+    const by = { x: -120, y: 60 };
+    await touch.touchStart(bar.x, bar.y);
+    for (let i = 1; i <= 4; ++i) await touch.touchMove(bar.x + by.x * i / 4, bar.y + by.y * i / 4);
+    await touch.touchEnd();
+    const moved = await waitFor(async () => {
+      const now = await program.window("ProfileWindow");
+      return now && now.frame.x === profile.frame.x + by.x && now.frame.y === profile.frame.y + by.y ? now : null;
+    }, 5000);
+    const now = await program.window("ProfileWindow");
+    expect(moved, `a drag on the title bar by ${by.x}, ${by.y} moves the profile from ${box(profile.frame)} to ${now && box(now.frame)}`);
+    if (now) {
+      // Its close button: the square at the title bar's right end.
+      const bar = now.y - now.frame.y;
+      await touch.tap(now.frame.x + now.frame.width - bar / 2, now.frame.y + bar / 2);
+      expect(await waitFor(async () => !(await program.window("ProfileWindow")), 5000),
+             "a tap on the title bar's close button leaves the profile open");
+    }
+  }
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
 async function checkFailingHandlers(browser) {
   step("a handler's error shows the error box in the browser, and the page goes on");
   const probe = await openProgram(browser, probeUrl, "probe");
@@ -266,7 +549,7 @@ async function checkFailingHandlers(browser) {
   await probe.click("Run_BTN");
   const refused = await waitFor(() => box("Not enough timers available."), 5000);
   if (expect(refused, "Run with a refused timer shows no error box")) {
-    expect(refused.title === "velmora", `the error box is captioned "${refused.title}"`);
+    expect(refused.title === "Velmora", `the error box is captioned "${refused.title}", not "Velmora"`);
     await probe.saveShot("error-box");
     await probe.page.keyboard.press("Enter");
     expect(await waitFor(async () => !(await box("Not enough timers available.")), 5000),
@@ -328,7 +611,10 @@ async function checkPixelRatio2(browser) {
     browser = await launchBrowser();
     const session = await browser.target().createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-    for (const check of [() => checkProgram(browser, downloads), () => checkFailingHandlers(browser),
+    for (const check of [() => checkProgram(browser, downloads), () => checkSeriesKeepsMainWindow(browser),
+                         () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
+                         () => checkTouch(browser),
+                         () => checkFailingHandlers(browser),
                          () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
       const program = await check();
       if (program) await program.page.close();

@@ -4,6 +4,8 @@
 #include "base/DesignFont.h"
 #include "base/ProgramIcon.h"
 #include "platform/KeyboardReturn.h"
+#include "platform/PopupMenus.h"
+#include "platform/ToolWindows.h"
 #include "platform/WindowReport.h"
 #include "window/Main.h"
 
@@ -33,6 +35,10 @@ void ShowMainWindow(TForm1& Form)
     Form.winId();
     Form.AskForFixedBorder();
     ReturnKeyboardToMainWindow(Form);
+    KeepWindowsInFrontOfMainWindow(Form);
+    PlaceWindowsBesideControls(Form);
+    AnswerTouchOnTitleBars();
+    OpenContextMenusByLongPress();
     OfferWindowReport();
     Form.show();
 }

@@ -13,3 +13,6 @@ class QWidget;
 void OpenPopupMenu(QMenu& Menu, QPoint At);
 // Gives Widget a context menu of its own actions, as Qt::ActionsContextMenu does.
 void InstallActionsContextMenu(QWidget& Widget);
+// A touch held still on a widget with a context menu of the program's own opens that menu, as
+// a right click does (a browser; a desktop's touch screen is left to its system). Once.
+void OpenContextMenusByLongPress();

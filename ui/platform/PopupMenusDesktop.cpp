@@ -12,3 +12,5 @@ void InstallActionsContextMenu(QWidget& Widget)
 {
     Widget.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
+
+void OpenContextMenusByLongPress() { }

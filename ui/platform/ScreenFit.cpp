@@ -92,6 +92,20 @@ void ScrollContents(QWidget& Window)
     Scroll->show();
 }
 
+// Window's client area no larger than Area has room for inside a frame whose margins add
+// Margins to it; its contents scroll where they need more.
+void ShrinkInto(QWidget& Window, QSize Margins, QRect Area)
+{
+    const QSize Client = FittedClientSize(Window.size(), Margins, Area);
+    if (Client == Window.size())
+        return;
+    const QSize Least = Window.minimumSizeHint();
+    if (Least.width() > Client.width() || Least.height() > Client.height())
+        ScrollContents(Window);
+    Window.setMinimumSize(Window.minimumSize().boundedTo(Client).expandedTo({ 1, 1 }));
+    Window.resize(Client);
+}
+
 class TScreenFitter final : public QObject {
 public:
     TScreenFitter(QWidget& Window, bool MayShrink)
@@ -112,16 +126,8 @@ public:
         if (!Window.isWindow() || !Shown || (Window.windowState() & kPlacedByTheSystem))
             return;
         const QRect Area = Shown->availableGeometry();
-        if (MayShrink) {
-            const QSize Client = FittedClientSize(Window.size(), Added(Margins), Area);
-            if (Client != Window.size()) {
-                const QSize Least = Window.minimumSizeHint();
-                if (Least.width() > Client.width() || Least.height() > Client.height())
-                    ScrollContents(Window);
-                Window.setMinimumSize(Window.minimumSize().boundedTo(Client).expandedTo({ 1, 1 }));
-                Window.resize(Client);
-            }
-        }
+        if (MayShrink)
+            ShrinkInto(Window, Added(Margins), Area);
         const QRect Client = Window.geometry();
         const QRect Frame = Client.marginsAdded(Margins);
         QRect Controls = Window.childrenRect();
@@ -220,4 +226,12 @@ void KeepOnScreen(QWidget& Window)
 void FitOnScreen(QWidget& Window)
 {
     InstallFitter(Window, true);
+}
+
+void FitInto(QWidget& Window, QRect Area)
+{
+    const QMargins Margins = FrameMargins(Window);
+    ShrinkInto(Window, Added(Margins), Area);
+    const QPoint QtsMargins = Window.geometry().topLeft() - Window.frameGeometry().topLeft();
+    Window.move(Area.topLeft() + QPoint(Margins.left(), Margins.top()) - QtsMargins);
 }

@@ -29,3 +29,7 @@ void KeepOnScreen(QWidget& Window);
 // The same for a window that may also be made smaller than it asks to be, down to what the
 // screen has room for: a dialog, a tool window. Its contents scroll or squeeze.
 void FitOnScreen(QWidget& Window);
+
+// Window's frame at Area's top left, and the window made smaller where Area has less room,
+// its contents scrolled where they need more.
+void FitInto(QWidget& Window, QRect Area);

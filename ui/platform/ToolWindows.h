@@ -13,3 +13,14 @@ class QWidget;
 QRect MainWindowArea(const QWidget& Main);
 // Shows a tool window where it was placed.
 void ShowToolWindow(QWidget& Window);
+// The program's other windows stay in front of its main window Main when Main is clicked or
+// activated, as a desktop's window manager keeps a window's dialogs in front of it. Once,
+// before Main is shown.
+void KeepWindowsInFrontOfMainWindow(QWidget& Main);
+// The program's other windows, where they would cover the main window Main's controls or
+// reach off the page when first shown, go beside the controls (a browser; the desktop places
+// them already). Once, before Main is shown.
+void PlaceWindowsBesideControls(QWidget& Main);
+// A touch on a window's title bar moves the window, a tap on its close button closes it (a
+// browser, whose title bars Qt draws for the mouse only). Once.
+void AnswerTouchOnTitleBars();

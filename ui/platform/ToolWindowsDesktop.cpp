@@ -12,3 +12,12 @@ void ShowToolWindow(QWidget& Window)
 {
     Window.show();
 }
+
+// The window manager keeps them there.
+void KeepWindowsInFrontOfMainWindow(QWidget&) { }
+
+// The program places them on the screen (ScreenFit.h).
+void PlaceWindowsBesideControls(QWidget&) { }
+
+// The window system's own frames answer touch as it has them do.
+void AnswerTouchOnTitleBars() { }

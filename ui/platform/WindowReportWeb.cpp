@@ -1,11 +1,14 @@
 // A browser: Module.velmoraWindows() returns, as JSON text, the program's visible windows from
 // the back to the front: each with its class, object name, title, geometry in CSS pixels of the
-// canvas, whether it is active and modal, and its controls (those with a name, and unnamed
-// ones with a text) with their geometry and text. "focus" names the control with the keyboard
-// focus.
+// canvas and that of its frame, whether it is active and modal, and its controls (those with a
+// name, and unnamed ones with a text) with their geometry and text. "focus" names the control
+// with the keyboard focus. Module.velmoraWindowPicture(name) returns what the program itself
+// paints of the visible window of that object name, as base64 PNG (empty when there is none),
+// for comparing with what the page shows of it.
 #include "WindowReport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +45,8 @@ std::string WindowsAsJson()
             continue;
         QJsonObject Entry = Describe(*Window, Window->geometry().topLeft());
         Entry.insert(QStringLiteral("title"), Window->windowTitle());
+        // The area with the frame and title bar that Qt draws around it on the page.
+        Entry.insert(QStringLiteral("frame"), Geometry(Window->frameGeometry()));
         Entry.insert(QStringLiteral("active"), Window->isActiveWindow());
         Entry.insert(QStringLiteral("modal"), Window->isModal());
         QJsonArray Controls;
@@ -63,11 +68,27 @@ std::string WindowsAsJson()
     return QJsonDocument(Report).toJson(QJsonDocument::Compact).toStdString();
 }
 
+std::string WindowPictureAsPng(const std::string& Name)
+{
+    const QString Wanted = QString::fromStdString(Name);
+    for (QWidget* Window : QApplication::topLevelWidgets()) {
+        if (!Window->isVisible() || Window->objectName() != Wanted)
+            continue;
+        QByteArray Png;
+        QBuffer Into(&Png);
+        Into.open(QIODevice::WriteOnly);
+        Window->grab().save(&Into, "PNG");
+        return Png.toBase64().toStdString();
+    }
+    return {};
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(velmora_window_report)
 {
     emscripten::function("velmoraWindows", &WindowsAsJson);
+    emscripten::function("velmoraWindowPicture", &WindowPictureAsPng);
 }
 
 void OfferWindowReport() { }
