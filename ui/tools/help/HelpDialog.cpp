@@ -11,8 +11,8 @@
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
 #include "tools/kit/OwnedWindow.h"
-#include "tools/setup/SetupHelp.h"
 #include "tools/kit/Placement.h"
+#include "tools/setup/SetupHelp.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -255,7 +255,7 @@ static QString ExposureHelpText()
 {
     //: The help's section on the exposure, in HTML. Name the menu items and the button by
     //: their translated captions, in <b></b>; E is the key's letter, the same in every language.
-    return QCoreApplication::translate("HelpDialog",
+    return HelpDialog::tr(
         "<h3>Dots and exposure</h3>"
         "<p>On the screen each electron is a white dot. From some 70000 electrons on, the dots "
         "cover the bright stripes completely and they look plain white. <b>Exposure</b> shows "
