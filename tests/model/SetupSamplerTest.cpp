@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -224,7 +225,7 @@ double DensityCdf(const TExperimentSetup& Setup, double X)
     const double V = Setup.DetectedModulation();
     if (V == 0 || Setup.FringeCount == 0)
         return X;
-    const double Angle = 2 * M_PI * Setup.FringeCount;
+    const double Angle = 2 * std::numbers::pi * Setup.FringeCount;
     return X + V * (std::sin(Angle * (X - 0.5)) - std::sin(Angle * -0.5)) / Angle;
 }
 
