@@ -14,6 +14,8 @@
 #include "controls/SpinButton.h"
 #include "platform/ScreenFit.h"
 #include "platform/WindowFrame.h"
+#include "sound/ElectronSound.h"
+#include "sound/SoundMenu.h"
 #include "tools/AboutBox.h"
 #include "tools/BuildUpSeries.h"
 #include "tools/BuildUpWindow.h"
@@ -204,6 +206,10 @@ void TForm1::CreateTeacherTools()
         ScreenMenu->addSeparator();
         ScreenMenu->addMenu(CreateLanguageMenu(ScreenMenu, *Languages));
     }
+    // Kept where the language is; a window without the program's translations keeps nothing.
+    Sound = new TElectronSound(
+        this, ProgramTranslations() ? &ProgramTranslations()->Settings() : nullptr);
+    InstallSoundMenu(*ScreenMenu, *Tools.Sound, *Sound);
     connect(Tools.CopyPicture, &QAction::triggered, this, &TForm1::CopyPictureClick);
     connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
     connect(
@@ -343,6 +349,7 @@ void TForm1::Stop_BTNClick()
 {
     RunGuarded(this, [this] {
         Model.Stop();
+        Sound->StreamStopped();
         EndBuildUpSeries();
     });
 }
@@ -361,6 +368,7 @@ void TForm1::PaintDot(const TArrival& Hit)
 {
     PaintBox1->DrawDot(Hit.X, Hit.Y);
     Hits.Add(Hit);
+    Sound->DotPainted();
     if (Series && Series->Due(Hits.Count())) [[unlikely]]
         TakeSeriesPanel();
 }

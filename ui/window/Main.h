@@ -21,6 +21,7 @@ class QPushButton;
 class TArrivalPacer;
 class TBuildUpRecorder;
 class TDetectionScreen;
+class TElectronSound;
 class TFitLabel;
 class TProjectorView;
 class TSpinButton;
@@ -114,6 +115,7 @@ private:
     THitTally Hits;
     TTeacherActions Tools;
     QMenu* ScreenMenu = nullptr;
+    TElectronSound* Sound = nullptr;
     // Only while a build-up series runs.
     std::unique_ptr<TBuildUpRecorder> Series;
 
