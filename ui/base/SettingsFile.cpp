@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -54,6 +55,8 @@ QVariant TSettingsFile::Read(const QString& Key) const
 // large to be the program's, holds nothing else of the program's: it is replaced.
 bool TSettingsFile::Write(const QString& Key, const QVariant& Value)
 {
+    // The lock lies beside the file: its folder must be there first (a user's first choice).
+    QDir().mkpath(QFileInfo(File).absolutePath());
     if (!LockFree(File))
         return false;
     if (const QFileInfo Info(File); Info.isFile()) {
