@@ -85,14 +85,19 @@ void TClickSynth::CountRate(double NowMs)
 }
 
 // The clicks asked for since the last render, as far apart within this one as they came.
-void TClickSynth::PlaceRequests(std::int64_t Frames)
+void TClickSynth::PlaceRequests(std::int64_t Frames, double NowMs)
 {
     const auto Gap = static_cast<std::int64_t>(FramesIn(kMinClickGapMs));
     const auto MostDelay = static_cast<std::int64_t>(FramesIn(kMaxClickDelayMs));
+    // Renders further apart than their length (an output catching up) squeeze the time
+    // between them into this one.
+    const double ChunkMs = static_cast<double>(Frames) * kMsPerSecond / kSampleRate;
+    const double SpanMs = LastRenderMs ? std::max(NowMs - *LastRenderMs, ChunkMs) : ChunkMs;
     for (const double AtMs : Requests) {
         const double Since = LastRenderMs ? AtMs - *LastRenderMs : 0;
-        const auto Offset = std::clamp(
-            static_cast<std::int64_t>(FramesIn(Since)), std::int64_t { 0 }, Frames - 1);
+        const auto Offset
+            = std::clamp(static_cast<std::int64_t>(FramesIn(Since * ChunkMs / SpanMs)),
+                std::int64_t { 0 }, Frames - 1);
         const std::int64_t Due = RenderedFrames + Offset;
         const std::int64_t Start = LastClickFrame ? std::max(Due, *LastClickFrame + Gap) : Due;
         if (Start - Due > MostDelay)
@@ -147,7 +152,7 @@ void TClickSynth::Render(std::int16_t* Out, std::int64_t Frames, double NowMs)
     if (Frames <= 0)
         return;
     CountRate(NowMs);
-    PlaceRequests(Frames);
+    PlaceRequests(Frames, NowMs);
     AddGrains(Frames);
     Mix.assign(static_cast<std::size_t>(Frames), 0.0f);
     const std::int64_t End = RenderedFrames + Frames;

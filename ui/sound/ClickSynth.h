@@ -63,7 +63,7 @@ private:
     };
 
     void CountRate(double NowMs);
-    void PlaceRequests(std::int64_t Frames);
+    void PlaceRequests(std::int64_t Frames, double NowMs);
     void AddGrains(std::int64_t Frames);
     double NextUniform();
 
