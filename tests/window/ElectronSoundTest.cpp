@@ -1,8 +1,8 @@
 // The sound the window drives: off at first and opening no audio device until turned on; on or
 // off and the volume kept in the settings file (in a folder not there yet, as on a first run)
 // and read back by the next run; an unusable file means off; an output that finds no device
-// leaves the sound silent and the menu's entry says so; the dots reach the output while on, and
-// Stop silences it at once. Then the main window: Ctrl+M turns it on and off, and with no audio
+// leaves the sound silent and the menu's entry says so; the dots reach the output while on, the
+// click of the last dot before Stop still sounds, and Stop silences a rattle at once. Then the main window: Ctrl+M turns it on and off, and with no audio
 // server to reach (this run's PULSE_SERVER names none) the stream carries on, silent.
 #include "sound/ElectronSound.h"
 #include "GuiTestSupport.h"
@@ -48,6 +48,7 @@ struct TFakeAudio {
     struct TOutput : TSoundOutput {
         explicit TOutput(bool There) : There(There) { }
         bool Start() override { return There; }
+        void Flush() override { }
         bool There;
     };
 };
@@ -180,6 +181,8 @@ private slots:
         QVERIFY(Silent(Audio.Pull()));
         Now = 30;
         Sound.DotPainted();
+        // The click of a dot painted just before Stop still sounds.
+        Sound.StreamStopped();
         Now = 40;
         QVERIFY(!Silent(Audio.Pull()));
         // A high flux's rattle, then Stop.

@@ -83,7 +83,14 @@ void TElectronSound::SetVolumePercent(int Percent)
     emit Changed();
 }
 
+// The clicks of the last dots painted, a few at most and within the output's buffer, still
+// sound: each belongs to an electron on the screen. A rattle stops at once, what the output holds
+// of it too.
 void TElectronSound::StreamStopped()
 {
+    if (!Synth.Rattling())
+        return;
     Synth.Silence();
+    if (Output)
+        Output->Flush();
 }

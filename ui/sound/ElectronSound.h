@@ -49,7 +49,8 @@ public:
         if (Output) [[unlikely]]
             Synth.Dots(Clock(), 1);
     }
-    // The stream stopped: silence at once.
+    // The stream stopped: a rattle falls silent at once; the clicks of dots already painted still
+    // sound.
     void StreamStopped();
 
 signals:

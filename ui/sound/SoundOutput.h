@@ -18,6 +18,9 @@ public:
     // Starts playing what Render gives; false where there is no audio device to play on. Never
     // waits for a device.
     virtual bool Start() = 0;
+    // Drops what the output holds but has not played yet: after it only what Render gives next
+    // is heard.
+    virtual void Flush() = 0;
 };
 
 std::unique_ptr<TSoundOutput> MakeSoundOutput(TSoundOutput::TRender Render);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The default audio output through Qt Multimedia (PulseAudio, or PipeWire's PulseAudio server, on
-// Linux). The sink pulls the samples on the window's thread, a period at a time; its buffer is
-// kept short, so that a sound ended is gone from the speaker within a few tens of milliseconds.
+// Linux). The sink pulls the samples on the window's thread, a period (20 ms) at a time, into a
+// buffer long enough to ride out a busy moment of that thread: a late pull would leave a gap in
+// which PulseAudio skips what comes late, clicks and all. A flush starts the sink afresh, which
+// drops what the server holds, so a sound ended is gone from the speaker at once.
 #include "SoundOutput.h"
 
 #include "ClickSynth.h"
@@ -12,11 +14,12 @@
 #include <QIODevice>
 #include <QMediaDevices>
 
+#include <limits>
 #include <utility>
 
 namespace {
 
-constexpr int kBufferMs = 60;
+constexpr int kBufferMs = 100;
 constexpr int kBytesPerFrame = 2;
 
 // An endless stream of samples: silence where nothing sounds, so the sink never runs dry.
@@ -27,6 +30,9 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
+    // Never at its end, never empty: at an underflow Qt would drain and idle a stream at its end.
+    bool atEnd() const override { return false; }
+    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
 
 protected:
     qint64 readData(char* Data, qint64 MaxBytes) override
@@ -62,12 +68,27 @@ public:
         if (!Device.isFormatSupported(Format))
             return false;
         Sink = std::make_unique<QAudioSink>(Device, Format);
-        Sink->setBufferSize(Format.bytesForDuration(kBufferMs * 1000));
-        Sink->start(&Stream);
+        Play();
         return Sink->error() == QAudio::NoError && Sink->state() != QAudio::StoppedState;
     }
 
+    void Flush() override
+    {
+        if (!Sink)
+            return;
+        Sink->reset();
+        Play();
+    }
+
 private:
+    // Qt's sink asks the server again for the buffer it was last given, which the server takes
+    // as the whole latency and shortens: each start asks for the length wanted.
+    void Play()
+    {
+        Sink->setBufferSize(Sink->format().bytesForDuration(kBufferMs * 1000));
+        Sink->start(&Stream);
+    }
+
     TSampleStream Stream;
     std::unique_ptr<QAudioSink> Sink;
 };

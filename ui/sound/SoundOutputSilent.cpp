@@ -8,6 +8,7 @@ namespace {
 class TSilentOutput : public TSoundOutput {
 public:
     bool Start() override { return false; }
+    void Flush() override { }
 };
 
 } // namespace
