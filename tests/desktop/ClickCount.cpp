@@ -14,7 +14,7 @@
 
 namespace {
 
-// The program's quietest click is a fifth of full scale at the lowest volume; silence is 0.
+// The program's quietest click peaks at a sixth of full scale (the lowest volume); silence is 0.
 constexpr long kDefaultThreshold = 2000;
 // 4 ms at 48 kHz: shorter than the gap the program keeps between two clicks, longer than one.
 constexpr long kDefaultQuietSamples = 192;
