@@ -3,12 +3,15 @@
 // clock, and the CPU time per simulated second. With "profile" as the third argument the
 // intensity profile is open beside it, with "projector" the projector view full screen on the
 // main window's screen, covering it, and with "projector-seen" the same with the main window
-// active again in front of it, as when the view stands on a second screen and both are seen.
+// active again in front of it, as when the view stands on a second screen and both are seen;
+// with "sound" the electrons are heard (the audio output the system gives, e.g. a PulseAudio
+// null sink: bench/sound-cpu.sh).
 // Run it on a display, e.g. under Xvfb.
 #include "ProcessStats.h"
 #include "base/DesignFont.h"
 #include "window/Main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -27,6 +30,7 @@ int main(int Argc, char** Argv)
     const bool WithProfile = Argc > 3 && std::strcmp(Argv[3], "profile") == 0;
     const bool MainSeen = Argc > 3 && std::strcmp(Argv[3], "projector-seen") == 0;
     const bool WithProjector = MainSeen || (Argc > 3 && std::strcmp(Argv[3], "projector") == 0);
+    const bool WithSound = Argc > 3 && std::strcmp(Argv[3], "sound") == 0;
     QApplication Application(Argc, Argv);
     InstallDesignFontSubstitute();
     TForm1 Form1;
@@ -38,6 +42,11 @@ int main(int Argc, char** Argv)
         Form1.SpinButton1DownClick();
     if (WithProfile)
         Form1.IntensityProfileClick();
+    if (WithSound) {
+        auto* Sound = Form1.findChild<QAction*>(QStringLiteral("SoundAction"));
+        Sound->trigger();
+        std::printf("sound: %s\n", qPrintable(Sound->text().remove(QLatin1Char('&'))));
+    }
     if (WithProjector)
         Form1.ProjectorViewClick();
     if (MainSeen) {

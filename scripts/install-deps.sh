@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-private-dev libxcb1-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev libxcb1-dev libgl-dev qt6-multimedia-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   fonts-liberation2
   xvfb xauth openbox x11-utils xdotool imagemagick poppler-utils
@@ -14,6 +14,7 @@ packages=(
   mutter kwin-x11 kwin-style-breeze xfwm4 fluxbox icewm weston qt6-wayland
   dpkg-dev file desktop-file-utils appstream
   librsvg2-bin dbus-daemon at-spi2-core python3-pyatspi
+  pulseaudio pulseaudio-utils
   python3 mmdebstrap
 )
 

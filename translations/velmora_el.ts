@@ -953,6 +953,36 @@
     </message>
 </context>
 <context>
+    <name>TVolumeMenu</name>
+    <message>
+        <source>Sou&amp;nd (no audio device)</source>
+        <extracomment>Menu item, checked while each electron is heard as a click.</extracomment>
+        <translation>&amp;Ήχος (καμία συσκευή ήχου)</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nd</source>
+        <translation>&amp;Ήχος</translation>
+    </message>
+    <message>
+        <source>Vol&amp;ume</source>
+        <extracomment>The screen menu&apos;s submenu with the loudness of the clicks.</extracomment>
+        <translation>Έ&amp;νταση</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <extracomment>Items of the Volume submenu, from the softest to the loudest.</extracomment>
+        <translation>&amp;Χαμηλή</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Μεσαία</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Δυνατή</translation>
+    </message>
+</context>
+<context>
     <name>TeacherActions</name>
     <message>
         <source>&amp;Copy picture</source>

@@ -953,6 +953,36 @@
     </message>
 </context>
 <context>
+    <name>TVolumeMenu</name>
+    <message>
+        <source>Sou&amp;nd (no audio device)</source>
+        <extracomment>Menu item, checked while each electron is heard as a click.</extracomment>
+        <translation>S&amp;onido (sin dispositivo de audio)</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nd</source>
+        <translation>S&amp;onido</translation>
+    </message>
+    <message>
+        <source>Vol&amp;ume</source>
+        <extracomment>The screen menu&apos;s submenu with the loudness of the clicks.</extracomment>
+        <translation>Vo&amp;lumen</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <extracomment>Items of the Volume submenu, from the softest to the loudest.</extracomment>
+        <translation>&amp;Bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+</context>
+<context>
     <name>TeacherActions</name>
     <message>
         <source>&amp;Copy picture</source>

@@ -943,6 +943,36 @@
     </message>
 </context>
 <context>
+    <name>TVolumeMenu</name>
+    <message>
+        <source>Sou&amp;nd (no audio device)</source>
+        <extracomment>Menu item, checked while each electron is heard as a click.</extracomment>
+        <translation>S&amp;es (ses aygıtı yok)</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nd</source>
+        <translation>S&amp;es</translation>
+    </message>
+    <message>
+        <source>Vol&amp;ume</source>
+        <extracomment>The screen menu&apos;s submenu with the loudness of the clicks.</extracomment>
+        <translation>Ses dü&amp;zeyi</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <extracomment>Items of the Volume submenu, from the softest to the loudest.</extracomment>
+        <translation>&amp;Kısık</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Orta</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Yüksek</translation>
+    </message>
+</context>
+<context>
     <name>TeacherActions</name>
     <message>
         <source>&amp;Copy picture</source>
@@ -1042,7 +1072,7 @@
     <message>
         <source>P&amp;rint…</source>
         <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
-        <translation>Ya&amp;zdır…</translation>
+        <translation>Yazdı&amp;r…</translation>
     </message>
 </context>
 </TS>

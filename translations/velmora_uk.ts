@@ -963,6 +963,36 @@
     </message>
 </context>
 <context>
+    <name>TVolumeMenu</name>
+    <message>
+        <source>Sou&amp;nd (no audio device)</source>
+        <extracomment>Menu item, checked while each electron is heard as a click.</extracomment>
+        <translation>Зв&amp;ук (немає аудіопристрою)</translation>
+    </message>
+    <message>
+        <source>Sou&amp;nd</source>
+        <translation>Зв&amp;ук</translation>
+    </message>
+    <message>
+        <source>Vol&amp;ume</source>
+        <extracomment>The screen menu&apos;s submenu with the loudness of the clicks.</extracomment>
+        <translation>&amp;Гучність</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet</source>
+        <extracomment>Items of the Volume submenu, from the softest to the loudest.</extracomment>
+        <translation>&amp;Тихо</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Середньо</translation>
+    </message>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Гучно</translation>
+    </message>
+</context>
+<context>
     <name>TeacherActions</name>
     <message>
         <source>&amp;Copy picture</source>
@@ -996,7 +1026,7 @@
     <message>
         <source>Projector &amp;view</source>
         <extracomment>Menu item: the detection screen full screen, for a projector.</extracomment>
-        <translation>&amp;Режим проєктора</translation>
+        <translation>Р&amp;ежим проєктора</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1062,7 +1092,7 @@
     <message>
         <source>P&amp;rint…</source>
         <extracomment>Menu item and button: prints through the system&apos;s print dialog.</extracomment>
-        <translation>Др&amp;ук…</translation>
+        <translation>Д&amp;рук…</translation>
     </message>
 </context>
 </TS>

@@ -8,9 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLockFile>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QWidget>
@@ -23,20 +21,6 @@ constexpr const char* kCatalogue = "velmora_";
 constexpr const char* kQtCatalogue = "qtbase_";
 
 TTranslations* Program = nullptr;
-
-// The file the program writes holds one short line; one far larger is nobody's settings, and
-// Qt would read it whole (and rewrite it whole) while the window waits.
-constexpr qint64 kLargestSettingsBytes = 64 * 1024;
-// Another start of the program holds the file's lock for a moment only. A lock held longer, or
-// one that cannot be removed (a folder in its place), means the choice is not kept, as where the
-// file cannot be written: Qt's own writing would wait for it without end.
-constexpr int kLockWaitMs = 200;
-
-// A file of settings the program may read: there, and small enough to be its own.
-bool SmallFile(const QFileInfo& File)
-{
-    return File.isFile() && File.size() <= kLargestSettingsBytes;
-}
 
 // "Deutsch", "Español", "Português (Brasil)": the language's own name, capitalised as a menu
 // item is, and its country where the translation is for one. Qt names a language by its default
@@ -65,53 +49,13 @@ QString NativeName(const QString& Code)
     return Name;
 }
 
-// Reads the one setting; anything but a readable file with a known language is "the system's".
-// Corrupt tells whether the file is there but cannot be read as settings.
-QString ReadChoice(const QString& File, const QList<TLanguage>& Languages, bool& Corrupt)
+// The language kept; anything but a known language is "the system's".
+QString ReadChoice(const TSettingsFile& Settings, const QList<TLanguage>& Languages)
 {
-    const QFileInfo Info(File);
-    Corrupt = Info.isFile() && !SmallFile(Info);
-    if (!SmallFile(Info))
-        return {};
-    const QSettings Settings(File, QSettings::IniFormat);
-    Corrupt = Settings.status() == QSettings::FormatError;
-    if (Settings.status() != QSettings::NoError)
-        return {};
-    const QString Code = Settings.value(QLatin1String(TTranslations::kLanguageKey)).toString();
+    const QString Code = Settings.Read(QLatin1String(TTranslations::kLanguageKey)).toString();
     const bool Known = std::any_of(Languages.begin(), Languages.end(),
         [&Code](const TLanguage& Language) { return Language.Code == Code; });
     return Known ? Code : QString();
-}
-
-// Whether Qt's writing of File will find its lock free: tried for a bounded time, then given back
-// at once for Qt to take.
-bool LockFree(const QString& File)
-{
-    QLockFile Lock(File + QStringLiteral(".lock"));
-    return Lock.tryLock(kLockWaitMs);
-}
-
-// A file that cannot be read as settings (Corrupt, as found when it was read: Qt reports a
-// format error only to the first reader of a file), or far too large to be the program's,
-// holds nothing else of the program's: it is replaced. Returns whether the choice was written;
-// one that cannot be stays in effect for this run.
-bool WriteChoice(const QString& File, const QString& Code, bool Corrupt)
-{
-    if (!LockFree(File))
-        return false;
-    if (const QFileInfo Info(File); Info.isFile()) {
-        Corrupt = Corrupt || !SmallFile(Info)
-            || QSettings(File, QSettings::IniFormat).status() == QSettings::FormatError;
-        if (Corrupt && !QFile::remove(File))
-            return false;
-    }
-    QSettings Settings(File, QSettings::IniFormat);
-    if (Code.isEmpty())
-        Settings.remove(QLatin1String(TTranslations::kLanguageKey));
-    else
-        Settings.setValue(QLatin1String(TTranslations::kLanguageKey), Code);
-    Settings.sync();
-    return Settings.status() == QSettings::NoError;
 }
 
 class TLanguageChangeFilter : public QObject {
@@ -136,7 +80,7 @@ private:
 } // namespace
 
 TTranslations::TTranslations(QStringList Folders, QString SettingsFile, QObject* Parent)
-    : QObject(Parent), Folders(std::move(Folders)), SettingsFile(std::move(SettingsFile))
+    : QObject(Parent), Folders(std::move(Folders)), Kept(std::move(SettingsFile))
 {
     static const QRegularExpression Name(QStringLiteral("^velmora_([a-z]{2,3}(_[A-Z]{2})?)\\.qm$"));
     QStringList Codes;
@@ -154,7 +98,7 @@ TTranslations::TTranslations(QStringList Folders, QString SettingsFile, QObject*
         return QString::localeAwareCompare(A.Name, B.Name) < 0;
     });
     Languages.prepend({ QString::fromLatin1(kEnglish), NativeName(QString::fromLatin1(kEnglish)) });
-    Choice = ReadChoice(this->SettingsFile, Languages, SettingsCorrupt);
+    Choice = ReadChoice(Kept, Languages);
 }
 
 // As a child of the application object it is destroyed once that object has ended, when Qt
@@ -206,8 +150,7 @@ void TTranslations::Start()
 // In effect even where the settings file cannot be written.
 void TTranslations::Choose(const QString& Code)
 {
-    if (WriteChoice(SettingsFile, Code, SettingsCorrupt))
-        SettingsCorrupt = false;
+    Kept.Write(QLatin1String(kLanguageKey), Code.isEmpty() ? QVariant() : QVariant(Code));
     Choice = Code;
     PutInEffect(Code.isEmpty() ? SystemLanguage() : Code);
     emit LanguageChosen();

@@ -3,9 +3,11 @@
 // as velmora_<code>.qm in the translation folders; Qt's own texts (the file dialog, the message
 // boxes) come from qtbase_<code>.qm for the same language where there is one. The language is
 // the system's (its user-interface languages in their order) unless the user chose one, which
-// the settings file keeps: the one setting of the program. A settings file that is missing,
+// the settings file keeps (ui/base/SettingsFile.h). A settings file that is missing,
 // unreadable or corrupt means the system's language, without a word.
 #pragma once
+
+#include "SettingsFile.h"
 
 #include <QList>
 #include <QLocale>
@@ -54,6 +56,8 @@ public:
     // The first of the system's languages ("de-DE", "pt-BR", "en-US") that Codes has, exactly or
     // by the language alone; English when none.
     static QString Match(const QStringList& UiLanguages, const QStringList& Codes);
+    // The settings file the choice is kept in, which the program's other settings share.
+    TSettingsFile& Settings() { return Kept; }
 
 signals:
     // After Choose, once the new language is in effect.
@@ -65,9 +69,7 @@ private:
     QString FileFor(const QString& Prefix, const QString& Code) const;
 
     QStringList Folders;
-    QString SettingsFile;
-    // The settings file was there but corrupt when read, and has not been written since.
-    bool SettingsCorrupt = false;
+    TSettingsFile Kept;
     QList<TLanguage> Languages;
     QString Choice;
     QString InEffect = QString::fromLatin1(kEnglish);

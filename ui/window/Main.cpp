@@ -26,6 +26,8 @@
 #include "tools/setup/SetupDescription.h"
 #include "tools/setup/SetupPanel.h"
 #include "window/LanguageMenu.h"
+#include "sound/ElectronSound.h"
+#include "sound/SoundMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,6 +200,10 @@ void TForm1::CreateTeacherTools()
         ScreenMenu->addSeparator();
         ScreenMenu->addMenu(CreateLanguageMenu(ScreenMenu, *Languages));
     }
+    // Kept where the language is; a window without the program's translations keeps nothing.
+    Sound = new TElectronSound(
+        this, ProgramTranslations() ? &ProgramTranslations()->Settings() : nullptr);
+    InstallSoundMenu(*ScreenMenu, *Tools.Sound, *Sound);
     connect(Tools.CopyPicture, &QAction::triggered, this, &TForm1::CopyPictureClick);
     connect(Tools.SavePicture, &QAction::triggered, this, &TForm1::SavePictureClick);
     connect(
@@ -289,6 +295,7 @@ void TForm1::Stop_BTNClick()
 {
     RunGuarded(this, [this] {
         Model.Stop();
+        Sound->StreamStopped();
         EndBuildUpSeries();
     });
 }
@@ -308,6 +315,7 @@ void TForm1::PaintDot(const TArrival& Hit)
     PaintBox1->DrawDot(Hit.X, Hit.Y);
     Hits.Add(Hit);
     Exposure.Add(Hit);
+    Sound->DotPainted();
     if (Series && Series->Due(Hits.Count())) [[unlikely]]
         TakeSeriesPanel();
 }

@@ -23,6 +23,7 @@ class QPushButton;
 class TArrivalPacer;
 class TBuildUpRecorder;
 class TDetectionScreen;
+class TElectronSound;
 class TFitLabel;
 class TSpinButton;
 struct TPicture;
@@ -119,6 +120,7 @@ private:
     TExposureCount Exposure;
     TTeacherActions Tools;
     QMenu* ScreenMenu = nullptr;
+    TElectronSound* Sound = nullptr;
     // Only while a build-up series runs.
     std::unique_ptr<TBuildUpRecorder> Series;
 

@@ -88,6 +88,9 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
         Window, "BuildUpSeriesAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_B));
     Actions.ProjectorView
         = CreateAction(Window, "ProjectorViewAction", QString(), QKeySequence(Qt::Key_F11));
+    Actions.Sound
+        = CreateAction(Window, "SoundAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    Actions.Sound->setCheckable(true);
     Actions.Help = CreateAction(Window, "HelpAction", QString(), QKeySequence(Qt::Key_F1));
     Actions.About = CreateAction(Window, "AboutAction", QString(), QKeySequence());
     RetranslateTeacherActions(Actions);
@@ -138,6 +141,8 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addAction(Actions.IntensityProfile);
     Menu->addAction(Actions.BuildUpSeries);
     Menu->addAction(Actions.ProjectorView);
+    Menu->addSeparator();
+    Menu->addAction(Actions.Sound);
     Menu->addSeparator();
     Menu->addAction(Actions.Help);
     Menu->addAction(Actions.About);

@@ -25,6 +25,8 @@ struct TTeacherActions {
     QAction* IntensityProfile = nullptr; // Ctrl+I
     QAction* BuildUpSeries = nullptr; // Ctrl+B
     QAction* ProjectorView = nullptr; // F11
+    // Ctrl+M, checkable; its text and state come from the sound's menu (sound/SoundMenu.h).
+    QAction* Sound = nullptr;
     QAction* Help = nullptr; // F1
     QAction* About = nullptr;
 };

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A build without Qt Multimedia has no audio device to play on: the sound is never heard, and
+// the menu says so.
+#include "SoundOutput.h"
+
+namespace {
+
+class TSilentOutput : public TSoundOutput {
+public:
+    bool Start() override { return false; }
+    void Flush() override { }
+};
+
+} // namespace
+
+std::unique_ptr<TSoundOutput> MakeSoundOutput(TSoundOutput::TRender)
+{
+    return std::make_unique<TSilentOutput>();
+}
