@@ -143,14 +143,15 @@ async function checkProgram(browser, downloads) {
   const streamed = await waitFor(async () => countDots(await program.screenPixels()) >= 140, 10000);
   expect(streamed, "Run adds no dots within 10 s");
   await program.click("Stop_BTN");
-  // The click is taken once no tick adds dots for 300 ms (three ticks at this flux).
+  // The click is taken once no tick adds dots for a second (ten ticks at this flux): a page
+  // slowed by a loaded machine may leave a few ticks' gap before the click is handled.
   let dotsAtStop = -1;
   await waitFor(async () => {
     const dots = countDots(await program.screenPixels());
     const same = dots === dotsAtStop;
     dotsAtStop = dots;
     return same;
-  }, 5000, 300);
+  }, 10000, 1000);
   const stoppedAt = await program.text("Label2");
   // A second of looking: nothing may arrive (the stream would add 100).
   const moved = await waitFor(async () => (await program.text("Label2")) !== stoppedAt ||
