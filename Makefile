@@ -61,8 +61,9 @@ windows:
 # Window tests left out under Wine: PictureExportTest finds the Pictures folder through HOME,
 # which Windows does not use, and its file dialog test hangs (not looked into further);
 # SpinButtonTest times its repeats from just after the press, and Wine's timers fire so exactly
-# on time that the first shows 399 ms.
-WINE_TESTS_LEFT_OUT = ^(PictureExportTest.*|SpinButtonTest)$$
+# on time that the first shows 399 ms; WorksheetPdfTest reads its PDFs back with poppler's
+# pdftoppm, pdfinfo and pdftotext, which a Windows machine does not have.
+WINE_TESTS_LEFT_OUT = ^(PictureExportTest.*|SpinButtonTest|WorksheetPdfTest)$$
 # A Wine process started among many now and then fails to start or hangs: one retry each.
 WINE_CTEST = ctest --output-on-failure --timeout 120 --repeat until-pass:2
 
