@@ -69,15 +69,8 @@ QString NativeName(const QString& Code)
 // Corrupt tells whether the file is there but cannot be read as settings.
 QString ReadChoice(const QString& File, const QList<TLanguage>& Languages, bool& Corrupt)
 {
-    const QFileInfo Info(File);
-    Corrupt = Info.isFile() && !SmallFile(Info);
-    if (!SmallFile(Info))
-        return {};
-    const QSettings Settings(File, QSettings::IniFormat);
-    Corrupt = Settings.status() == QSettings::FormatError;
-    if (Settings.status() != QSettings::NoError)
-        return {};
-    const QString Code = Settings.value(QLatin1String(TTranslations::kLanguageKey)).toString();
+    const QString Code
+        = ReadKeptSetting(File, QLatin1String(TTranslations::kLanguageKey), Corrupt).toString();
     const bool Known = std::any_of(Languages.begin(), Languages.end(),
         [&Code](const TLanguage& Language) { return Language.Code == Code; });
     return Known ? Code : QString();
@@ -89,29 +82,6 @@ bool LockFree(const QString& File)
 {
     QLockFile Lock(File + QStringLiteral(".lock"));
     return Lock.tryLock(kLockWaitMs);
-}
-
-// A file that cannot be read as settings (Corrupt, as found when it was read: Qt reports a
-// format error only to the first reader of a file), or far too large to be the program's,
-// holds nothing else of the program's: it is replaced. Returns whether the choice was written;
-// one that cannot be stays in effect for this run.
-bool WriteChoice(const QString& File, const QString& Code, bool Corrupt)
-{
-    if (!LockFree(File))
-        return false;
-    if (const QFileInfo Info(File); Info.isFile()) {
-        Corrupt = Corrupt || !SmallFile(Info)
-            || QSettings(File, QSettings::IniFormat).status() == QSettings::FormatError;
-        if (Corrupt && !QFile::remove(File))
-            return false;
-    }
-    QSettings Settings(File, QSettings::IniFormat);
-    if (Code.isEmpty())
-        Settings.remove(QLatin1String(TTranslations::kLanguageKey));
-    else
-        Settings.setValue(QLatin1String(TTranslations::kLanguageKey), Code);
-    Settings.sync();
-    return Settings.status() == QSettings::NoError;
 }
 
 class TLanguageChangeFilter : public QObject {
@@ -134,6 +104,42 @@ private:
 };
 
 } // namespace
+
+QVariant ReadKeptSetting(const QString& File, const QString& Key, bool& Corrupt)
+{
+    const QFileInfo Info(File);
+    Corrupt = Info.isFile() && !SmallFile(Info);
+    if (!SmallFile(Info))
+        return {};
+    const QSettings Settings(File, QSettings::IniFormat);
+    Corrupt = Settings.status() == QSettings::FormatError;
+    if (Settings.status() != QSettings::NoError)
+        return {};
+    return Settings.value(Key);
+}
+
+// A file that cannot be read as settings (Corrupt, as found when it was read: Qt reports a
+// format error only to the first reader of a file), or far too large to be the program's,
+// holds nothing else of the program's: it is replaced. A setting that cannot be written stays
+// in effect for this run.
+bool WriteKeptSetting(const QString& File, const QString& Key, const QVariant& Value, bool Corrupt)
+{
+    if (File.isEmpty() || !LockFree(File))
+        return false;
+    if (const QFileInfo Info(File); Info.isFile()) {
+        Corrupt = Corrupt || !SmallFile(Info)
+            || QSettings(File, QSettings::IniFormat).status() == QSettings::FormatError;
+        if (Corrupt && !QFile::remove(File))
+            return false;
+    }
+    QSettings Settings(File, QSettings::IniFormat);
+    if (!Value.isValid())
+        Settings.remove(Key);
+    else
+        Settings.setValue(Key, Value);
+    Settings.sync();
+    return Settings.status() == QSettings::NoError;
+}
 
 TTranslations::TTranslations(QStringList Folders, QString SettingsFile, QObject* Parent)
     : QObject(Parent), Folders(std::move(Folders)), SettingsFile(std::move(SettingsFile))
@@ -206,7 +212,8 @@ void TTranslations::Start()
 // In effect even where the settings file cannot be written.
 void TTranslations::Choose(const QString& Code)
 {
-    if (WriteChoice(SettingsFile, Code, SettingsCorrupt))
+    if (WriteKeptSetting(SettingsFile, QLatin1String(kLanguageKey),
+            Code.isEmpty() ? QVariant() : QVariant(Code), SettingsCorrupt))
         SettingsCorrupt = false;
     Choice = Code;
     PutInEffect(Code.isEmpty() ? SystemLanguage() : Code);

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -88,6 +89,13 @@ TTranslations* InstallProgramTranslations(QStringList Folders = DefaultTranslati
     QString SettingsFile = DefaultSettingsFile());
 // Removes the program's translations again (English is in effect), for tests.
 void RemoveProgramTranslations();
+
+// The program's other choices kept beside the language, in the same file and as safely: a
+// bounded wait for its lock, a file far too large or corrupt read as holding nothing and replaced
+// when written. Corrupt tells whether the file was there but corrupt when read; an invalid
+// Value removes Key. Returns whether Value was written.
+QVariant ReadKeptSetting(const QString& File, const QString& Key, bool& Corrupt);
+bool WriteKeptSetting(const QString& File, const QString& Key, const QVariant& Value, bool Corrupt);
 
 // The language in effect as a locale, for the numbers written in its texts: English where the
 // program has no translations installed.

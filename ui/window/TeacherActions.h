@@ -25,6 +25,11 @@ struct TTeacherActions {
     QAction* IntensityProfile = nullptr; // Ctrl+I
     QAction* BuildUpSeries = nullptr; // Ctrl+B
     QAction* ProjectorView = nullptr; // F11
+    // A switch (checked while on) that leaves out what the students are to find, and the
+    // command that shows it again (enabled while something is left out); both act on
+    // ProgramPredictFirst().
+    QAction* PredictFirst = nullptr; // F7
+    QAction* Reveal = nullptr; // F8
     QAction* Help = nullptr; // F1
     QAction* About = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "SetupPanel.h"
 
 #include "ScreenGeometry.h"
+#include "base/PredictFirst.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
 #include "tools/kit/OwnedWindow.h"
@@ -86,9 +87,14 @@ QString VoltageItem(std::int32_t FringeCount)
         TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight, FringeCount);
     //: The biprism voltage relative to the standard one, the number of fringe periods across the
     //: screen it gives, and their spacing on the screen.
-    QString Item = SetupPanel::tr("×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
-                       .arg(LanguageLocale().toString(Relative, 'g', 3))
-                       .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
+    // Predict first: the voltage alone, for the students to say what it does.
+    //: The biprism voltage relative to the standard one, "×2", while "Predict first" hides
+    //: the fringes it gives.
+    QString Item = AnswersHidden()
+        ? SetupPanel::tr("×%1").arg(LanguageLocale().toString(Relative, 'g', 3))
+        : SetupPanel::tr("×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
+              .arg(LanguageLocale().toString(Relative, 'g', 3))
+              .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
     if (FringeCount == TExperimentSetup::kDefaultFringeCount)
         //: Marks the choice of the standard experiment.
         Item += SetupPanel::tr(" (standard)");
@@ -118,6 +124,12 @@ TSetupPanel::TSetupPanel(QWidget& Owner, TChosen Chosen)
     CreateControls();
     Retranslate();
     ShowSetup({});
+    // The voltage's texts follow Predict first at once; the choices stay as they are.
+    connect(&ProgramPredictFirst(), &TPredictFirst::Changed, this, [this] {
+        Showing = true;
+        Retranslate();
+        Showing = false;
+    });
 }
 
 // The beams on the left; the voltage, the source and the timing on the right, over the buttons.
@@ -211,7 +223,8 @@ void TSetupPanel::Retranslate()
         Voltage->setItemText(Index, VoltageItem(Voltage->itemData(Index).toInt()));
     //: The voltage on the biprism's wire; a higher one bends the beams more.
     Voltage->setAccessibleName(tr("Biprism voltage"));
-    Voltage->setAccessibleDescription(tr("A higher voltage gives more fringes, closer together"));
+    Voltage->setAccessibleDescription(
+        AnswersHidden() ? QString() : tr("A higher voltage gives more fringes, closer together"));
     //: The form's label before the voltage's choices.
     VoltageLabel->setText(tr("Biprism &voltage:"));
 
