@@ -83,18 +83,22 @@ QString VoltageItem(std::int32_t FringeCount)
 {
     const double Relative
         = static_cast<double>(FringeCount) / TExperimentSetup::kDefaultFringeCount;
-    const double SpacingMm = TScreenGeometry::FringePeriodMm(
-        TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight, FringeCount);
-    //: The biprism voltage relative to the standard one, the number of fringe periods across the
-    //: screen it gives, and their spacing on the screen.
-    // Predict first: the voltage alone, for the students to say what it does.
-    //: The biprism voltage relative to the standard one, "×2", while "Predict first" hides
-    //: the fringes it gives.
-    QString Item = AnswersHidden()
-        ? SetupPanel::tr("×%1").arg(LanguageLocale().toString(Relative, 'g', 3))
-        : SetupPanel::tr("×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
-              .arg(LanguageLocale().toString(Relative, 'g', 3))
-              .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
+    const QString Times = LanguageLocale().toString(Relative, 'g', 3);
+    QString Item;
+    if (AnswersHidden()) {
+        // Predict first: the voltage alone, for the students to say what it does.
+        //: The biprism voltage relative to the standard one, "×2", while "Predict first"
+        //: hides the fringes it gives.
+        Item = SetupPanel::tr("×%1").arg(Times);
+    } else {
+        const double SpacingMm = TScreenGeometry::FringePeriodMm(
+            TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight, FringeCount);
+        //: The biprism voltage relative to the standard one, the number of fringe periods
+        //: across the screen it gives, and their spacing on the screen.
+        Item = SetupPanel::tr("×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
+                   .arg(Times)
+                   .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
+    }
     if (FringeCount == TExperimentSetup::kDefaultFringeCount)
         //: Marks the choice of the standard experiment.
         Item += SetupPanel::tr(" (standard)");
