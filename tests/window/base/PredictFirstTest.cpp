@@ -7,6 +7,8 @@
 #include "ProfiledForm.h"
 #include "access/PatternAnnouncer.h"
 #include "base/Translations.h"
+#include "tools/projector/ProjectorView.h"
+#include "window/ToolWiring.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -106,6 +109,7 @@ private slots:
     void HiddenWhileOnBackOnReveal_data();
     void HiddenWhileOnBackOnReveal();
     void RevealFromTheProfilesButton();
+    void KeysOfTheMainWindowAndTheProjector();
     void ArrivalsTheSameOnAndOff();
     void KeptBesideTheLanguage();
     void CorruptSettingsMeanOff();
@@ -149,6 +153,39 @@ void PredictFirstTest::RevealFromTheProfilesButton()
     QTest::mouseClick(Button, Qt::LeftButton);
     for (const TProbe& Item : kProbes)
         QVERIFY2(Item.Shown(Open), Item.Name);
+}
+
+// F7 switches and F8 reveals, in the main window (its screen's menu lists both, and no other
+// command of the window has their keys) and in the projector view.
+void PredictFirstTest::KeysOfTheMainWindowAndTheProjector()
+{
+    TQuietForm Quiet;
+    Quiet.Form.show();
+    Quiet.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+    auto* Menu = Find<QMenu>(Quiet.Form, "ScreenMenu");
+    for (const char* Name : { "PredictFirstAction", "RevealAction" }) {
+        auto* Action = Find<QAction>(Quiet.Form, Name);
+        QVERIFY2(Menu->actions().contains(Action), Name);
+        for (const QAction* Other : Quiet.Form.findChildren<QAction*>())
+            QVERIFY2(Other == Action || Other->shortcut() != Action->shortcut(),
+                qPrintable(Other->objectName()));
+    }
+    TPredictFirst& Predict = ProgramPredictFirst();
+    QTest::keyClick(&Quiet.Form, Qt::Key_F7);
+    QVERIFY(Predict.Hides());
+    QTest::keyClick(&Quiet.Form, Qt::Key_F8);
+    QVERIFY(Predict.IsOn());
+    QVERIFY(!Predict.Hides());
+
+    TProjectorView* View = ShowProjectorView(Quiet.Form);
+    QVERIFY(QTest::qWaitForWindowActive(View));
+    QTest::keyClick(View, Qt::Key_F7); // off
+    QTest::keyClick(View, Qt::Key_F7); // on again
+    QVERIFY(Predict.Hides());
+    QTest::keyClick(View, Qt::Key_F8);
+    QVERIFY(!Predict.Hides());
+    QVERIFY(View->isVisible());
 }
 
 // The same seed brings the same hits, whether the answers are hidden or not, with the windows
