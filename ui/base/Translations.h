@@ -3,7 +3,7 @@
 // as velmora_<code>.qm in the translation folders; Qt's own texts (the file dialog, the message
 // boxes) come from qtbase_<code>.qm for the same language where there is one. The language is
 // the system's (its user-interface languages in their order) unless the user chose one, which
-// the settings file keeps: the one setting of the program. A settings file that is missing,
+// the settings file keeps (beside Predict first's switch). A settings file that is missing,
 // unreadable or corrupt means the system's language, without a word.
 #pragma once
 
