@@ -183,6 +183,11 @@
         <extracomment>The detection screen&apos;s pattern with a beam blocked or marked: no fringes at all.</extracomment>
         <translation>χωρίς κροσσούς: οι κουκκίδες κατανέμονται ομοιόμορφα</translation>
     </message>
+    <message>
+        <source>clear stripes</source>
+        <extracomment>The detection screen&apos;s pattern: clear interference fringes, said without their count and spacing while &quot;Predict first&quot; hides them.</extracomment>
+        <translation>καθαροί κροσσοί</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -551,6 +556,11 @@
         <extracomment>A source size and the fringes&apos; visibility V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
         <translation>%1 — ορατότητα %2</translation>
     </message>
+    <message>
+        <source>×%1</source>
+        <extracomment>The biprism voltage relative to the standard one, &quot;×2&quot;, while &quot;Predict first&quot; hides the fringes it gives.</extracomment>
+        <translation>×%1</translation>
+    </message>
 </context>
 <context>
     <name>TBuildUpDialog</name>
@@ -859,6 +869,11 @@
         <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run, drawn for the electrons on the screen now: &quot;reference: 20000 electrons, scaled to 20 electrons&quot;.</extracomment>
         <translation>αναφορά: %1, σε κλίμακα για %2</translation>
     </message>
+    <message>
+        <source>Re&amp;veal the answers</source>
+        <extracomment>A button of the profile while &quot;Predict first&quot; hides the theory and the measured numbers: shows them again, in every window.</extracomment>
+        <translation>Ε&amp;μφάνιση απαντήσεων</translation>
+    </message>
 </context>
 <context>
     <name>TProjectorView</name>
@@ -1040,6 +1055,16 @@
         <source>E&amp;xposure</source>
         <extracomment>A picture&apos;s look: each pixel as bright as the electrons that hit it, as on a film.</extracomment>
         <translation>Έκ&amp;θεση</translation>
+    </message>
+    <message>
+        <source>Predict &amp;first</source>
+        <extracomment>Menu item, a switch: hides the theory curve, the measured numbers and the teacher&apos;s notes so that the students predict the pattern before they see the answers.</extracomment>
+        <translation>Πρώτα πρόβλε&amp;ψη</translation>
+    </message>
+    <message>
+        <source>Reveal the ans&amp;wers</source>
+        <extracomment>Menu item: shows again everything &quot;Predict first&quot; hides, in every window.</extracomment>
+        <translation>Ε&amp;μφάνιση απαντήσεων</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,11 @@
         <extracomment>The detection screen&apos;s pattern with a beam blocked or marked: no fringes at all.</extracomment>
         <translation>sem franjas: os pontos se espalham uniformemente</translation>
     </message>
+    <message>
+        <source>clear stripes</source>
+        <extracomment>The detection screen&apos;s pattern: clear interference fringes, said without their count and spacing while &quot;Predict first&quot; hides them.</extracomment>
+        <translation>franjas nítidas</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -551,6 +556,11 @@
         <extracomment>A source size and the fringes&apos; visibility V it gives (1 for a point source, 0 for no fringes at all).</extracomment>
         <translation>%1 — visibilidade %2</translation>
     </message>
+    <message>
+        <source>×%1</source>
+        <extracomment>The biprism voltage relative to the standard one, &quot;×2&quot;, while &quot;Predict first&quot; hides the fringes it gives.</extracomment>
+        <translation>×%1</translation>
+    </message>
 </context>
 <context>
     <name>TBuildUpDialog</name>
@@ -859,6 +869,11 @@
         <extracomment>The legend&apos;s name for the outline of a histogram kept from an earlier run, drawn for the electrons on the screen now: &quot;reference: 20000 electrons, scaled to 20 electrons&quot;.</extracomment>
         <translation>referência: %1, em escala para %2</translation>
     </message>
+    <message>
+        <source>Re&amp;veal the answers</source>
+        <extracomment>A button of the profile while &quot;Predict first&quot; hides the theory and the measured numbers: shows them again, in every window.</extracomment>
+        <translation>&amp;Exibir respostas</translation>
+    </message>
 </context>
 <context>
     <name>TProjectorView</name>
@@ -966,7 +981,7 @@
     <message>
         <source>Vol&amp;ume</source>
         <extracomment>The screen menu&apos;s submenu with the loudness of the clicks.</extracomment>
-        <translation>&amp;Volume</translation>
+        <translation>Vol&amp;ume</translation>
     </message>
     <message>
         <source>&amp;Quiet</source>
@@ -1040,6 +1055,16 @@
         <source>E&amp;xposure</source>
         <extracomment>A picture&apos;s look: each pixel as bright as the electrons that hit it, as on a film.</extracomment>
         <translation>&amp;Exposição</translation>
+    </message>
+    <message>
+        <source>Predict &amp;first</source>
+        <extracomment>Menu item, a switch: hides the theory curve, the measured numbers and the teacher&apos;s notes so that the students predict the pattern before they see the answers.</extracomment>
+        <translation>Pre&amp;ver primeiro</translation>
+    </message>
+    <message>
+        <source>Reveal the ans&amp;wers</source>
+        <extracomment>Menu item: shows again everything &quot;Predict first&quot; hides, in every window.</extracomment>
+        <translation>Exi&amp;bir respostas</translation>
     </message>
 </context>
 <context>

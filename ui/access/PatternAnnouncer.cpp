@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "PatternWords.h"
 #include "ScreenGeometry.h"
+#include "base/PredictFirst.h"
 #include "base/Translations.h"
 
 #include <QAccessible>
@@ -11,6 +12,16 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// Predict first leaves the stripes' count and spacing out.
+QString Words(const TPatternReading& Said)
+{
+    return PatternDescription(Said, !AnswersHidden());
+}
+
+} // namespace
 
 TPatternAnnouncer::TPatternAnnouncer(
     QWidget* Screen, const THitTally& Tally, std::function<std::int32_t()> SetupFringeCount)
@@ -20,10 +31,12 @@ TPatternAnnouncer::TPatternAnnouncer(
     setObjectName(QStringLiteral("PatternAnnouncer"));
     Due.setSingleShot(true);
     connect(&Due, &QTimer::timeout, this, &TPatternAnnouncer::Measure);
-    Said = Heard = PatternDescription(Stager.Current());
+    Said = Heard = Words(Stager.Current());
     SetPatternDescription(Screen, Said);
     // The stage said anew in the new language.
-    RetranslateOnLanguageChange(Screen, [this] { Describe(PatternDescription(Stager.Current())); });
+    RetranslateOnLanguageChange(Screen, [this] { Describe(Words(Stager.Current())); });
+    connect(&ProgramPredictFirst(), &TPredictFirst::Changed, this,
+        [this] { Describe(Words(Stager.Current())); });
 }
 
 TPatternAnnouncer::~TPatternAnnouncer() = default;
@@ -41,7 +54,7 @@ void TPatternAnnouncer::PictureChanged()
     if (!Listened()) {
         // Unmeasured, but never "stripes" on a blank screen.
         if (Tally.Count() == 0)
-            Describe(PatternDescription(Stager.Next(TPatternMeasures {}, 0)));
+            Describe(Words(Stager.Next(TPatternMeasures {}, 0)));
         return;
     }
     if (Due.isActive())
@@ -59,8 +72,7 @@ void TPatternAnnouncer::Measure()
     // the period it shows.
     const double WidthMm
         = TScreenGeometry::WidthMm(TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight);
-    Describe(PatternDescription(
-        Stager.Next(MeasurePattern(Tally, *Meter, SetupFringeCount()), WidthMm)));
+    Describe(Words(Stager.Next(MeasurePattern(Tally, *Meter, SetupFringeCount()), WidthMm)));
 }
 
 void TPatternAnnouncer::Describe(const QString& Text)

@@ -13,7 +13,7 @@ struct PatternWords {
 
 } // namespace
 
-QString PatternDescription(const TPatternReading& Said)
+QString PatternDescription(const TPatternReading& Said, bool Numbers)
 {
     switch (Said.Stage) {
     case TPatternStage::Empty:
@@ -26,6 +26,10 @@ QString PatternDescription(const TPatternReading& Said)
         //: The detection screen's pattern: the interference fringes are starting to appear.
         return PatternWords::tr("stripes begin to show");
     case TPatternStage::Clear: {
+        if (!Numbers)
+            //: The detection screen's pattern: clear interference fringes, said without their
+            //: count and spacing while "Predict first" hides them.
+            return PatternWords::tr("clear stripes");
         //: Part of "clear stripes: 5 bright and 4 dark, about 3.4 mm apart".
         const QString Bright = PatternWords::tr("%n bright", nullptr, Said.Bright);
         //: Part of "clear stripes: 5 bright and 4 dark, about 3.4 mm apart".

@@ -8,4 +8,5 @@
 
 #include <QString>
 
-QString PatternDescription(const TPatternReading& Said);
+// Without Numbers (Predict first), "clear stripes" alone.
+QString PatternDescription(const TPatternReading& Said, bool Numbers = true);

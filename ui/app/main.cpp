@@ -2,6 +2,7 @@
 #include "window/Main.h"
 #include "Startup.h"
 #include "base/HandlerErrors.h"
+#include "base/PredictFirst.h"
 #include "base/Translations.h"
 
 #include <QList>
@@ -93,6 +94,10 @@ int main(int Argc, char** Argv)
     PrepareApplication();
     // The window is made in the language chosen, or the system's.
     InstallProgramTranslations();
+    if (TTranslations* Translations = ProgramTranslations())
+        InstallProgramPredictFirst(Translations->Settings());
+    else
+        InstallProgramPredictFirst(DefaultSettingsFile());
 
     TForm1 Form1;
     ShowMainWindow(Form1);

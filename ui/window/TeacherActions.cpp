@@ -1,5 +1,6 @@
 #include "TeacherActions.h"
 
+#include "base/PredictFirst.h"
 #include "platform/PopupMenus.h"
 #include "platform/Printing.h"
 #include "tools/export/PaperMenu.h"
@@ -55,6 +56,28 @@ TPictureLook ChosenPictureLook(const TTeacherActions& Actions)
         : TPictureLook::Dots;
 }
 
+namespace {
+
+// The switch and Reveal follow the program's one, whichever window changed it.
+void ConnectPredictFirst(const TTeacherActions& Actions)
+{
+    TPredictFirst& Predict = ProgramPredictFirst();
+    QAction* Switch = Actions.PredictFirst;
+    QAction* Reveal = Actions.Reveal;
+    Switch->setCheckable(true);
+    const auto Follow = [&Predict, Switch, Reveal] {
+        Switch->setChecked(Predict.IsOn());
+        Reveal->setEnabled(Predict.Hides());
+    };
+    Follow();
+    QObject::connect(&Predict, &TPredictFirst::Changed, Switch, Follow);
+    QObject::connect(
+        Switch, &QAction::triggered, &Predict, [&Predict](bool On) { Predict.SetOn(On); });
+    QObject::connect(Reveal, &QAction::triggered, &Predict, &TPredictFirst::Reveal);
+}
+
+} // namespace
+
 TTeacherActions CreateTeacherActions(QWidget* Window)
 {
     TTeacherActions Actions;
@@ -91,6 +114,10 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
     Actions.Sound
         = CreateAction(Window, "SoundAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_M));
     Actions.Sound->setCheckable(true);
+    Actions.PredictFirst
+        = CreateAction(Window, "PredictFirstAction", QString(), QKeySequence(Qt::Key_F7));
+    Actions.Reveal = CreateAction(Window, "RevealAction", QString(), QKeySequence(Qt::Key_F8));
+    ConnectPredictFirst(Actions);
     Actions.Help = CreateAction(Window, "HelpAction", QString(), QKeySequence(Qt::Key_F1));
     Actions.About = CreateAction(Window, "AboutAction", QString(), QKeySequence());
     RetranslateTeacherActions(Actions);
@@ -121,6 +148,11 @@ void RetranslateTeacherActions(const TTeacherActions& Actions)
     Actions.BuildUpSeries->setText(TeacherActions::tr("&Build-up series…"));
     //: Menu item: the detection screen full screen, for a projector.
     Actions.ProjectorView->setText(TeacherActions::tr("Projector &view"));
+    //: Menu item, a switch: hides the theory curve, the measured numbers and the teacher's notes
+    //: so that the students predict the pattern before they see the answers.
+    Actions.PredictFirst->setText(TeacherActions::tr("Predict &first"));
+    //: Menu item: shows again everything "Predict first" hides, in every window.
+    Actions.Reveal->setText(TeacherActions::tr("Reveal the ans&wers"));
     Actions.Help->setText(TeacherActions::tr("&Help"));
     Actions.About->setText(TeacherActions::tr("&About"));
 }
@@ -143,6 +175,8 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
     Menu->addAction(Actions.ProjectorView);
     Menu->addSeparator();
     Menu->addAction(Actions.Sound);
+    Menu->addAction(Actions.PredictFirst);
+    Menu->addAction(Actions.Reveal);
     Menu->addSeparator();
     Menu->addAction(Actions.Help);
     Menu->addAction(Actions.About);

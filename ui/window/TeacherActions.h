@@ -27,6 +27,11 @@ struct TTeacherActions {
     QAction* ProjectorView = nullptr; // F11
     // Ctrl+M, checkable; its text and state come from the sound's menu (sound/SoundMenu.h).
     QAction* Sound = nullptr;
+    // A switch (checked while on) that leaves out what the students are to find, and the
+    // command that shows it again (enabled while something is left out); both act on
+    // ProgramPredictFirst().
+    QAction* PredictFirst = nullptr; // F7
+    QAction* Reveal = nullptr; // F8
     QAction* Help = nullptr; // F1
     QAction* About = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "HelpMarkup.h"
 #include "ScreenGeometry.h"
 #include "TeacherNotes.h"
+#include "base/PredictFirst.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
 #include "tools/kit/OwnedWindow.h"
@@ -300,6 +301,16 @@ void ShowHelp(QWidget* Window)
         QObject::connect(NotesButton, &QPushButton::toggled, Pages,
             [Pages](bool Shown) { Pages->setCurrentIndex(Shown ? 1 : 0); });
         QObject::connect(Buttons, &QDialogButtonBox::rejected, Dialog, &QDialog::close);
+        // Predict first hides the notes' toggle, and the notes if they were open.
+        const auto FollowPredictFirst = [Pages, NotesButton] {
+            if (AnswersHidden())
+                NotesButton->setChecked(false);
+            NotesButton->setVisible(!AnswersHidden());
+            Pages->setCurrentIndex(NotesButton->isChecked() ? 1 : 0);
+        };
+        FollowPredictFirst();
+        QObject::connect(
+            &ProgramPredictFirst(), &TPredictFirst::Changed, Dialog, FollowPredictFirst);
         // The shortcuts' names come from Window's actions, retranslated by the time the dialog
         // hears of the new language from Window.
         const auto Retranslate = [Dialog, Text, Notes, NotesButton, Window] {

@@ -4,14 +4,15 @@
 #include "ProfileExport.h"
 #include "ScreenGeometry.h"
 #include "base/HandlerErrors.h"
+#include "base/PredictFirst.h"
 #include "base/ReadoutTexts.h"
 #include "base/Translations.h"
 #include "platform/PopupMenus.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
-#include "tools/kit/Placement.h"
 #include "tools/export/ProfileSheet.h"
 #include "tools/kit/OwnedWindow.h"
+#include "tools/kit/Placement.h"
 #include "tools/kit/RedrawPacer.h"
 #include "tools/kit/WindowCommands.h"
 #include "tools/setup/SetupDescription.h"
@@ -39,6 +40,17 @@ QString Title()
     return TProfileWindow::tr("Velmora — intensity profile");
 }
 
+// Predict first: the hits and their count alone.
+void LeaveOutAnswers(TProfileData& Data, std::int64_t Count)
+{
+    Data.Theory.clear();
+    for (TProfileBar& Bar : Data.Bars)
+        Bar.Theory = 0;
+    Data.Summary = ElectronCount(Count);
+    Data.Period.clear();
+    Data.TheoryValues.clear();
+}
+
 } // namespace
 
 TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
@@ -55,6 +67,7 @@ TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
     Layout->addWidget(Plot);
+    CreateRevealCommand(*Layout);
     CreateExportCommands(*Layout);
 
     Pacer = new TRedrawPacer(
@@ -62,6 +75,24 @@ TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
 
     auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Close, &QShortcut::activated, this, &QWidget::close);
+}
+
+// While Predict first leaves the answers out, a button over the others shows them in every
+// window; the plot follows the switch at once.
+void TProfileWindow::CreateRevealCommand(QVBoxLayout& Layout)
+{
+    RevealButton = new QPushButton(this);
+    RevealButton->setObjectName(QStringLiteral("RevealButton"));
+    RevealButton->setAutoDefault(false);
+    RevealButton->setVisible(AnswersHidden());
+    TPredictFirst& Predict = ProgramPredictFirst();
+    connect(RevealButton, &QPushButton::clicked, &Predict, &TPredictFirst::Reveal);
+    connect(&Predict, &TPredictFirst::Changed, this, [this] {
+        RevealButton->setVisible(AnswersHidden());
+        if (isVisible())
+            Redraw();
+    });
+    Layout.addWidget(RevealButton, 0, Qt::AlignHCenter);
 }
 
 // Each command is an action of the window, so its shortcut works wherever the focus is in it,
@@ -116,6 +147,9 @@ void TProfileWindow::RetranslateExportCommands()
         { "SaveData", tr("Save &data…"),
             tr("Saves the bins' counts and the theory as a CSV table for a spreadsheet") },
     };
+    //: A button of the profile while "Predict first" hides the theory and the measured numbers:
+    //: shows them again, in every window.
+    RevealButton->setText(tr("Re&veal the answers"));
     auto* Students = findChild<QAction*>(QStringLiteral("SaveStudentDataAction"));
     //: On the plot's menu: the saved table without the answers, for a worksheet.
     Students->setText(tr("Save data for s&tudents…"));
@@ -201,7 +235,11 @@ void TProfileWindow::SavePlotClick()
 
 void TProfileWindow::SaveDataClick()
 {
-    RunGuarded(this, [this] { SaveProfileData(this, Snapshot(false)); });
+    // While the answers are left out, the table leaves them out too.
+    RunGuarded(this, [this] {
+        SaveProfileData(this, Snapshot(false),
+            AnswersHidden() ? TProfileTableContent::ForStudents : TProfileTableContent::Full);
+    });
 }
 
 void TProfileWindow::SaveStudentDataClick()
@@ -223,7 +261,9 @@ TProfileSnapshot TProfileWindow::Snapshot(bool WithPlot)
     Profile.Count = Tally.Count();
     Profile.Summary = SummaryText();
     Profile.Setup = Plot->SetupLine();
-    Profile.Visibility = VisibilityLine(Tally.Visibility(Experiment.CurrentState().FringeCount));
+    if (!AnswersHidden())
+        Profile.Visibility
+            = VisibilityLine(Tally.Visibility(Experiment.CurrentState().FringeCount));
     Profile.Period = Plot->PeriodLine();
     const TShownReadouts Shown = Readouts ? Readouts()
                                           : TShownReadouts { FromModel(Experiment.TimeReadout()),
@@ -279,9 +319,13 @@ TFringePeriod TProfileWindow::MeasuredPeriod()
 
 void TProfileWindow::Redraw()
 {
-    Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
-    Plot->SetData(
-        MakeProfileData(Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(), Reference));
+    const bool Hidden = AnswersHidden();
+    Plot->SetTheoryName(Hidden ? QString() : TheoryName(TheorySetups(Tally)));
+    TProfileData Data = MakeProfileData(
+        Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(), Reference);
+    if (Hidden)
+        LeaveOutAnswers(Data, Tally.Count());
+    Plot->SetData(std::move(Data));
     QString Shown = Title() + QStringLiteral(" — ") + ElectronCount(Tally.Count());
     if (!Plot->SetupLine().isEmpty())
         Shown += QStringLiteral(" — ") + Plot->SetupLine();

@@ -78,6 +78,7 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
+    void CreateRevealCommand(QVBoxLayout& Layout);
     void CreateExportCommands(QVBoxLayout& Layout);
     void RetranslateExportCommands();
     void CreateReferenceCommand(QHBoxLayout& Row);
@@ -94,6 +95,7 @@ private:
     TRedrawPacer* Pacer = nullptr;
     QAction* ReferenceAction = nullptr;
     QPushButton* ReferenceButton = nullptr;
+    QPushButton* RevealButton = nullptr; // while Predict first leaves the answers out
     TProfileReference Reference;
     std::unique_ptr<TFringePeriodMeter> PeriodMeter;
     int Redraws = 0;

@@ -4,6 +4,7 @@
 #include "ExposureCount.h"
 #include "SquarePixels.h"
 #include "base/DesignFont.h"
+#include "base/PredictFirst.h"
 #include "controls/DetectionScreen.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
@@ -559,6 +560,14 @@ void TProjectorView::keyPressEvent(QKeyEvent* Event)
         }
         if (!Event->isAutoRepeat())
             SwitchLook();
+        return;
+    // Predict first and Reveal, as in the screen's menu.
+    case Qt::Key_F7:
+        if (!Event->isAutoRepeat())
+            ProgramPredictFirst().SetOn(!ProgramPredictFirst().IsOn());
+        return;
+    case Qt::Key_F8:
+        ProgramPredictFirst().Reveal();
         return;
     case Qt::Key_Escape:
     case Qt::Key_F11:

@@ -2,6 +2,7 @@
 #include "SetupPanel.h"
 
 #include "ScreenGeometry.h"
+#include "base/PredictFirst.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
 #include "tools/kit/OwnedWindow.h"
@@ -82,13 +83,22 @@ QString VoltageItem(std::int32_t FringeCount)
 {
     const double Relative
         = static_cast<double>(FringeCount) / TExperimentSetup::kDefaultFringeCount;
-    const double SpacingMm = TScreenGeometry::FringePeriodMm(
-        TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight, FringeCount);
-    //: The biprism voltage relative to the standard one, the number of fringe periods across the
-    //: screen it gives, and their spacing on the screen.
-    QString Item = SetupPanel::tr("×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
-                       .arg(LanguageLocale().toString(Relative, 'g', 3))
-                       .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
+    const QString Times = LanguageLocale().toString(Relative, 'g', 3);
+    QString Item;
+    if (AnswersHidden()) {
+        // Predict first: the voltage alone, for the students to say what it does.
+        //: The biprism voltage relative to the standard one, "×2", while "Predict first"
+        //: hides the fringes it gives.
+        Item = SetupPanel::tr("×%1").arg(Times);
+    } else {
+        const double SpacingMm = TScreenGeometry::FringePeriodMm(
+            TScreenGeometry::kLayoutWidth, TScreenGeometry::kLayoutHeight, FringeCount);
+        //: The biprism voltage relative to the standard one, the number of fringe periods
+        //: across the screen it gives, and their spacing on the screen.
+        Item = SetupPanel::tr("×%1 — %n fringes, %2 mm apart", nullptr, FringeCount)
+                   .arg(Times)
+                   .arg(LanguageLocale().toString(SpacingMm, 'f', 2));
+    }
     if (FringeCount == TExperimentSetup::kDefaultFringeCount)
         //: Marks the choice of the standard experiment.
         Item += SetupPanel::tr(" (standard)");
@@ -118,6 +128,12 @@ TSetupPanel::TSetupPanel(QWidget& Owner, TChosen Chosen)
     CreateControls();
     Retranslate();
     ShowSetup({});
+    // The voltage's texts follow Predict first at once; the choices stay as they are.
+    connect(&ProgramPredictFirst(), &TPredictFirst::Changed, this, [this] {
+        Showing = true;
+        Retranslate();
+        Showing = false;
+    });
 }
 
 // The beams on the left; the voltage, the source and the timing on the right, over the buttons.
@@ -211,7 +227,8 @@ void TSetupPanel::Retranslate()
         Voltage->setItemText(Index, VoltageItem(Voltage->itemData(Index).toInt()));
     //: The voltage on the biprism's wire; a higher one bends the beams more.
     Voltage->setAccessibleName(tr("Biprism voltage"));
-    Voltage->setAccessibleDescription(tr("A higher voltage gives more fringes, closer together"));
+    Voltage->setAccessibleDescription(
+        AnswersHidden() ? QString() : tr("A higher voltage gives more fringes, closer together"));
     //: The form's label before the voltage's choices.
     VoltageLabel->setText(tr("Biprism &voltage:"));
 
