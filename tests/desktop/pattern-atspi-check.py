@@ -13,62 +13,14 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
+from atspi_lib import check, failures, find, program, pump, wait_for
+
 # The program's quiet period between two announcements (TPatternAnnouncer::kQuietMs), less
 # what the bus's delivery may shift one event against the other.
 QUIET_S = 3.0
 DELIVERY_SLACK_S = 0.3
 # A new stage is measured within 0.5 s and heard within the quiet period after that.
 HEARD_WITHIN_S = 0.5 + QUIET_S + 3
-
-
-def check(condition, what):
-    print(("ok:   " if condition else "FAIL: ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(condition, seconds=10):
-    """Pumps the bus until condition() holds; False once seconds have passed without."""
-    end = time.monotonic() + seconds
-    while True:
-        try:
-            if condition():
-                return True
-        except Exception:  # an object that is going or not there yet: not yet
-            pass
-        if time.monotonic() >= end:
-            return False
-        pump(0.05)
-
-
-def find(node, test):
-    if test(node):
-        return node
-    for child in node:
-        if child is not None:
-            found = find(child, test)
-            if found:
-                return found
-    return None
-
-
-def program():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Velmora":
-                return app
-        pump(0.1)
-    return None
 
 
 app = program()
