@@ -31,12 +31,21 @@ TProjectorLayout LayOutProjector(QSize View, QSize Image)
     const int Fits
         = std::min(View.width() / Image.width(), (View.height() - 2 * MinBand) / Image.height());
     // Where not even twice the picture fits (a screen smaller than twice the picture and its
-    // texts), it is shown as it is, at a factor of 1: a scale between 1 and 2 would make some
-    // pixels of a dot one device pixel wide and others two, so dots of the same size would look
-    // different, and smoothing would blur them. Centred; on a screen smaller than the picture
-    // itself its edges are cut off and the texts stand over its top and bottom.
+    // texts), a whole factor of 1 would leave much of the screen empty: there a fractional factor
+    // gives each pixel one or two device pixels (SquarePixels.h), so dots differ by a device
+    // pixel in size but stay sharp and at full brightness, which a smooth fit would blur. Only
+    // there, and where it gains kFractionGain or more: on a screen barely larger than the
+    // picture the picture is shown as it is, and from twice up the squares stay all alike. Centred;
+    // on a screen smaller than the picture itself its edges are cut off and the texts stand over
+    // its top and bottom.
     Layout.Factor = std::max(Fits, 1);
-    const QSize Scaled = Image * Layout.Factor;
+    Layout.Scale = TPixelScale { Layout.Factor, 1 };
+    constexpr int kSteps = TProjectorView::kScaleSteps;
+    const int Fraction = static_cast<int>(std::min(qint64(View.width()) * kSteps / Image.width(),
+        qint64(std::max(View.height() - 2 * MinBand, 0)) * kSteps / Image.height()));
+    if (Fits <= 1 && Fraction >= TProjectorView::kFractionGain * kSteps)
+        Layout.Scale = TPixelScale { Fraction, kSteps };
+    const QSize Scaled = Layout.Scale.Of(Image);
     Layout.Picture = QRect(
         QPoint((View.width() - Scaled.width()) / 2, (View.height() - Scaled.height()) / 2), Scaled);
     const int Top = std::max(Layout.Picture.top(), MinBand);
@@ -316,9 +325,11 @@ QRegion TProjectorView::TakeChanges(const QRect& Area)
         return ToLogical(Placed.Picture, PlacedRatio);
     }
 
-    const int Factor = Placed.Factor;
+    const TPixelScale Scale = Placed.Scale;
+    const QPoint Corner = Placed.Picture.topLeft();
     const auto InDevice = [&](const QRect& Run) {
-        return QRect(Placed.Picture.topLeft() + Run.topLeft() * Factor, Run.size() * Factor);
+        return QRect(Corner + QPoint(Scale.Start(Run.left()), Scale.Start(Run.top())),
+            Corner + QPoint(Scale.Start(Run.right() + 1) - 1, Scale.Start(Run.bottom() + 1) - 1));
     };
     for (const QRect& Run : Found.Written) {
         ScaledPixels += static_cast<qint64>(Run.width()) * Run.height();
@@ -367,7 +378,7 @@ void TProjectorView::PaintPicture(
             continue;
         QImage Squares(Device.size(), QImage::Format_RGB32);
         Squares.setDevicePixelRatio(Ratio);
-        ScaleSquares(Source(), Placed.Picture.topLeft(), Placed.Factor, Squares.bits(),
+        ScaleSquares(Source(), Placed.Picture.topLeft(), Placed.Scale, Squares.bits(),
             Squares.bytesPerLine(), Device.topLeft(), Device);
         Painter.drawImage(QPointF(Device.topLeft()) / Ratio, Squares);
     }
@@ -391,7 +402,7 @@ void TProjectorView::WriteSquares(
         const QRect Device = Parts[Index] & Writable;
         if (!Device.isEmpty())
             PrefetchSquares(
-                Source(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride, -Offset, Device);
+                Source(), Placed.Picture.topLeft(), Placed.Scale, Bits, Stride, -Offset, Device);
     };
     for (std::size_t Index = 0; Index < kAhead; ++Index)
         Prefetch(Index);
@@ -400,7 +411,7 @@ void TProjectorView::WriteSquares(
         const QRect Device = Parts[Index] & Writable;
         if (!Device.isEmpty())
             ScaleSquares(
-                Source(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride, -Offset, Device);
+                Source(), Placed.Picture.topLeft(), Placed.Scale, Bits, Stride, -Offset, Device);
     }
 }
 

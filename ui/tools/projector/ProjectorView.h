@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The projector view: the detection screen full-screen for a class at the back of a room. The
 // picture is scaled up by a whole factor, each of its pixels a square of Factor x Factor, so the
-// dots stay sharp; the readouts stand above and below it in large text. It only shows: the keys
+// dots stay sharp, or where that leaves much of the screen empty by a fractional one, each pixel
+// a rectangle of the two whole sizes next to it spread evenly (SquarePixels.h); the readouts
+// stand above and below it in large text. It only shows: the keys
 // it takes go out as requests, and whoever connects them decides what they do.
 // Sizes and places in device pixels unless said otherwise.
 #pragma once
 
 #include "ChangeFinder.h"
 #include "ProjectorLine.h"
+#include "SquarePixels.h"
 #include "controls/DetectionScreen.h"
 #include "tools/kit/ExposurePicture.h"
 
@@ -39,7 +42,8 @@ struct TProjectorReadouts {
 
 // Where the picture and the texts go in a view of a given size.
 struct TProjectorLayout {
-    int Factor = 1;
+    int Factor = 1; // the whole factor; where Scale is fractional, the whole part of it
+    TPixelScale Scale; // the device pixels per image pixel, Factor itself where that is whole
     QRect Picture; // the scaled picture, centred; it overhangs a view smaller than the image
     QRect TopBand; // the electron count and the running state
     QRect BottomBand; // the time and the flux
@@ -48,7 +52,8 @@ struct TProjectorLayout {
 };
 
 // The largest whole factor that leaves each text band at least kMinBandShare of the view's
-// height, the picture centred at that factor, and the bands filling what is left above and below.
+// height, or where that is 1, the largest fractional one where that is kFractionGain or more,
+// the picture centred at that factor, and the bands filling what is left above and below.
 TProjectorLayout LayOutProjector(QSize View, QSize Image);
 
 class TProjectorView : public QWidget {
@@ -59,6 +64,11 @@ public:
     static constexpr int kMinRedrawIntervalMs = 100;
     // Each text band's share of the view's height that the picture never takes.
     static constexpr double kMinBandShare = 0.04;
+    // A fractional factor makes some of a dot's pixels one device pixel wider than others: worth
+    // it only where the whole factor is 1 and it shows the picture this many times as large.
+    static constexpr double kFractionGain = 1.25;
+    // The fractional factors' steps: 1 / kScaleSteps device pixel per image pixel.
+    static constexpr int kScaleSteps = 1024;
     // The text's height as a share of the view's height, where the bands have room for it.
     static constexpr double kTextShare = 0.05;
     // What changed on the screen since the last redraw is scaled and written in bands of this
@@ -170,7 +180,7 @@ private:
     TProjectorLayout Placed;
     qreal PlacedRatio = 0; // the device pixel ratio Placed was made for
     // The size of the screen's image that Placed was made for, empty while hidden. Each pixel of
-    // the image stands on the view as a square of Placed.Factor device pixels.
+    // the image stands on the view as a rectangle of device pixels given by Placed.Scale.
     QSize PlacedImage;
     bool Following = false; // the screen records which of its tiles change
     QRect Pending; // device pixels of the screen image changed since the last redraw
