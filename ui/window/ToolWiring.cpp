@@ -3,9 +3,12 @@
 
 #include "Main.h"
 #include "base/ReadoutTexts.h"
+#include "tools/profile/ProfilePlot.h"
 #include "tools/profile/ProfileWindow.h"
 #include "tools/projector/ProjectorView.h"
 #include "tools/setup/SetupDescription.h"
+
+#include <memory>
 
 TProfileWindow* ShowIntensityProfile(TForm1& Form)
 {
@@ -30,6 +33,16 @@ TProjectorView* ShowProjectorView(TForm1& Form)
         const TShownReadouts Shown = Form.ShownReadouts();
         return TProjectorReadouts { Count, Shown.Time, Shown.Flux,
             Form.Experiment().CurrentState().Running };
+    });
+    // The profile's panel as the profile window shows it, without a reference.
+    auto Meter = std::make_shared<std::unique_ptr<TFringePeriodMeter>>();
+    View->SetProfileSource([&Form, Meter](TProfilePlot& Plot) {
+        const THitTally& Tally = Form.Tally();
+        if (!*Meter || (*Meter)->Width() != Tally.Width())
+            *Meter = std::make_unique<TFringePeriodMeter>(Tally.Width());
+        Plot.SetTheoryName(TheoryName(TheorySetups(Tally)));
+        Plot.SetData(MakeProfileData(Tally, Form.Experiment().CurrentState().FringeCount,
+            (*Meter)->Measure(Tally.Columns()), TProfileReference {}));
     });
     const auto Follow = [View, &Form](auto Signal) {
         QObject::connect(

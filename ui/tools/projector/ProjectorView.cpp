@@ -7,6 +7,7 @@
 #include "controls/DetectionScreen.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
+#include "tools/profile/ProfilePlot.h"
 #include "window/TeacherActions.h"
 
 #include <QCloseEvent>
@@ -151,6 +152,36 @@ void TProjectorView::ShowOn(QScreen* Target)
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void TProjectorView::SetProfileSource(TProfileSource Source)
+{
+    ProfileSource = std::move(Source);
+    if (!ProfileSource && ShowsProfile)
+        ToggleProfile();
+}
+
+const TProfilePlot* TProjectorView::ProfilePanel() const
+{
+    return ShowsProfile ? Profile : nullptr;
+}
+
+void TProjectorView::ToggleProfile()
+{
+    ShowsProfile = !ShowsProfile && ProfileSource;
+    if (ShowsProfile && !Profile)
+        Profile = new TProfilePlot(this);
+    if (Profile)
+        Profile->setVisible(ShowsProfile);
+    Stale = true;
+    if (isVisible())
+        Redraw();
+}
+
+void TProjectorView::FillProfile()
+{
+    if (ShowsProfile && Profile && ProfileSource)
+        ProfileSource(*Profile);
+}
+
 bool TProjectorView::RedrawPending() const
 {
     return Pacer->Due();
@@ -268,6 +299,7 @@ void TProjectorView::Redraw()
             update(Changed);
     }
     Pending = QRect();
+    FillProfile();
 
     Shown = Readouts();
     ShowLine(TopLine, Shown.Count, TopRightText());
@@ -280,7 +312,13 @@ void TProjectorView::Redraw()
 void TProjectorView::Rebuild()
 {
     const qreal Ratio = devicePixelRatioF();
-    const QSize ViewPixels(qRound(width() * Ratio), qRound(height() * Ratio));
+    // The profile's panel, while open, takes the view's lower part; the picture and its texts
+    // the rest.
+    const int PanelHeight
+        = ShowsProfile ? static_cast<int>(std::lround(height() * kProfileShare)) : 0;
+    if (ShowsProfile && Profile)
+        Profile->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+    const QSize ViewPixels(qRound(width() * Ratio), qRound((height() - PanelHeight) * Ratio));
     PlacedImage = Screen.Image().size();
     Placed = LayOutProjector(ViewPixels, PlacedImage);
     Changes.Restart(Screen.Changes(), Screen.PresentCount());
@@ -570,6 +608,14 @@ void TProjectorView::keyPressEvent(QKeyEvent* Event)
         }
         if (!Event->isAutoRepeat())
             SwitchLook();
+        return;
+    case Qt::Key_P:
+        if (!ProfileSource) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        if (!Event->isAutoRepeat())
+            ToggleProfile();
         return;
     case Qt::Key_Escape:
     case Qt::Key_F11:

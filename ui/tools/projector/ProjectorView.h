@@ -26,6 +26,7 @@
 
 class QScreen;
 class TExposureCount;
+class TProfilePlot;
 class TRedrawPacer;
 
 // What the view writes beside the picture, taken as the main window shows it.
@@ -88,7 +89,12 @@ public:
     static constexpr QRgb kRunningColour = 0xff50dc50;
     static constexpr QRgb kStoppedColour = 0xffffbe00;
 
+    // With the profile panel open, the share of the view's height it takes below the picture.
+    static constexpr double kProfileShare = 0.4;
+
     using TReadoutSource = std::function<TProjectorReadouts()>;
+    // Fills the profile's plot with what it shows of the screen now.
+    using TProfileSource = std::function<void(TProfilePlot&)>;
 
     // Belongs to Owner and shows Screen's image and what Readouts gives, or, where given and
     // chosen by the key E, Exposure's picture of the same electrons. All outlive the view,
@@ -99,6 +105,12 @@ public:
 
     // Full screen on Target (the screen the main window is on) and in front, with the keyboard.
     void ShowOn(QScreen* Target);
+    // Where given, the key P opens and closes the intensity profile as a panel under the
+    // picture, which then shrinks to the rest of the view; it follows the screen as the picture
+    // does, and is made and filled only while open.
+    void SetProfileSource(TProfileSource Source);
+    // The panel while open, else none.
+    const TProfilePlot* ProfilePanel() const;
 
     const TProjectorLayout& Layout() const { return Placed; }
     // What the texts say as last drawn.
@@ -162,6 +174,8 @@ private:
     void ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right);
     void Request(void (TProjectorView::*Signal)());
     void SwitchLook();
+    void ToggleProfile();
+    void FillProfile();
     // The picture shown: the screen's image, or its exposure as last made.
     const QImage& Source() const { return ShowsExposure ? ExposureImage : Screen.Image(); }
     void MakeExposureImage();
@@ -202,6 +216,9 @@ private:
     int Redraws = 0;
     qint64 ScaledPixels = 0;
     bool OwnerHeld = false; // the owner's repaint request taken while covered
+    TProfileSource ProfileSource;
+    TProfilePlot* Profile = nullptr; // the panel, made on first opening, hidden while closed
+    bool ShowsProfile = false;
 };
 
 // Shows Owner's one projector view, making it on first use, full screen on Owner's screen; E
