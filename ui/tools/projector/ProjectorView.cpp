@@ -312,14 +312,21 @@ void TProjectorView::Redraw()
 void TProjectorView::Rebuild()
 {
     const qreal Ratio = devicePixelRatioF();
-    // The profile's panel, while open, takes the view's lower part; the picture and its texts
-    // the rest.
-    const int PanelHeight
-        = ShowsProfile ? static_cast<int>(std::lround(height() * kProfileShare)) : 0;
+    // The profile's panel, while open, takes the view's lower part, as much of kProfileShare as
+    // leaves the picture room at a factor of 1 and its texts; the picture and its texts the rest.
+    PlacedImage = Screen.Image().size();
+    const int ViewHeight = qRound(height() * Ratio);
+    const int PictureNeeds
+        = static_cast<int>(std::ceil(PlacedImage.height() / (1 - 2 * kMinBandShare))) + 2;
+    const int PanelHeight = ShowsProfile
+        ? static_cast<int>(std::max(0.0,
+            std::floor(
+                std::min(ViewHeight * kProfileShare, double(ViewHeight - PictureNeeds)) / Ratio)))
+        : 0;
     if (ShowsProfile && Profile)
         Profile->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
     const QSize ViewPixels(qRound(width() * Ratio), qRound((height() - PanelHeight) * Ratio));
-    PlacedImage = Screen.Image().size();
+    Room = QRect(QPoint(0, 0), ViewPixels);
     Placed = LayOutProjector(ViewPixels, PlacedImage);
     Changes.Restart(Screen.Changes(), Screen.PresentCount());
     PlacedRatio = Ratio;
@@ -396,7 +403,7 @@ void TProjectorView::PaintPicture(
     QPainter& Painter, const QRegion& Region, QImage* Target, QPoint Offset) const
 {
     const qreal Ratio = devicePixelRatioF();
-    const QRect Picture = Placed.Picture & QRect(QPoint(0, 0), size() * Ratio);
+    const QRect Picture = Placed.Picture & Room;
     if (Target) {
         const int Whole = static_cast<int>(Ratio);
         std::vector<QRect> Parts;
@@ -427,8 +434,7 @@ void TProjectorView::PaintPicture(
 void TProjectorView::WriteSquares(
     QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const
 {
-    const qreal Ratio = devicePixelRatioF();
-    const QRect Picture = Placed.Picture & QRect(QPoint(0, 0), size() * Ratio);
+    const QRect Picture = Placed.Picture & Room;
     const QRect Writable = Picture & QRect(-Offset, Target.size());
     uchar* Bits = Target.bits();
     const qsizetype Stride = Target.bytesPerLine();

@@ -9,6 +9,7 @@
 #include "GuiTestSupport.h"
 #include "base/DesignFont.h"
 #include "controls/SpinButton.h"
+#include "tools/profile/ProfilePlot.h"
 
 #include <QAction>
 #include <QDialog>
@@ -150,6 +151,15 @@ protected:
     }
 };
 
+// The electrons the profile's bars hold.
+std::int64_t BarHits(const TProfilePlot& Plot)
+{
+    std::int64_t Hits = 0;
+    for (const TProfileBar& Bar : Plot.Bars())
+        Hits += Bar.Hits;
+    return Hits;
+}
+
 } // namespace
 
 class ProjectorViewTest : public QObject {
@@ -179,6 +189,7 @@ private slots:
     void CoversOnlyAWindowWithinItsScreen();
     void CoveredMainWindowCatchesUp_data();
     void CoveredMainWindowCatchesUp();
+    void PTogglesTheProfilePanel();
 };
 
 void ProjectorViewTest::LayoutTakesTheLargestWholeFactor_data()
@@ -721,6 +732,47 @@ void ProjectorViewTest::CoveredMainWindowCatchesUp()
         };
         QTRY_VERIFY_WITH_TIMEOUT(MainShows(), kShowsWithinMs);
     }
+}
+
+// P opens the profile under the picture, which shrinks to the rest of the view and still shows
+// the screen pixel for pixel; the panel follows the screen; P again gives the view back as it was.
+void ProjectorViewTest::PTogglesTheProfilePanel()
+{
+    TProjected Projected;
+    TProjectorView& View = *Projected.View;
+    Projected.Click("StepBtn");
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
+    const TProjectorLayout Alone = View.Layout();
+    QVERIFY(!View.ProfilePanel());
+
+    QTest::keyClick(&View, Qt::Key_P);
+    const TProfilePlot* Panel = View.ProfilePanel();
+    QVERIFY(Panel);
+    QVERIFY(Panel->isVisible());
+    const qreal Ratio = View.devicePixelRatioF();
+    const QRect Under = Panel->geometry();
+    QCOMPARE(Under.left(), 0);
+    QCOMPARE(Under.width(), View.width());
+    QCOMPARE(Under.bottom(), View.height() - 1);
+    QVERIFY(Under.height() >= View.height() / 3);
+    // The picture and its texts above the panel, none of them under it.
+    QVERIFY(View.Layout().BottomBand.bottom() < Under.top() * Ratio);
+    QVERIFY(View.Layout().Picture.height() <= Alone.Picture.height());
+    QCOMPARE(BarHits(*Panel), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
+    const QRect PanelPixels(Under.topLeft() * Ratio, Under.size() * Ratio);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Paints(Painted(View).copy(PanelPixels), TProfilePlot::kHitsColour), kShowsWithinMs);
+
+    Projected.Click("StepBtn");
+    QTRY_COMPARE_WITH_TIMEOUT(BarHits(*Panel), std::int64_t(200), kShowsWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
+
+    QTest::keyClick(&View, Qt::Key_P);
+    QVERIFY(!View.ProfilePanel());
+    QVERIFY(!Panel->isVisible());
+    QCOMPARE(View.Layout(), Alone);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
 }
 
 QTEST_MAIN(ProjectorViewTest)
