@@ -2,10 +2,14 @@
 #include "ToolWiring.h"
 
 #include "Main.h"
+#include "base/PredictFirst.h"
 #include "base/ReadoutTexts.h"
+#include "tools/profile/ProfilePlot.h"
 #include "tools/profile/ProfileWindow.h"
 #include "tools/projector/ProjectorView.h"
 #include "tools/setup/SetupDescription.h"
+
+#include <memory>
 
 TProfileWindow* ShowIntensityProfile(TForm1& Form)
 {
@@ -31,6 +35,23 @@ TProjectorView* ShowProjectorView(TForm1& Form)
         return TProjectorReadouts { Count, Shown.Time, Shown.Flux,
             Form.Experiment().CurrentState().Running };
     });
+    // The profile's panel as the profile window shows it, without a reference.
+    auto Meter = std::make_shared<std::unique_ptr<TFringePeriodMeter>>();
+    View->SetProfileSource([&Form, Meter](TProfilePlot& Plot) {
+        const THitTally& Tally = Form.Tally();
+        if (!*Meter || (*Meter)->Width() != Tally.Width())
+            *Meter = std::make_unique<TFringePeriodMeter>(Tally.Width());
+        const bool Hidden = AnswersHidden();
+        Plot.SetTheoryName(Hidden ? QString() : TheoryName(TheorySetups(Tally)));
+        TProfileData Data = MakeProfileData(Tally, Form.Experiment().CurrentState().FringeCount,
+            (*Meter)->Measure(Tally.Columns()), TProfileReference {});
+        if (Hidden)
+            LeaveOutAnswers(Data, Tally.Count());
+        Plot.SetData(std::move(Data));
+    });
+    // Predict first leaves the panel's answers out as it does the profile window's.
+    QObject::connect(&ProgramPredictFirst(), &TPredictFirst::Changed, View,
+        &TProjectorView::ScheduleRedraw, Qt::UniqueConnection);
     const auto Follow = [View, &Form](auto Signal) {
         QObject::connect(
             &Form, Signal, View, &TProjectorView::ScheduleRedraw, Qt::UniqueConnection);

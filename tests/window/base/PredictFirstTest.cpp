@@ -110,6 +110,7 @@ private slots:
     void HiddenWhileOnBackOnReveal();
     void RevealFromTheProfilesButton();
     void KeysOfTheMainWindowAndTheProjector();
+    void ProjectorsProfilePanelLeavesOutTheTheory();
     void ArrivalsTheSameOnAndOff();
     void KeptBesideTheLanguage();
     void CorruptSettingsMeanOff();
@@ -186,6 +187,27 @@ void PredictFirstTest::KeysOfTheMainWindowAndTheProjector()
     QTest::keyClick(View, Qt::Key_F8);
     QVERIFY(!Predict.Hides());
     QVERIFY(View->isVisible());
+}
+
+// The projector view's profile panel hides and shows its theory with the profile window.
+void PredictFirstTest::ProjectorsProfilePanelLeavesOutTheTheory()
+{
+    constexpr int kRedrawnWithinMs = 5000;
+    TQuietForm Quiet;
+    Quiet.Form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Quiet.Form));
+    Quiet.Form.StepBtnClick();
+    TProjectorView* View = ShowProjectorView(Quiet.Form);
+    QVERIFY(QTest::qWaitForWindowActive(View));
+    QTest::keyClick(View, Qt::Key_P);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        View->ProfilePanel() && !View->ProfilePanel()->TheoryCurve().empty(), kRedrawnWithinMs);
+    QTest::keyClick(View, Qt::Key_F7);
+    QTRY_VERIFY_WITH_TIMEOUT(View->ProfilePanel()->TheoryCurve().empty(), kRedrawnWithinMs);
+    QVERIFY(View->ProfilePanel()->TheoryLegend().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(View->ProfilePanel()->Bars().empty(), false, kRedrawnWithinMs);
+    QTest::keyClick(View, Qt::Key_F8);
+    QTRY_VERIFY_WITH_TIMEOUT(!View->ProfilePanel()->TheoryCurve().empty(), kRedrawnWithinMs);
 }
 
 // The same seed brings the same hits, whether the answers are hidden or not, with the windows

@@ -57,6 +57,13 @@ QString ShortcutLines(const QWidget& Window)
     return Lines;
 }
 
+// The projector view's key for its profile panel, a line of the list of keys.
+QString ProfilePanelKeyLine()
+{
+    return HelpDialog::tr("<li>In the projector view, <b>P</b> shows or hides the intensity "
+                          "profile under the picture.</li>");
+}
+
 QString Decimal(double Value, int Decimals)
 {
     return HelpDecimal(Value, Decimals);
@@ -244,7 +251,7 @@ static QString ControlsHelpText(const QWidget& Window)
         "pictures taken so far still open side by side.</p>")
         .arg(kMinFlux)
         .arg(kMaxFlux)
-        .arg(ShortcutLines(Window))
+        .arg(ShortcutLines(Window) + ProfilePanelKeyLine())
         .arg(Decimal(PeriodMm, 2))
         .arg(Decimal(PeriodMm - PeriodErrorMm, 2))
         .arg(Decimal(PeriodMm + PeriodErrorMm, 2))

@@ -170,3 +170,13 @@ TProfileData MakeProfileData(const THitTally& Tally, std::int32_t FringeCount,
             = static_cast<double>(Tally.Count()) / static_cast<double>(Reference.Count);
     return Data;
 }
+
+void LeaveOutAnswers(TProfileData& Data, std::int64_t Count)
+{
+    Data.Theory.clear();
+    for (TProfileBar& Bar : Data.Bars)
+        Bar.Theory = 0;
+    Data.Summary = ElectronCount(Count);
+    Data.Period.clear();
+    Data.TheoryValues.clear();
+}

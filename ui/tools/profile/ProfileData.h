@@ -75,3 +75,6 @@ QString ReferenceLegend(const TProfileReference& Reference, std::int64_t Now);
 // with the period as measured from them and Reference where one is kept.
 TProfileData MakeProfileData(const THitTally& Tally, std::int32_t FringeCount,
     const TFringePeriod& Period, const TProfileReference& Reference);
+// What Predict first leaves of Data: the hits and their count alone, no theory or measured
+// numbers.
+void LeaveOutAnswers(TProfileData& Data, std::int64_t Count);

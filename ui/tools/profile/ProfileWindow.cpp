@@ -40,17 +40,6 @@ QString Title()
     return TProfileWindow::tr("Velmora — intensity profile");
 }
 
-// Predict first: the hits and their count alone.
-void LeaveOutAnswers(TProfileData& Data, std::int64_t Count)
-{
-    Data.Theory.clear();
-    for (TProfileBar& Bar : Data.Bars)
-        Bar.Theory = 0;
-    Data.Summary = ElectronCount(Count);
-    Data.Period.clear();
-    Data.TheoryValues.clear();
-}
-
 } // namespace
 
 TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,

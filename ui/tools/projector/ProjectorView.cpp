@@ -8,6 +8,7 @@
 #include "controls/DetectionScreen.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
+#include "tools/profile/ProfilePlot.h"
 #include "window/TeacherActions.h"
 
 #include <QCloseEvent>
@@ -32,12 +33,21 @@ TProjectorLayout LayOutProjector(QSize View, QSize Image)
     const int Fits
         = std::min(View.width() / Image.width(), (View.height() - 2 * MinBand) / Image.height());
     // Where not even twice the picture fits (a screen smaller than twice the picture and its
-    // texts), it is shown as it is, at a factor of 1: a scale between 1 and 2 would make some
-    // pixels of a dot one device pixel wide and others two, so dots of the same size would look
-    // different, and smoothing would blur them. Centred; on a screen smaller than the picture
-    // itself its edges are cut off and the texts stand over its top and bottom.
+    // texts), a whole factor of 1 would leave much of the screen empty: there a fractional factor
+    // gives each pixel one or two device pixels (SquarePixels.h), so dots differ by a device
+    // pixel in size but stay sharp and at full brightness, which a smooth fit would blur. Only
+    // there, and where it gains kFractionGain or more: on a screen barely larger than the
+    // picture the picture is shown as it is, and from twice up the squares stay all alike. Centred;
+    // on a screen smaller than the picture itself its edges are cut off and the texts stand over
+    // its top and bottom.
     Layout.Factor = std::max(Fits, 1);
-    const QSize Scaled = Image * Layout.Factor;
+    Layout.Scale = TPixelScale { Layout.Factor, 1 };
+    constexpr int kSteps = TProjectorView::kScaleSteps;
+    const int Fraction = static_cast<int>(std::min(qint64(View.width()) * kSteps / Image.width(),
+        qint64(std::max(View.height() - 2 * MinBand, 0)) * kSteps / Image.height()));
+    if (Fits <= 1 && Fraction >= TProjectorView::kFractionGain * kSteps)
+        Layout.Scale = TPixelScale { Fraction, kSteps };
+    const QSize Scaled = Layout.Scale.Of(Image);
     Layout.Picture = QRect(
         QPoint((View.width() - Scaled.width()) / 2, (View.height() - Scaled.height()) / 2), Scaled);
     const int Top = std::max(Layout.Picture.top(), MinBand);
@@ -141,6 +151,36 @@ void TProjectorView::ShowOn(QScreen* Target)
     }
     ShowInFront(*this, TShowing::FullScreen);
     setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TProjectorView::SetProfileSource(TProfileSource Source)
+{
+    ProfileSource = std::move(Source);
+    if (!ProfileSource && ShowsProfile)
+        ToggleProfile();
+}
+
+const TProfilePlot* TProjectorView::ProfilePanel() const
+{
+    return ShowsProfile ? Profile : nullptr;
+}
+
+void TProjectorView::ToggleProfile()
+{
+    ShowsProfile = !ShowsProfile && ProfileSource;
+    if (ShowsProfile && !Profile)
+        Profile = new TProfilePlot(this);
+    if (Profile)
+        Profile->setVisible(ShowsProfile);
+    Stale = true;
+    if (isVisible())
+        Redraw();
+}
+
+void TProjectorView::FillProfile()
+{
+    if (ShowsProfile && Profile && ProfileSource)
+        ProfileSource(*Profile);
 }
 
 bool TProjectorView::RedrawPending() const
@@ -260,6 +300,7 @@ void TProjectorView::Redraw()
             update(Changed);
     }
     Pending = QRect();
+    FillProfile();
 
     Shown = Readouts();
     ShowLine(TopLine, Shown.Count, TopRightText());
@@ -272,8 +313,21 @@ void TProjectorView::Redraw()
 void TProjectorView::Rebuild()
 {
     const qreal Ratio = devicePixelRatioF();
-    const QSize ViewPixels(qRound(width() * Ratio), qRound(height() * Ratio));
+    // The profile's panel, while open, takes the view's lower part, as much of kProfileShare as
+    // leaves the picture room at a factor of 1 and its texts; the picture and its texts the rest.
     PlacedImage = Screen.Image().size();
+    const int ViewHeight = qRound(height() * Ratio);
+    const int PictureNeeds
+        = static_cast<int>(std::ceil(PlacedImage.height() / (1 - 2 * kMinBandShare))) + 2;
+    const int PanelHeight = ShowsProfile
+        ? static_cast<int>(std::max(0.0,
+            std::floor(
+                std::min(ViewHeight * kProfileShare, double(ViewHeight - PictureNeeds)) / Ratio)))
+        : 0;
+    if (ShowsProfile && Profile)
+        Profile->setGeometry(0, height() - PanelHeight, width(), PanelHeight);
+    const QSize ViewPixels(qRound(width() * Ratio), qRound((height() - PanelHeight) * Ratio));
+    Room = QRect(QPoint(0, 0), ViewPixels);
     Placed = LayOutProjector(ViewPixels, PlacedImage);
     Changes.Restart(Screen.Changes(), Screen.PresentCount());
     PlacedRatio = Ratio;
@@ -317,9 +371,11 @@ QRegion TProjectorView::TakeChanges(const QRect& Area)
         return ToLogical(Placed.Picture, PlacedRatio);
     }
 
-    const int Factor = Placed.Factor;
+    const TPixelScale Scale = Placed.Scale;
+    const QPoint Corner = Placed.Picture.topLeft();
     const auto InDevice = [&](const QRect& Run) {
-        return QRect(Placed.Picture.topLeft() + Run.topLeft() * Factor, Run.size() * Factor);
+        return QRect(Corner + QPoint(Scale.Start(Run.left()), Scale.Start(Run.top())),
+            Corner + QPoint(Scale.Start(Run.right() + 1) - 1, Scale.Start(Run.bottom() + 1) - 1));
     };
     for (const QRect& Run : Found.Written) {
         ScaledPixels += static_cast<qint64>(Run.width()) * Run.height();
@@ -348,7 +404,7 @@ void TProjectorView::PaintPicture(
     QPainter& Painter, const QRegion& Region, QImage* Target, QPoint Offset) const
 {
     const qreal Ratio = devicePixelRatioF();
-    const QRect Picture = Placed.Picture & QRect(QPoint(0, 0), size() * Ratio);
+    const QRect Picture = Placed.Picture & Room;
     if (Target) {
         const int Whole = static_cast<int>(Ratio);
         std::vector<QRect> Parts;
@@ -368,7 +424,7 @@ void TProjectorView::PaintPicture(
             continue;
         QImage Squares(Device.size(), QImage::Format_RGB32);
         Squares.setDevicePixelRatio(Ratio);
-        ScaleSquares(Source(), Placed.Picture.topLeft(), Placed.Factor, Squares.bits(),
+        ScaleSquares(Source(), Placed.Picture.topLeft(), Placed.Scale, Squares.bits(),
             Squares.bytesPerLine(), Device.topLeft(), Device);
         Painter.drawImage(QPointF(Device.topLeft()) / Ratio, Squares);
     }
@@ -379,8 +435,7 @@ void TProjectorView::PaintPicture(
 void TProjectorView::WriteSquares(
     QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const
 {
-    const qreal Ratio = devicePixelRatioF();
-    const QRect Picture = Placed.Picture & QRect(QPoint(0, 0), size() * Ratio);
+    const QRect Picture = Placed.Picture & Room;
     const QRect Writable = Picture & QRect(-Offset, Target.size());
     uchar* Bits = Target.bits();
     const qsizetype Stride = Target.bytesPerLine();
@@ -392,7 +447,7 @@ void TProjectorView::WriteSquares(
         const QRect Device = Parts[Index] & Writable;
         if (!Device.isEmpty())
             PrefetchSquares(
-                Source(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride, -Offset, Device);
+                Source(), Placed.Picture.topLeft(), Placed.Scale, Bits, Stride, -Offset, Device);
     };
     for (std::size_t Index = 0; Index < kAhead; ++Index)
         Prefetch(Index);
@@ -401,7 +456,7 @@ void TProjectorView::WriteSquares(
         const QRect Device = Parts[Index] & Writable;
         if (!Device.isEmpty())
             ScaleSquares(
-                Source(), Placed.Picture.topLeft(), Placed.Factor, Bits, Stride, -Offset, Device);
+                Source(), Placed.Picture.topLeft(), Placed.Scale, Bits, Stride, -Offset, Device);
     }
 }
 
@@ -568,6 +623,14 @@ void TProjectorView::keyPressEvent(QKeyEvent* Event)
         return;
     case Qt::Key_F8:
         ProgramPredictFirst().Reveal();
+        return;
+    case Qt::Key_P:
+        if (!ProfileSource) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        if (!Event->isAutoRepeat())
+            ToggleProfile();
         return;
     case Qt::Key_Escape:
     case Qt::Key_F11:

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The projector view: the detection screen full-screen for a class at the back of a room. The
 // picture is scaled up by a whole factor, each of its pixels a square of Factor x Factor, so the
-// dots stay sharp; the readouts stand above and below it in large text. It only shows: the keys
+// dots stay sharp, or where that leaves much of the screen empty by a fractional one, each pixel
+// a rectangle of the two whole sizes next to it spread evenly (SquarePixels.h); the readouts
+// stand above and below it in large text. It only shows: the keys
 // it takes go out as requests, and whoever connects them decides what they do.
 // Sizes and places in device pixels unless said otherwise.
 #pragma once
 
 #include "ChangeFinder.h"
 #include "ProjectorLine.h"
+#include "SquarePixels.h"
 #include "controls/DetectionScreen.h"
 #include "tools/kit/ExposurePicture.h"
 
@@ -23,6 +26,7 @@
 
 class QScreen;
 class TExposureCount;
+class TProfilePlot;
 class TRedrawPacer;
 
 // What the view writes beside the picture, taken as the main window shows it.
@@ -39,7 +43,8 @@ struct TProjectorReadouts {
 
 // Where the picture and the texts go in a view of a given size.
 struct TProjectorLayout {
-    int Factor = 1;
+    int Factor = 1; // the whole factor; where Scale is fractional, the whole part of it
+    TPixelScale Scale; // the device pixels per image pixel, Factor itself where that is whole
     QRect Picture; // the scaled picture, centred; it overhangs a view smaller than the image
     QRect TopBand; // the electron count and the running state
     QRect BottomBand; // the time and the flux
@@ -48,7 +53,8 @@ struct TProjectorLayout {
 };
 
 // The largest whole factor that leaves each text band at least kMinBandShare of the view's
-// height, the picture centred at that factor, and the bands filling what is left above and below.
+// height, or where that is 1, the largest fractional one where that is kFractionGain or more,
+// the picture centred at that factor, and the bands filling what is left above and below.
 TProjectorLayout LayOutProjector(QSize View, QSize Image);
 
 class TProjectorView : public QWidget {
@@ -59,6 +65,11 @@ public:
     static constexpr int kMinRedrawIntervalMs = 100;
     // Each text band's share of the view's height that the picture never takes.
     static constexpr double kMinBandShare = 0.04;
+    // A fractional factor makes some of a dot's pixels one device pixel wider than others: worth
+    // it only where the whole factor is 1 and it shows the picture this many times as large.
+    static constexpr double kFractionGain = 1.25;
+    // The fractional factors' steps: 1 / kScaleSteps device pixel per image pixel.
+    static constexpr int kScaleSteps = 1024;
     // The text's height as a share of the view's height, where the bands have room for it.
     static constexpr double kTextShare = 0.05;
     // What changed on the screen since the last redraw is scaled and written in bands of this
@@ -78,7 +89,12 @@ public:
     static constexpr QRgb kRunningColour = 0xff50dc50;
     static constexpr QRgb kStoppedColour = 0xffffbe00;
 
+    // With the profile panel open, the share of the view's height it takes below the picture.
+    static constexpr double kProfileShare = 0.4;
+
     using TReadoutSource = std::function<TProjectorReadouts()>;
+    // Fills the profile's plot with what it shows of the screen now.
+    using TProfileSource = std::function<void(TProfilePlot&)>;
 
     // Belongs to Owner and shows Screen's image and what Readouts gives, or, where given and
     // chosen by the key E, Exposure's picture of the same electrons. All outlive the view,
@@ -89,6 +105,12 @@ public:
 
     // Full screen on Target (the screen the main window is on) and in front, with the keyboard.
     void ShowOn(QScreen* Target);
+    // Where given, the key P opens and closes the intensity profile as a panel under the
+    // picture, which then shrinks to the rest of the view; it follows the screen as the picture
+    // does, and is made and filled only while open.
+    void SetProfileSource(TProfileSource Source);
+    // The panel while open, else none.
+    const TProfilePlot* ProfilePanel() const;
 
     const TProjectorLayout& Layout() const { return Placed; }
     // What the texts say as last drawn.
@@ -152,6 +174,8 @@ private:
     void ShowLine(TProjectorLine& Line, const QString& Left, const QString& Right);
     void Request(void (TProjectorView::*Signal)());
     void SwitchLook();
+    void ToggleProfile();
+    void FillProfile();
     // The picture shown: the screen's image, or its exposure as last made.
     const QImage& Source() const { return ShowsExposure ? ExposureImage : Screen.Image(); }
     void MakeExposureImage();
@@ -168,9 +192,10 @@ private:
     // follows the brightest pixel, so any hit may change every pixel.
     QImage ExposureImage;
     TProjectorLayout Placed;
+    QRect Room; // the device pixels Placed was made for: the view but for the profile's panel
     qreal PlacedRatio = 0; // the device pixel ratio Placed was made for
     // The size of the screen's image that Placed was made for, empty while hidden. Each pixel of
-    // the image stands on the view as a square of Placed.Factor device pixels.
+    // the image stands on the view as a rectangle of device pixels given by Placed.Scale.
     QSize PlacedImage;
     bool Following = false; // the screen records which of its tiles change
     QRect Pending; // device pixels of the screen image changed since the last redraw
@@ -192,6 +217,9 @@ private:
     int Redraws = 0;
     qint64 ScaledPixels = 0;
     bool OwnerHeld = false; // the owner's repaint request taken while covered
+    TProfileSource ProfileSource;
+    TProfilePlot* Profile = nullptr; // the panel, made on first opening, hidden while closed
+    bool ShowsProfile = false;
 };
 
 // Shows Owner's one projector view, making it on first use, full screen on Owner's screen; E

@@ -62,9 +62,46 @@ void ScaleRows(
 
 } // namespace
 
-void ScaleSquares(const QImage& Source, QPoint Corner, int Factor, uchar* Bits, qsizetype Stride,
-    QPoint BitsOrigin, const QRect& Device)
+namespace {
+
+// ScaleSquares at a fractional scale: each row of rectangles written once, then copied.
+void ScaleRectangles(const QImage& Source, QPoint Corner, TPixelScale Scale, uchar* Bits,
+    qsizetype Stride, QPoint BitsOrigin, const QRect& Device)
 {
+    const qsizetype SourceStride = Source.bytesPerLine();
+    const uchar* SourceBits = Source.constBits();
+    const int FirstColumn = Scale.SourceOf(Device.left() - Corner.x());
+    uchar* Line = Bits + (Device.top() - BitsOrigin.y()) * Stride
+        + (Device.left() - BitsOrigin.x()) * qsizetype(sizeof(QRgb));
+    for (int Y = Device.top(); Y <= Device.bottom();) {
+        const int SourceRow = Scale.SourceOf(Y - Corner.y());
+        const int Rows = std::min(Device.bottom() + 1, Corner.y() + Scale.Start(SourceRow + 1)) - Y;
+        const auto* From
+            = reinterpret_cast<const QRgb*>(SourceBits + SourceRow * SourceStride) + FirstColumn;
+        auto* To = reinterpret_cast<QRgb*>(Line);
+        for (int X = Device.left(), Column = FirstColumn; X <= Device.right(); ++Column, ++From) {
+            const int Next = std::min(Device.right() + 1, Corner.x() + Scale.Start(Column + 1));
+            To = std::fill_n(To, Next - X, *From);
+            X = Next;
+        }
+        for (int Row = 1; Row < Rows; ++Row)
+            std::memcpy(
+                Line + Row * Stride, Line, static_cast<std::size_t>(Device.width()) * sizeof(QRgb));
+        Line += Rows * Stride;
+        Y += Rows;
+    }
+}
+
+} // namespace
+
+void ScaleSquares(const QImage& Source, QPoint Corner, TPixelScale Scale, uchar* Bits,
+    qsizetype Stride, QPoint BitsOrigin, const QRect& Device)
+{
+    if (!Scale.Whole()) {
+        ScaleRectangles(Source, Corner, Scale, Bits, Stride, BitsOrigin, Device);
+        return;
+    }
+    const int Factor = Scale.Num / Scale.Den;
     const qsizetype SourceStride = Source.bytesPerLine();
     const uchar* SourceBits = Source.constBits();
     const int FirstColumn = (Device.left() - Corner.x()) / Factor;
@@ -85,16 +122,16 @@ void ScaleSquares(const QImage& Source, QPoint Corner, int Factor, uchar* Bits, 
     }
 }
 
-void PrefetchSquares(const QImage& Source, QPoint Corner, int Factor, const uchar* Bits,
+void PrefetchSquares(const QImage& Source, QPoint Corner, TPixelScale Scale, const uchar* Bits,
     qsizetype Stride, QPoint BitsOrigin, const QRect& Device)
 {
 #if defined(__GNUC__)
     const uchar* SourceBits = Source.constBits();
     const qsizetype SourceStride = Source.bytesPerLine();
-    const qsizetype FirstColumn = (Device.left() - Corner.x()) / Factor;
-    const qsizetype LastColumn = (Device.right() - Corner.x()) / Factor;
-    for (int Row = (Device.top() - Corner.y()) / Factor;
-         Row <= (Device.bottom() - Corner.y()) / Factor; ++Row) {
+    const qsizetype FirstColumn = Scale.SourceOf(Device.left() - Corner.x());
+    const qsizetype LastColumn = Scale.SourceOf(Device.right() - Corner.x());
+    for (int Row = Scale.SourceOf(Device.top() - Corner.y());
+         Row <= Scale.SourceOf(Device.bottom() - Corner.y()); ++Row) {
         const uchar* Line = SourceBits + Row * SourceStride;
         __builtin_prefetch(Line + FirstColumn * qsizetype(sizeof(QRgb)));
         __builtin_prefetch(Line + LastColumn * qsizetype(sizeof(QRgb)));
@@ -107,7 +144,7 @@ void PrefetchSquares(const QImage& Source, QPoint Corner, int Factor, const ucha
         __builtin_prefetch(Line + Right, 1);
     }
 #else
-    (void)Source, (void)Corner, (void)Factor, (void)Bits, (void)Stride, (void)BitsOrigin,
+    (void)Source, (void)Corner, (void)Scale, (void)Bits, (void)Stride, (void)BitsOrigin,
         (void)Device;
 #endif
 }

@@ -1,13 +1,15 @@
 // The projector view: it shows the screen's image scaled pixel for pixel by the largest whole
-// factor that fits, follows the screen and the readouts, its keys act as the main window's
-// buttons, and leaving it leaves the experiment as it was. At scale 1 what the view shows is
-// taken from its window's backing store as painted, so a part it failed to repaint shows.
-// Runs on an offscreen screen given by the test's registration; VELMORA_EXPECTED_FACTOR is the
-// factor that screen must give the detection screen's image.
+// factor that fits (or, where that leaves much of the screen empty, a fractional one), follows the
+// screen and the readouts, its keys act as the main window's buttons, and leaving it leaves the
+// experiment as it was. At scale 1 what the view shows is taken from its window's backing store as
+// painted, so a part it failed to repaint shows. Runs on an offscreen screen given by the test's
+// registration; VELMORA_EXPECTED_FACTOR is the factor that screen must give the detection screen's
+// image.
 #include "tools/projector/ProjectorView.h"
 #include "GuiTestSupport.h"
 #include "base/DesignFont.h"
 #include "controls/SpinButton.h"
+#include "tools/profile/ProfilePlot.h"
 
 #include <QAction>
 #include <QDialog>
@@ -35,20 +37,29 @@ QImage Painted(TProjectorView& View)
     return Image;
 }
 
-// The painted picture holds each of the image's pixels as a Factor x Factor square.
-bool ShowsScaled(const QImage& Painted, const QRect& Picture, const QImage& Image, int Factor)
+// Image scaled by Num / Den as the rule for sharp pixels has it, written here pixel by pixel:
+// pixel I covers the device pixels floor(I * Num / Den) to floor((I + 1) * Num / Den) - 1 along
+// each axis (at a whole factor, a square of Factor x Factor).
+QImage ScaledByTheRule(const QImage& Image, int Num, int Den)
 {
-    if (Picture.size() != Image.size() * Factor || !Painted.rect().contains(Picture))
+    const auto Edge = [Num, Den](int I) { return static_cast<int>(qint64(I) * Num / Den); };
+    QImage Scaled(Edge(Image.width()), Edge(Image.height()), QImage::Format_RGB32);
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            for (int DeviceY = Edge(Y); DeviceY < Edge(Y + 1); ++DeviceY)
+                for (int DeviceX = Edge(X); DeviceX < Edge(X + 1); ++DeviceX)
+                    Scaled.setPixel(DeviceX, DeviceY, Image.pixel(X, Y));
+    return Scaled;
+}
+
+// The painted picture holds the image scaled by the layout's scale as ScaledByTheRule has it.
+bool ShowsScaled(
+    const QImage& Painted, const QRect& Picture, const QImage& Image, const TPixelScale& Scale)
+{
+    const QImage Expected = ScaledByTheRule(Image, Scale.Num, Scale.Den);
+    if (Picture.size() != Expected.size() || !Painted.rect().contains(Picture))
         return false;
-    for (int Y = 0; Y < Picture.height(); ++Y) {
-        const auto* Shown = reinterpret_cast<const QRgb*>(Painted.constScanLine(Picture.top() + Y))
-            + Picture.left();
-        const auto* Pixel = reinterpret_cast<const QRgb*>(Image.constScanLine(Y / Factor));
-        for (int X = 0; X < Picture.width(); ++X)
-            if (Shown[X] != Pixel[X / Factor])
-                return false;
-    }
-    return true;
+    return Painted.copy(Picture) == Expected;
 }
 
 // The screen image as plain 32-bit pixels.
@@ -60,7 +71,7 @@ QImage ScreenPixels(const TQuietForm& Quiet)
 bool ShowsTheScreen(TProjectorView& View, const TQuietForm& Quiet)
 {
     return ShowsScaled(
-        Painted(View), View.Layout().Picture, ScreenPixels(Quiet), View.Layout().Factor);
+        Painted(View), View.Layout().Picture, ScreenPixels(Quiet), View.Layout().Scale);
 }
 
 bool Paints(const QImage& Image, QRgb Colour)
@@ -140,6 +151,15 @@ protected:
     }
 };
 
+// The electrons the profile's bars hold.
+std::int64_t BarHits(const TProfilePlot& Plot)
+{
+    std::int64_t Hits = 0;
+    for (const TProfileBar& Bar : Plot.Bars())
+        Hits += Bar.Hits;
+    return Hits;
+}
+
 } // namespace
 
 class ProjectorViewTest : public QObject {
@@ -169,6 +189,7 @@ private slots:
     void CoversOnlyAWindowWithinItsScreen();
     void CoveredMainWindowCatchesUp_data();
     void CoveredMainWindowCatchesUp();
+    void PTogglesTheProfilePanel();
 };
 
 void ProjectorViewTest::LayoutTakesTheLargestWholeFactor_data()
@@ -191,12 +212,22 @@ void ProjectorViewTest::LayoutTakesTheLargestWholeFactor_data()
                                  << 262 << 262;
     QTest::newRow("just wide enough")
         << QSize(1554, 900) << Image << 2 << QRect(0, 41, 1554, 818) << 41 << 41;
+    // Not quite twice: a fractional factor of 2046 / 1024.
     QTest::newRow("a pixel too narrow")
-        << QSize(1553, 900) << Image << 1 << QRect(388, 245, 777, 409) << 245 << 246;
+        << QSize(1553, 900) << Image << 1 << QRect(0, 41, 1552, 817) << 41 << 42;
     QTest::newRow("just high enough")
         << QSize(1600, 890) << Image << 2 << QRect(23, 36, 1554, 818) << 36 << 36;
     QTest::newRow("a pixel short of the bands")
-        << QSize(1600, 889) << Image << 1 << QRect(411, 240, 777, 409) << 240 << 240;
+        << QSize(1600, 889) << Image << 1 << QRect(24, 36, 1551, 816) << 36 << 37;
+    // Laptops' screens, where a whole factor of 1 leaves much of them empty: fractional factors
+    // of 1657, 1767 and 1349 / 1024, each pixel one or two device pixels.
+    QTest::newRow("1280 x 720") << QSize(1280, 720) << Image << 1 << QRect(11, 29, 1257, 661) << 29
+                                << 30;
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << Image << 1 << QRect(13, 31, 1340, 705) << 31
+                                << 32;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << Image << 1 << QRect(0, 115, 1023, 538) << 115
+                                << 115;
+    // A fractional factor would gain too little here (1.03).
     QTest::newRow("800 x 600") << QSize(800, 600) << Image << 1 << QRect(11, 95, 777, 409) << 95
                                << 96;
     QTest::newRow("smaller than the picture")
@@ -217,6 +248,7 @@ void ProjectorViewTest::LayoutTakesTheLargestWholeFactor()
     const TProjectorLayout Layout = LayOutProjector(View, Image);
     QCOMPARE(Layout.Factor, Factor);
     QCOMPARE(Layout.Picture, Picture);
+    QCOMPARE(Layout.Picture.size(), Layout.Scale.Of(Image));
     QCOMPARE(Layout.TopBand, QRect(0, 0, View.width(), Above));
     QCOMPARE(Layout.BottomBand, QRect(0, View.height() - Below, View.width(), Below));
 }
@@ -242,12 +274,25 @@ void ProjectorViewTest::ShowsTheScreenScaledFullScreen()
     QCOMPARE(View.Layout().Factor, Expected);
     const QImage& Screen = Projected.Screen();
     const QRect Picture = View.Layout().Picture;
-    QCOMPARE(Picture.size(), Screen.size() * Expected);
+    const TPixelScale Scale = View.Layout().Scale;
+    // A screen where a fractional factor is to be taken, with its pixels of one or two.
+    const bool Fractional = qEnvironmentVariableIntValue("VELMORA_EXPECTED_FRACTIONAL") != 0;
+    QCOMPARE(!Scale.Whole(), Fractional);
+    if (Fractional) {
+        QVERIFY(Scale.Num >= TProjectorView::kFractionGain * Scale.Den);
+        QVERIFY(Scale.Num < 2 * Scale.Den);
+        QCOMPARE(Picture.size(), Scale.Of(Screen.size()));
+    } else {
+        QCOMPARE(Picture.size(), Screen.size() * Expected);
+    }
     QVERIFY(qAbs(Picture.left() - (Whole.width() - 1 - Picture.right())) <= 1);
     QVERIFY(qAbs(Picture.top() - (Whole.height() - 1 - Picture.bottom())) <= 1);
     const int White = CountPixels(Whole, kScreenWhite);
     QVERIFY(White > 0);
-    QCOMPARE(White, CountPixels(Screen, kScreenWhite) * Expected * Expected);
+    QCOMPARE(White,
+        CountPixels(ScaledByTheRule(ScreenPixels(Projected), Scale.Num, Scale.Den), kScreenWhite));
+    if (!Fractional)
+        QCOMPARE(White, CountPixels(Screen, kScreenWhite) * Expected * Expected);
 }
 
 void ProjectorViewTest::FollowsTheScreenAndTheReadouts_data()
@@ -687,6 +732,47 @@ void ProjectorViewTest::CoveredMainWindowCatchesUp()
         };
         QTRY_VERIFY_WITH_TIMEOUT(MainShows(), kShowsWithinMs);
     }
+}
+
+// P opens the profile under the picture, which shrinks to the rest of the view and still shows
+// the screen pixel for pixel; the panel follows the screen; P again gives the view back as it was.
+void ProjectorViewTest::PTogglesTheProfilePanel()
+{
+    TProjected Projected;
+    TProjectorView& View = *Projected.View;
+    Projected.Click("StepBtn");
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
+    const TProjectorLayout Alone = View.Layout();
+    QVERIFY(!View.ProfilePanel());
+
+    QTest::keyClick(&View, Qt::Key_P);
+    const TProfilePlot* Panel = View.ProfilePanel();
+    QVERIFY(Panel);
+    QVERIFY(Panel->isVisible());
+    const qreal Ratio = View.devicePixelRatioF();
+    const QRect Under = Panel->geometry();
+    QCOMPARE(Under.left(), 0);
+    QCOMPARE(Under.width(), View.width());
+    QCOMPARE(Under.bottom(), View.height() - 1);
+    QVERIFY(Under.height() >= View.height() / 3);
+    // The picture and its texts above the panel, none of them under it.
+    QVERIFY(View.Layout().BottomBand.bottom() < Under.top() * Ratio);
+    QVERIFY(View.Layout().Picture.height() <= Alone.Picture.height());
+    QCOMPARE(BarHits(*Panel), 100);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
+    const QRect PanelPixels(Under.topLeft() * Ratio, Under.size() * Ratio);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Paints(Painted(View).copy(PanelPixels), TProfilePlot::kHitsColour), kShowsWithinMs);
+
+    Projected.Click("StepBtn");
+    QTRY_COMPARE_WITH_TIMEOUT(BarHits(*Panel), std::int64_t(200), kShowsWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
+
+    QTest::keyClick(&View, Qt::Key_P);
+    QVERIFY(!View.ProfilePanel());
+    QVERIFY(!Panel->isVisible());
+    QCOMPARE(View.Layout(), Alone);
+    QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(View, Projected), kShowsWithinMs);
 }
 
 QTEST_MAIN(ProjectorViewTest)
