@@ -9,9 +9,9 @@
 #include "platform/PopupMenus.h"
 #include "platform/ScreenFit.h"
 #include "platform/ToolWindows.h"
-#include "tools/kit/Placement.h"
 #include "tools/export/ProfileSheet.h"
 #include "tools/kit/OwnedWindow.h"
+#include "tools/kit/Placement.h"
 #include "tools/kit/RedrawPacer.h"
 #include "tools/kit/WindowCommands.h"
 #include "tools/setup/SetupDescription.h"
@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,7 +59,13 @@ TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
     CreateExportCommands(*Layout);
 
     Pacer = new TRedrawPacer(
-        kMinRedrawIntervalMs, [this] { Redraw(); }, this);
+        kMinRedrawIntervalMs, [this] { Redraw(true); }, this);
+    PeriodTimer = new QTimer(this);
+    PeriodTimer->setSingleShot(true);
+    connect(PeriodTimer, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isMinimized() && !PeriodCurrent())
+            Redraw();
+    });
 
     auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Close, &QShortcut::activated, this, &QWidget::close);
@@ -259,6 +266,7 @@ void TProfileWindow::hideEvent(QHideEvent* Event)
 {
     QWidget::hideEvent(Event);
     Pacer->Cancel();
+    PeriodTimer->stop();
 }
 
 // Nothing at all while the window is closed or minimised.
@@ -269,19 +277,43 @@ void TProfileWindow::ScheduleRedraw()
     Pacer->Schedule();
 }
 
-// The meter is made for the tally's width on first use, and again if the width changes.
-TFringePeriod TProfileWindow::MeasuredPeriod()
+bool TProfileWindow::PeriodCurrent() const
 {
-    if (!PeriodMeter || PeriodMeter->Width() != Tally.Width())
-        PeriodMeter = std::make_unique<TFringePeriodMeter>(Tally.Width());
-    return PeriodMeter->Measure(Tally.Columns());
+    return PeriodMeter && PeriodMeter->Width() == Tally.Width() && PeriodCount == Tally.Count();
 }
 
-void TProfileWindow::Redraw()
+// The meter is made for the tally's width on first use, and again if the width changes. While
+// the stream runs, a period measured within the last kPeriodRefreshMs stands for the hits
+// since, and the timer measures it again when that time is up.
+TFringePeriod TProfileWindow::MeasuredPeriod(bool Fresh)
+{
+    if (PeriodCurrent())
+        return Period;
+    const bool Streaming = Experiment.CurrentState().Running;
+    const bool Recent = PeriodCount >= 0 && PeriodCount <= Tally.Count() && SincePeriod.isValid()
+        && SincePeriod.elapsed() < kPeriodRefreshMs;
+    if (!Fresh && Streaming && Recent && PeriodMeter && PeriodMeter->Width() == Tally.Width()) {
+        if (!PeriodTimer->isActive())
+            PeriodTimer->start(static_cast<int>(kPeriodRefreshMs - SincePeriod.elapsed()));
+        return Period;
+    }
+    if (!PeriodMeter || PeriodMeter->Width() != Tally.Width())
+        PeriodMeter = std::make_unique<TFringePeriodMeter>(Tally.Width());
+    Period = PeriodMeter->Measure(Tally.Columns());
+    PeriodCount = Tally.Count();
+    SincePeriod.start();
+    PeriodTimer->stop();
+    ++PeriodMeasures;
+    return Period;
+}
+
+// A paced redraw follows the stream; any other (shown again, a command, a new language) is
+// the screen as it stands.
+void TProfileWindow::Redraw(bool FollowingStream)
 {
     Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
-    Plot->SetData(
-        MakeProfileData(Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(), Reference));
+    Plot->SetData(MakeProfileData(
+        Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(!FollowingStream), Reference));
     QString Shown = Title() + QStringLiteral(" — ") + ElectronCount(Tally.Count());
     if (!Plot->SetupLine().isEmpty())
         Shown += QStringLiteral(" — ") + Plot->SetupLine();
