@@ -62,9 +62,10 @@ TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
         kMinRedrawIntervalMs, [this] { Redraw(true); }, this);
     PeriodTimer = new QTimer(this);
     PeriodTimer->setSingleShot(true);
+    // Through the pacer, so the redraws keep their interval.
     connect(PeriodTimer, &QTimer::timeout, this, [this] {
-        if (isVisible() && !isMinimized() && !PeriodCurrent())
-            Redraw();
+        if (!PeriodCurrent())
+            ScheduleRedraw();
     });
 
     auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
