@@ -5,8 +5,10 @@
 # the medians and the median of the runs' ratios (view open / view closed). The X server's CPU
 # over the same run, start-up included, is shown beside it: it copies what the program flushes.
 # With "seen" as the fourth argument the main window is active in front of the view, and so
-# painted too, as when the view stands on a second screen.
-# Usage: bench/projector-cpu.sh [build folder] [runs] [seconds] [seen]   (build, 5, 20 by default)
+# painted too, as when the view stands on a second screen. With "profile" the intensity profile
+# is open beside the main window instead of the view.
+# Usage: bench/projector-cpu.sh [build folder] [runs] [seconds] [seen|profile]
+#        (build, 5, 20 by default)
 set -euo pipefail
 
 build=${1:-build}
@@ -14,6 +16,7 @@ runs=${2:-5}
 seconds=${3:-20}
 mode=projector
 [ "${4:-}" = seen ] && mode=projector-seen
+[ "${4:-}" = profile ] && mode=profile
 clock="$build/bench/stream_clock"
 [ -x "$clock" ] || { echo "FAIL: $clock is not built" >&2; exit 1; }
 for tool in xvfb-run openbox wmctrl; do

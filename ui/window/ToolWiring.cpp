@@ -20,6 +20,9 @@ TProfileWindow* ShowIntensityProfile(TForm1& Form)
     // An empty screen's title names the setup its next electrons come from.
     QObject::connect(&Form, &TForm1::SetupChanged, Window, &TProfileWindow::ScheduleRedraw,
         Qt::UniqueConnection);
+    // Stopped, the period is measured on the hits as they stand.
+    QObject::connect(&Form, &TForm1::RunOrStopClicked, Window, &TProfileWindow::ScheduleRedraw,
+        Qt::UniqueConnection);
     return Window;
 }
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,7 +61,14 @@ TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
     CreateExportCommands(*Layout);
 
     Pacer = new TRedrawPacer(
-        kMinRedrawIntervalMs, [this] { Redraw(); }, this);
+        kMinRedrawIntervalMs, [this] { Redraw(true); }, this);
+    PeriodTimer = new QTimer(this);
+    PeriodTimer->setSingleShot(true);
+    // Through the pacer, so the redraws keep their interval.
+    connect(PeriodTimer, &QTimer::timeout, this, [this] {
+        if (!PeriodCurrent())
+            ScheduleRedraw();
+    });
 
     auto* Close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Close, &QShortcut::activated, this, &QWidget::close);
@@ -288,6 +296,7 @@ void TProfileWindow::hideEvent(QHideEvent* Event)
 {
     QWidget::hideEvent(Event);
     Pacer->Cancel();
+    PeriodTimer->stop();
 }
 
 // Nothing at all while the window is closed or minimised.
@@ -298,20 +307,44 @@ void TProfileWindow::ScheduleRedraw()
     Pacer->Schedule();
 }
 
-// The meter is made for the tally's width on first use, and again if the width changes.
-TFringePeriod TProfileWindow::MeasuredPeriod()
+bool TProfileWindow::PeriodCurrent() const
 {
-    if (!PeriodMeter || PeriodMeter->Width() != Tally.Width())
-        PeriodMeter = std::make_unique<TFringePeriodMeter>(Tally.Width());
-    return PeriodMeter->Measure(Tally.Columns());
+    return PeriodMeter && PeriodMeter->Width() == Tally.Width() && PeriodCount == Tally.Count();
 }
 
-void TProfileWindow::Redraw()
+// The meter is made for the tally's width on first use, and again if the width changes. While
+// the stream runs, a period measured within the last kPeriodRefreshMs stands for the hits
+// since, and the timer measures it again when that time is up.
+TFringePeriod TProfileWindow::MeasuredPeriod(bool Fresh)
+{
+    if (PeriodCurrent())
+        return Period;
+    const bool Streaming = Experiment.CurrentState().Running;
+    const bool Recent = PeriodCount >= 0 && PeriodCount <= Tally.Count() && SincePeriod.isValid()
+        && SincePeriod.elapsed() < kPeriodRefreshMs;
+    if (!Fresh && Streaming && Recent && PeriodMeter && PeriodMeter->Width() == Tally.Width()) {
+        if (!PeriodTimer->isActive())
+            PeriodTimer->start(static_cast<int>(kPeriodRefreshMs - SincePeriod.elapsed()));
+        return Period;
+    }
+    if (!PeriodMeter || PeriodMeter->Width() != Tally.Width())
+        PeriodMeter = std::make_unique<TFringePeriodMeter>(Tally.Width());
+    Period = PeriodMeter->Measure(Tally.Columns());
+    PeriodCount = Tally.Count();
+    SincePeriod.start();
+    PeriodTimer->stop();
+    ++PeriodMeasures;
+    return Period;
+}
+
+// A paced redraw follows the stream; any other (shown again, a command, a new language) is
+// the screen as it stands.
+void TProfileWindow::Redraw(bool FollowingStream)
 {
     const bool Hidden = AnswersHidden();
     Plot->SetTheoryName(Hidden ? QString() : TheoryName(TheorySetups(Tally)));
     TProfileData Data = MakeProfileData(
-        Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(), Reference);
+        Tally, Experiment.CurrentState().FringeCount, MeasuredPeriod(!FollowingStream), Reference);
     if (Hidden)
         LeaveOutAnswers(Data, Tally.Count());
     Plot->SetData(std::move(Data));

@@ -12,6 +12,7 @@
 #include "HitTally.h"
 #include "tools/kit/ShownReadouts.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +21,7 @@
 class QAction;
 class QHBoxLayout;
 class QPushButton;
+class QTimer;
 class TRedrawPacer;
 class QVBoxLayout;
 struct TProfileSnapshot;
@@ -28,8 +30,14 @@ class TProfileWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The plot follows the picture live but at most this often, however many electrons arrive.
-    static constexpr int kMinRedrawIntervalMs = 100;
+    // The plot follows the picture live but at most this often, however many electrons arrive:
+    // four times a second reads as live, and each redraw shapes its texts and the title anew.
+    static constexpr int kMinRedrawIntervalMs = 250;
+    // While the stream runs the period (a fit over every column) is measured again at most this
+    // often; the redraws between show the last one. Stopped, after a Step, a Clear or a change
+    // of the screen's width, it is measured at every redraw, and a period left behind by the
+    // stream is measured again this long after it at the latest.
+    static constexpr int kPeriodRefreshMs = 1000;
     // As tall as the main window's client area, to stand beside it.
     static constexpr QSize kStartSize { 560, 508 };
 
@@ -45,6 +53,8 @@ public:
 
     // The number of redraws so far, for checking the rate.
     int RedrawCount() const { return Redraws; }
+    // The number of times the period was measured so far, for checking the rate.
+    int PeriodMeasureCount() const { return PeriodMeasures; }
     // The bins as the plot draws them: edges, counts and the pattern's mean counts.
     const std::vector<TProfileBar>& PlottedBars() const { return Plot->Bars(); }
     // The theory curve as the plot draws it: millimetres, electrons per millimetre.
@@ -85,8 +95,10 @@ private:
     void CreateStudentDataCommand();
     void ShowReferenceCommand();
     TProfileSnapshot Snapshot(bool WithPlot);
-    void Redraw();
-    TFringePeriod MeasuredPeriod();
+    // Following the stream the period may be the one measured within the last second.
+    void Redraw(bool FollowingStream = false);
+    TFringePeriod MeasuredPeriod(bool Fresh);
+    bool PeriodCurrent() const;
 
     const THitTally& Tally;
     const TExperiment& Experiment;
@@ -98,7 +110,14 @@ private:
     QPushButton* RevealButton = nullptr; // while Predict first leaves the answers out
     TProfileReference Reference;
     std::unique_ptr<TFringePeriodMeter> PeriodMeter;
+    // The period as last measured, the tally's count then, and the time since.
+    TFringePeriod Period;
+    std::int64_t PeriodCount = -1;
+    QElapsedTimer SincePeriod;
+    // Brings a period the stream left behind up to the tally.
+    QTimer* PeriodTimer = nullptr;
     int Redraws = 0;
+    int PeriodMeasures = 0;
 };
 
 // Shows Owner's one profile window, making it on first use beside Owner, and brings it to the

@@ -172,6 +172,7 @@ private slots:
     void ScaleComesDownWithTheBarsAfterClear();
     void HeadlineNamesTheCountOnce_data();
     void HeadlineNamesTheCountOnce();
+    void MeasuresThePeriodOnceASecondWhileStreaming();
     void ShowsThePeriodMeasuredFromTheHits_data();
     void ShowsThePeriodMeasuredFromTheHits();
 };
@@ -701,6 +702,51 @@ void ProfileWindowTest::ShowsThePeriodMeasuredFromTheHits()
         qPrintable(Period));
     const QString Headline = Find<TProfilePlot>(*Profiled.Window, "ProfilePlot")->Summary();
     QVERIFY(Profiled.Window->SummaryText().startsWith(Headline + QStringLiteral(" · ") + Period));
+}
+
+// The fit over every column is the redraw's dearest part: while the stream runs the period is
+// measured at most once a second, and stopped, or after a Step, on the hits as they stand.
+void ProfileWindowTest::MeasuresThePeriodOnceASecondWhileStreaming()
+{
+    constexpr qint64 kStreamMs = 2500;
+    TProfiledForm Profiled;
+    for (int I = 0; I < kFluxUpClicksTo10000; ++I)
+        Profiled.Form.SpinButton1UpClick();
+    Profiled.Form.Run_BTNClick();
+    const int MeasuresBefore = Profiled.Window->PeriodMeasureCount();
+    const int RedrawsBefore = Profiled.Window->RedrawCount();
+
+    QTimer Stream;
+    connect(&Stream, &QTimer::timeout, &Profiled.Form, &TForm1::Timer1Timer);
+    QElapsedTimer Clock;
+    Clock.start();
+    Stream.start(0);
+    while (Clock.elapsed() < kStreamMs)
+        QTest::qWait(10);
+    Stream.stop();
+    const qint64 ElapsedMs = Clock.elapsed();
+
+    const int Measures = Profiled.Window->PeriodMeasureCount() - MeasuresBefore;
+    const int Redraws = Profiled.Window->RedrawCount() - RedrawsBefore;
+    QVERIFY2(Measures <= ElapsedMs / TProfileWindow::kPeriodRefreshMs + 1,
+        qPrintable(QStringLiteral("%1 fits in %2 ms").arg(Measures).arg(ElapsedMs)));
+    QVERIFY2(Measures >= 2, qPrintable(QStringLiteral("%1 fits").arg(Measures)));
+    QVERIFY2(Redraws > Measures,
+        qPrintable(QStringLiteral("%1 redraws, %2 fits").arg(Redraws).arg(Measures)));
+
+    const auto Current = [&] {
+        const THitTally& Tally = Profiled.Form.Tally();
+        const TFringePeriod Period = TFringePeriodMeter(Tally.Width()).Measure(Tally.Columns());
+        return Period.Detectable()
+            ? QString::fromStdString(FringePeriodText(Period, kScreenWidthMm))
+            : QString();
+    };
+    for (const char* Button : { "Stop_BTN", "StepBtn" }) {
+        const int Before = Profiled.Window->PeriodMeasureCount();
+        Profiled.Click(Button);
+        QTRY_VERIFY2(Profiled.Window->PeriodMeasureCount() > Before, Button);
+        QCOMPARE(Profiled.Window->PeriodText(), Current());
+    }
 }
 
 QTEST_MAIN(ProfileWindowTest)
