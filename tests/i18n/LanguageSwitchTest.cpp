@@ -373,7 +373,8 @@ private slots:
         TQuietForm Quiet;
         Quiet.Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Quiet.Form));
-        TBuildUpDialog* Dialog = ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>, TPictureLook) {});
+        TBuildUpDialog* Dialog
+            = ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>, TPictureLook) {});
         QVERIFY(QTest::qWaitForWindowExposed(Dialog));
         Find<QLineEdit>(*Dialog, "CountsEdit")->setText(QStringLiteral("10, zehn"));
         QTest::mouseClick(Find<QPushButton>(*Dialog, "StartButton"), Qt::LeftButton);

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "FitChecks.h"
+#include "tools/buildup/BuildUpSeries.h"
 #include "tools/buildup/BuildUpWindow.h"
 #include "tools/help/AboutBox.h"
 #include "tools/help/HelpDialog.h"
 #include "tools/profile/ProfileWindow.h"
-#include "tools/buildup/BuildUpSeries.h"
 
 #include <QDialog>
 #include <QLayout>

@@ -207,10 +207,11 @@ private slots:
         auto* Panel = Find<QDialog>(Quiet.Form, "SetupPanel");
         const QString Close
             = Panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->text();
-        const QString Cancel = ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>, TPictureLook) {})
-                                   ->findChild<QDialogButtonBox*>()
-                                   ->button(QDialogButtonBox::Cancel)
-                                   ->text();
+        const QString Cancel
+            = ShowBuildUpDialog(Quiet.Form, [](std::vector<std::int64_t>, TPictureLook) {})
+                  ->findChild<QDialogButtonBox*>()
+                  ->button(QDialogButtonBox::Cancel)
+                  ->text();
         const bool English = Code == QLatin1String(TTranslations::kEnglish);
         QCOMPARE(Named(Close) == QLatin1String("Close"), English);
         QCOMPARE(Named(Cancel) == QLatin1String("Cancel"), English);

@@ -3,8 +3,8 @@
 // as velmora_<code>.qm in the translation folders; Qt's own texts (the file dialog, the message
 // boxes) come from qtbase_<code>.qm for the same language where there is one. The language is
 // the system's (its user-interface languages in their order) unless the user chose one, which
-// the settings file keeps (ui/base/SettingsFile.h, beside Predict first's switch). A settings file that is missing,
-// unreadable or corrupt means the system's language, without a word.
+// the settings file keeps (ui/base/SettingsFile.h, beside Predict first's switch). A settings file
+// that is missing, unreadable or corrupt means the system's language, without a word.
 #pragma once
 
 #include "SettingsFile.h"
@@ -91,7 +91,6 @@ TTranslations* InstallProgramTranslations(QStringList Folders = DefaultTranslati
     QString SettingsFile = DefaultSettingsFile());
 // Removes the program's translations again (English is in effect), for tests.
 void RemoveProgramTranslations();
-
 
 // The language in effect as a locale, for the numbers written in its texts: English where the
 // program has no translations installed.

@@ -17,6 +17,8 @@
 #include "controls/SpinButton.h"
 #include "platform/ScreenFit.h"
 #include "platform/WindowFrame.h"
+#include "sound/ElectronSound.h"
+#include "sound/SoundMenu.h"
 #include "tools/buildup/BuildUpSeries.h"
 #include "tools/buildup/BuildUpWindow.h"
 #include "tools/export/PictureExport.h"
@@ -26,8 +28,6 @@
 #include "tools/setup/SetupDescription.h"
 #include "tools/setup/SetupPanel.h"
 #include "window/LanguageMenu.h"
-#include "sound/ElectronSound.h"
-#include "sound/SoundMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,9 @@
 // off and the volume kept in the settings file (in a folder not there yet, as on a first run)
 // and read back by the next run; an unusable file means off; an output that finds no device
 // leaves the sound silent and the menu's entry says so; the dots reach the output while on, the
-// click of the last dot before Stop still sounds, and Stop silences a rattle at once. Then the main window: Ctrl+M turns it on and off, and with no audio
-// server to reach (this run's PULSE_SERVER names none) the stream carries on, silent.
+// click of the last dot before Stop still sounds, and Stop silences a rattle at once. Then the main
+// window: Ctrl+M turns it on and off, and with no audio server to reach (this run's PULSE_SERVER
+// names none) the stream carries on, silent.
 #include "sound/ElectronSound.h"
 #include "GuiTestSupport.h"
 #include "base/SettingsFile.h"

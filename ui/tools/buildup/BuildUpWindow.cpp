@@ -10,8 +10,8 @@
 #include "platform/ToolWindows.h"
 #include "tools/export/SeriesWorksheet.h"
 #include "tools/kit/OwnedWindow.h"
-#include "window/TeacherActions.h"
 #include "tools/kit/Placement.h"
+#include "window/TeacherActions.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetricsF>

@@ -14,10 +14,10 @@
 #include "base/DesignFont.h"
 #include "base/Version.h"
 #include "tools/buildup/BuildUpWindow.h"
-#include "tools/profile/ProfileWindow.h"
 #include "tools/export/PaperMenu.h"
 #include "tools/export/PaperSize.h"
 #include "tools/export/WorksheetPages.h"
+#include "tools/profile/ProfileWindow.h"
 
 #include <QAction>
 #include <QDate>

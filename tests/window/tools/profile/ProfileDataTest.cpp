@@ -66,8 +66,7 @@ void ProfileDataTest::ReferenceNamedForTheScreenNow_data()
     QTest::newRow("one kept, more now")
         << true << qint64(1) << false << qint64(5)
         << QStringLiteral("reference: 1 electron, scaled to 5 electrons");
-    QTest::newRow("its setup") << true << qint64(300) << true
-                               << qint64(0)
+    QTest::newRow("its setup") << true << qint64(300) << true << qint64(0)
                                << QStringLiteral("reference: 300 electrons, which-way marked");
 }
 
