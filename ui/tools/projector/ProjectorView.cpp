@@ -404,7 +404,7 @@ void TProjectorView::PaintPicture(
     QPainter& Painter, const QRegion& Region, QImage* Target, QPoint Offset) const
 {
     const qreal Ratio = devicePixelRatioF();
-    const QRect Picture = Placed.Picture & Room;
+    const QRect Picture = Placed.Picture & PictureRoom();
     if (Target) {
         const int Whole = static_cast<int>(Ratio);
         std::vector<QRect> Parts;
@@ -432,10 +432,18 @@ void TProjectorView::PaintPicture(
 
 // The picture's squares over the view's device pixels Parts, written straight into Target, the
 // image the painter paints on, whose origin lies at -Offset.
+// The device pixels the picture may take now: the view as it stands but for the profile's
+// panel (a window system may change the view's size before the next layout).
+QRect TProjectorView::PictureRoom() const
+{
+    const int Panel = ShowsProfile && Profile ? Profile->height() : 0;
+    return QRect(QPoint(0, 0), QSize(width(), height() - Panel) * devicePixelRatioF());
+}
+
 void TProjectorView::WriteSquares(
     QImage& Target, QPoint Offset, const std::vector<QRect>& Parts) const
 {
-    const QRect Picture = Placed.Picture & Room;
+    const QRect Picture = Placed.Picture & PictureRoom();
     const QRect Writable = Picture & QRect(-Offset, Target.size());
     uchar* Bits = Target.bits();
     const qsizetype Stride = Target.bytesPerLine();

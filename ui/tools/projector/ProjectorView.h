@@ -193,6 +193,7 @@ private:
     QImage ExposureImage;
     TProjectorLayout Placed;
     QRect Room; // the device pixels Placed was made for: the view but for the profile's panel
+    QRect PictureRoom() const;
     qreal PlacedRatio = 0; // the device pixel ratio Placed was made for
     // The size of the screen's image that Placed was made for, empty while hidden. Each pixel of
     // the image stands on the view as a rectangle of device pixels given by Placed.Scale.
