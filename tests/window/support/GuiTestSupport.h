@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +22,14 @@ constexpr QRgb kScreenWhite = 0xffffffff;
 constexpr QRect kScreenGeometry { 8, 40, kScreenWidth, kScreenHeight };
 
 // The 4 x 4 box a dot is inscribed in: columns X-2 … X+1, rows Y-2 … Y+1.
+// HOME and the configuration folder in Home, so that save dialogs and settings keep the user's
+// own out of the tests.
+inline void UseTemporaryHome(const QTemporaryDir& Home)
+{
+    qputenv("HOME", Home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", Home.filePath(QStringLiteral(".config")).toLocal8Bit());
+}
+
 inline QRect DotBox(const TArrival& Hit)
 {
     return QRect(Hit.X - 2, Hit.Y - 2, 4, 4);

@@ -140,8 +140,7 @@ private slots:
         InstallDesignFontSubstitute();
         QVERIFY(Home.isValid());
         // The save dialog's folder comes from HOME; the real one stays out of the tests.
-        qputenv("HOME", Home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", Home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        UseTemporaryHome(Home);
     }
 
     void CopyPutsTheScreenOnTheClipboard()

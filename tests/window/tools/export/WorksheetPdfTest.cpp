@@ -274,8 +274,7 @@ private slots:
     {
         InstallDesignFontSubstitute();
         QVERIFY(Home.isValid());
-        qputenv("HOME", Home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", Home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        UseTemporaryHome(Home);
     }
 
     void PaperFollowsTheLocale_data()
