@@ -231,6 +231,13 @@ held_still() {
   ((stamp - since >= 1000000000))
 }
 
+# The main window's controls, each's designed rectangle in its client area as "name left top
+# width height", the screen first.
+main_window_controls=(
+  "PaintBox1 8 40 777 409" "Label1 16 8 299 24" "Label2 568 8 99 24" "Label3 8 464 136 24"
+  "SpinButton1 320 460 20 34" "Add1Btn 360 464 107 32" "StepBtn 472 464 75 32"
+  "Run_BTN 552 464 75 32" "Stop_BTN 632 464 75 32" "Clear_BTN 712 464 75 32")
+
 # --- screenshots -----------------------------------------------------------------------------
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 # shoot_window WINDOW FILE: the window's own contents.

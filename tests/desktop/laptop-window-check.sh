@@ -14,11 +14,8 @@ window_manager=${2:-openbox}
 source "$(dirname "$0")/check-lib.sh"
 require_tools Xvfb xdotool xwininfo xprop import convert compare "$window_manager"
 
-# Each control's designed rectangle in the client area: name left top width height.
-controls=(
-  "Label1 16 8 299 24" "Label2 568 8 99 24" "Label3 8 464 136 24"
-  "SpinButton1 320 460 20 34" "Add1Btn 360 464 107 32" "StepBtn 472 464 75 32"
-  "Run_BTN 552 464 75 32" "Stop_BTN 632 464 75 32" "Clear_BTN 712 464 75 32")
+# The buttons and readouts, which no tool window may cover: all the controls but the screen.
+controls=("${main_window_controls[@]:1}")
 fail_context=""
 
 # A window of the program's not in $known, once there is one.

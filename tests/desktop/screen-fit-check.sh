@@ -14,11 +14,7 @@ window_manager=${2:-openbox}
 source "$(dirname "$0")/check-lib.sh"
 require_tools Xvfb xdotool xwininfo xprop import convert compare "$window_manager"
 
-# Each control's designed rectangle in the client area: name left top width height.
-controls=(
-  "PaintBox1 8 40 777 409" "Label1 16 8 299 24" "Label2 568 8 99 24" "Label3 8 464 136 24"
-  "SpinButton1 320 460 20 34" "Add1Btn 360 464 107 32" "StepBtn 472 464 75 32"
-  "Run_BTN 552 464 75 32" "Stop_BTN 632 464 75 32" "Clear_BTN 712 464 75 32")
+controls=("${main_window_controls[@]}")
 placed_left=204 placed_top=135
 
 status=0
