@@ -27,15 +27,12 @@ constexpr const char* kSpinValueProperty = "velmoraFlux";
 constexpr const char* kSpokenDescriptionProperty = "velmoraSpokenDescription";
 constexpr const char* kSpokenRoleProperty = "velmoraSpokenRole";
 
-// One half of the spin button: no widget of its own, so it describes itself from the parent's.
-class TAccessibleSpinHalf : public QAccessibleInterface, public QAccessibleActionInterface {
+// A part of a widget with no widget of its own: no children, its window its parent's, and
+// texts that only the program sets.
+class TAccessibleLeaf : public QAccessibleInterface {
 public:
-    TAccessibleSpinHalf(TSpinButton* Spin, TSpinButton::THalf Half, QAccessibleInterface* Parent)
-        : Spin(Spin), Half(Half), ParentInterface(Parent)
-    {
-    }
+    explicit TAccessibleLeaf(QAccessibleInterface* Parent) : ParentInterface(Parent) { }
 
-    bool isValid() const override { return Spin; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return ParentInterface->window(); }
     QAccessibleInterface* parent() const override { return ParentInterface; }
@@ -44,8 +41,22 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Button; }
     void setText(QAccessible::Text, const QString&) override { }
+
+protected:
+    QAccessibleInterface* ParentInterface;
+};
+
+// One half of the spin button: no widget of its own, so it describes itself from the parent's.
+class TAccessibleSpinHalf : public TAccessibleLeaf, public QAccessibleActionInterface {
+public:
+    TAccessibleSpinHalf(TSpinButton* Spin, TSpinButton::THalf Half, QAccessibleInterface* Parent)
+        : TAccessibleLeaf(Parent), Spin(Spin), Half(Half)
+    {
+    }
+
+    bool isValid() const override { return Spin; }
+    QAccessible::Role role() const override { return QAccessible::Button; }
 
     QString text(QAccessible::Text Kind) const override
     {
@@ -94,7 +105,6 @@ public:
 private:
     QPointer<TSpinButton> Spin;
     TSpinButton::THalf Half;
-    QAccessibleInterface* ParentInterface;
 };
 
 class TAccessibleSpinButton : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -167,24 +177,15 @@ constexpr const char* kPatternProperty = "velmoraPattern";
 // The pattern on the screen, a part of the screen with no widget of its own: named "Pattern",
 // its description what the dots show. The screen's own description is its count, which
 // assistive tools and their users already rely on, so the pattern is told beside it.
-class TAccessiblePattern : public QAccessibleInterface {
+class TAccessiblePattern : public TAccessibleLeaf {
 public:
     TAccessiblePattern(QWidget* Screen, QAccessibleInterface* Parent)
-        : Screen(Screen), ParentInterface(Parent)
+        : TAccessibleLeaf(Parent), Screen(Screen)
     {
     }
 
     bool isValid() const override { return Screen; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return ParentInterface->window(); }
-    QAccessibleInterface* parent() const override { return ParentInterface; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
-    void setText(QAccessible::Text, const QString&) override { }
 
     QString text(QAccessible::Text Kind) const override
     {
@@ -213,7 +214,6 @@ public:
 
 private:
     QPointer<QWidget> Screen;
-    QAccessibleInterface* ParentInterface;
 };
 
 // The description is the screen's tooltip, which says how many electrons it shows; its one
