@@ -17,6 +17,9 @@ const path = require("path");
 const png = require("./png.js");
 const { launchBrowser, inFirefox, openProgram, waitFor, countDots } = require("./page-lib.js");
 const { differing, pixelsOfColour, around, box } = require("./pictures.js");
+const checkOffline = require("./offline-check.js");
+const checkLeaving = require("./leaving-check.js");
+const checkFromFile = require("./from-file-check.js");
 
 const [pageUrl, probeUrl] = process.argv.slice(2);
 if (!pageUrl || !probeUrl) {
@@ -622,7 +625,9 @@ async function checkPixelRatio2(browser) {
                          () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
                          () => checkTouch(browser),
                          () => checkFailingHandlers(browser),
-                         () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
+                         () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser),
+                         () => checkOffline(browser, { expect, step }), () => checkLeaving(browser, { expect, step, pageUrl }),
+                         () => checkFromFile(browser, { expect, step })]) {
       const program = await check();
       if (program) await program.page.close();
     }
