@@ -16,14 +16,14 @@ module.exports = async function checkLeaving(browser, { expect, step, pageUrl })
     asked.push(dialog.type());
     (stay ? dialog.dismiss() : dialog.accept()).catch(() => {});
   });
-  // The page reloads itself, as a reload by the browser would: puppeteer's reload() would wait
-  // for a load that the answer "stay" never gives.
-  const reload = () => page.evaluate(() => { setTimeout(() => location.reload(), 0); });
+  // A reload as the browser's own button does it. Answered "stay", it never loads: its wait is
+  // not awaited, and ends with the next reload or its bound.
+  const reload = () => { page.reload({ timeout: 30000 }).catch(() => {}); };
 
   await program.click("StepBtn");
   const dots = await waitFor(async () => countDots(await program.screenPixels()) >= 85, 5000);
   if (!expect(dots, "Step paints no dots before the reload")) return program;
-  await reload();
+  reload();
   const question = await waitFor(() => asked.length > 0, 5000);
   expect(question && asked[0] === "beforeunload",
          `a reload with dots on the screen asks ${question ? `a ${asked[0]} question` : "nothing"}`);
@@ -36,9 +36,17 @@ module.exports = async function checkLeaving(browser, { expect, step, pageUrl })
          "Clear leaves dots on the screen");
   asked.length = 0;
   stay = false;
-  const navigated = page.waitForNavigation({ waitUntil: "load", timeout: 30000 }).then(() => true, () => false);
-  await reload();
-  expect(await navigated, "the page does not reload with an empty screen");
+  // A mark on the page that a reload takes away.
+  await page.evaluate(() => { window.velmoraBeforeReload = true; });
+  reload();
+  const reloaded = await waitFor(async () => {
+    try {
+      return await page.evaluate(() => !window.velmoraBeforeReload && document.readyState === "complete");
+    } catch (error) {
+      return false; // the page is between documents
+    }
+  }, 30000, 100);
+  expect(reloaded, "the page does not reload with an empty screen");
   expect(asked.length === 0, `a reload with an empty screen asks a ${asked[0]} question`);
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
   return program;

@@ -13,6 +13,11 @@ class SiteServer {
   constructor(site) {
     this.folder = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-site-"));
     fs.cpSync(site, this.folder, { recursive: true });
+    // Files a year old, which a browser keeps without asking for weeks by the server's dates
+    // alone: a new build must get past the browser's cache.
+    const yearAgo = new Date(Date.now() - 365 * 24 * 3600 * 1000);
+    for (const name of fs.readdirSync(this.folder, { recursive: true }))
+      fs.utimesSync(path.join(this.folder, name), yearAgo, yearAgo);
     this.port = 0;
     this.server = null;
   }
