@@ -1,7 +1,7 @@
 # The folder a teacher puts on any static web host, and the same as a zip:
 #   velmora-<version>-web/   velmora.html and index.html (the page with its loading screen),
 #                            its scripts page-texts.js, offline.js, leaving.js, velmora.svg
-#                            and velmora-192/512.png (its icons), velmora.webmanifest (its app
+#                            and velmora-192.png (its icons), velmora.webmanifest (its app
 #                            manifest), sw.js (its service worker), qtloader.js (Qt's loader),
 #                            velmora.js and velmora.wasm (the program), each of these but the
 #                            PNGs also as .br and .gz for servers that send pre-compressed

@@ -23,13 +23,11 @@ foreach(_script ${_scripts})
   file(COPY ${_page_dir}/${_script} DESTINATION ${SITE})
 endforeach()
 configure_file(${_page_dir}/velmora.webmanifest.in ${SITE}/velmora.webmanifest @ONLY)
-# An app's icons: a launcher (a Chromebook's shelf) takes PNGs of these two sizes.
-set(_app_icons)
-foreach(_size 192 512)
-  execute_process(COMMAND ${RSVG} --width ${_size} --height ${_size}
-    --output ${SITE}/velmora-${_size}.png ${ICON} COMMAND_ERROR_IS_FATAL ANY)
-  list(APPEND _app_icons velmora-${_size}.png)
-endforeach()
+# The app's icon for a launcher (a Chromebook's shelf), beside the SVG; Chromium takes a PNG of
+# 144 pixels or more (a 512 one would add 66 KB to the first visit).
+set(_app_icons velmora-192.png)
+execute_process(COMMAND ${RSVG} --width 192 --height 192 --output ${SITE}/${_app_icons} ${ICON}
+  COMMAND_ERROR_IS_FATAL ANY)
 
 # What the service worker keeps: the page under each of its names, and everything it loads.
 get_filename_component(_icon ${ICON} NAME)
