@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's web page in headless Chromium, used as a person would: mouse and keys on the
-// page, what they see taken from screenshots. Which windows are open, where, and their
-// controls' texts come from the program itself (Module.velmoraWindows(), as a window manager
-// would tell them). Every wait has a bound; every failed expectation prints a FAIL line.
+// The program's web page in headless Chromium (or in Firefox), used as a person would: mouse
+// and keys on the page, what they see taken from screenshots. Which windows are open, where,
+// and their controls' texts come from the program itself (Module.velmoraWindows(), as a window
+// manager would tell them). Every wait has a bound; every failed expectation prints a FAIL line.
 //
 //   node web-check.js PAGE_URL PROBE_URL
 //
@@ -626,8 +626,10 @@ async function checkPixelRatio2(browser) {
                          () => checkTouch(browser),
                          () => checkFailingHandlers(browser),
                          () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser),
-                         () => checkOffline(browser, { expect, step }), () => checkLeaving(browser, { expect, step, pageUrl }),
-                         () => checkFromFile(browser, { expect, step })]) {
+                         () => checkOffline(browser, { expect, step }),
+                         () => checkLeaving(browser, { expect, step, pageUrl }),
+                         () => checkFromFile(browser, { expect, step }),
+                        ]) {
       const program = await check();
       if (program) await program.page.close();
     }
