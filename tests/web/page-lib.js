@@ -139,6 +139,9 @@ async function openProgram(browser, url, name,
                              touch = false } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(cache);
+  // A load without the browser's cache is one without the page's service worker's kept files
+  // too (Chromium; Firefox has no such switch).
+  if (!cache && !inFirefox()) await page.setBypassServiceWorker(true);
   if (languages) {
     await page.evaluateOnNewDocument(chosen => {
       Object.defineProperty(navigator, "languages", { get: () => chosen });
