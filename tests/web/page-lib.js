@@ -171,16 +171,18 @@ async function openProgram(browser, url, name,
 // profile for it and removes it again at close(). Downloads go into the folder Downloads.
 async function launchFirefox({ downloads } = {}) {
   const executablePath = process.env.FIREFOX || findProgram(["firefox-esr", "firefox"], "FIREFOX");
+  const prefs = {
+    // A hidden page's timers are slowed; the check's pages are shown one at a time.
+    "dom.min_background_timeout_value": 4,
+    // A browser killed by a bound asks nothing of the next one.
+    "browser.sessionstore.resume_from_crash": false,
+  };
+  if (downloads)
+    Object.assign(prefs, { "browser.download.dir": downloads, "browser.download.folderList": 2,
+                           "browser.download.useDownloadDir": true,
+                           "browser.download.always_ask_before_handling_new_types": false });
   return puppeteer.launch({ browser: "firefox", executablePath, headless: false, protocolTimeout: 60000,
-                            extraPrefsFirefox: {
-                              // A hidden page's timers are slowed; the check's pages are shown one at a time.
-                              "dom.min_background_timeout_value": 4,
-                              "browser.sessionstore.resume_from_crash": false,
-                              ...(downloads ? { "browser.download.dir": downloads, "browser.download.folderList": 2,
-                                                "browser.download.useDownloadDir": true,
-                                                "browser.download.always_ask_before_handling_new_types": false }
-                                            : {}),
-                            } });
+                            extraPrefsFirefox: prefs });
 }
 
 // The browser named by VELMORA_BROWSER: chromium (the default) or firefox. Chromium's
