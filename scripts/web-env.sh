@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: the environment for Debian's emscripten and the wasm Qt in QT_FOLDER.
 #   source scripts/web-env.sh QT_FOLDER [JOBS]
 # Debian's emscripten finds its JavaScript modules (acorn) in Debian's node folder, which a
