@@ -8,7 +8,10 @@
 # make web: cross-build for WebAssembly, the web page's folder and its zip in build-web/.
 #   JOBS=N limits the one-time Qt build too (to at most 10 jobs).
 # make web-serve: that page on http://127.0.0.1:8080/ with Python's web server.
-# make web-test: the model tests as wasm under node, then the page in headless Chromium.
+# make web-test: the model tests as wasm under node, then the page in headless Chromium and in
+#   Firefox on Xvfb (skipped where firefox-esr is not installed), then the README's nginx
+#   recipe for a school's server (skipped without nginx and its brotli module), and that JOBS
+#   holds the Qt build.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
@@ -83,3 +86,6 @@ web-serve: web
 web-test: web
 	cd build-web && ctest --output-on-failure -j $(JOBS) -L model
 	tests/web/web-check.sh build-web
+	VELMORA_BROWSER=firefox tests/web/web-check.sh build-web || [ $$? -eq 77 ]
+	tests/web/server-recipe-check.sh build-web || [ $$? -eq 77 ]
+	tests/web/qt-jobs-check.sh

@@ -41,7 +41,7 @@ build_qtbase() {
   fetch_qtbase_source
   "$root/scripts/make-emsdk-standin.sh" "$prefix/emsdk"
   # shellcheck source=web-env.sh
-  source "$root/scripts/web-env.sh" "$prefix"
+  source "$root/scripts/web-env.sh" "$prefix" "$qt_jobs"
   qt_cache_build_qtbase "$prefix" "${qtbase_options[@]}" -- \
     "${cmake_options[@]}" -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain"
 }

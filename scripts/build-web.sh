@@ -15,7 +15,7 @@ jobs=${JOBS:-$(nproc)}
 scripts/install-web-deps.sh
 qt=$(scripts/build-web-qt.sh)
 # shellcheck source=web-env.sh
-source scripts/web-env.sh "$qt"
+source scripts/web-env.sh "$qt" "$jobs"
 
 # Optimised for size, as Qt is: the page's download is most of its start.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the web check and the web benchmark share: starting Debian's Chromium headless, a page
-// of the program with its errors, what the program reports of its windows, the detection
-// screen's pixels and its dots, bounded waits.
+// What the web check and the web benchmark share: starting Debian's Chromium headless (or its
+// Firefox), a page of the program with its errors, what the program reports of its windows,
+// the detection screen's pixels and its dots, bounded waits.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -10,15 +10,16 @@ const { execFileSync } = require("child_process");
 const puppeteer = require("puppeteer-core");
 const png = require("./png.js");
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
+// The first of Names on PATH.
+function findProgram(names, variable) {
+  for (const name of names) {
     try {
       return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
     } catch (error) {}
   }
-  throw new Error("no chromium on PATH (set CHROMIUM)");
+  throw new Error(`no ${names[0]} on PATH (set ${variable})`);
 }
+const findChromium = () => process.env.CHROMIUM || findProgram(["chromium", "chromium-browser"], "CHROMIUM");
 
 // Polls Probe until it returns something truthy, at most Ms milliseconds; null after that.
 async function waitFor(probe, ms, interval = 50) {
@@ -138,6 +139,9 @@ async function openProgram(browser, url, name,
                              touch = false } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(cache);
+  // A load without the browser's cache is one without the page's service worker's kept files
+  // too (Chromium; Firefox has no such switch).
+  if (!cache && !inFirefox()) await page.setBypassServiceWorker(true);
   if (languages) {
     await page.evaluateOnNewDocument(chosen => {
       Object.defineProperty(navigator, "languages", { get: () => chosen });
@@ -162,8 +166,34 @@ async function openProgram(browser, url, name,
   return program;
 }
 
+// Firefox (Debian's firefox-esr) through WebDriver BiDi, in a window on the X display the
+// caller provides (xvfb-run): headless, it has no WebGL here. Puppeteer makes a new empty
+// profile for it and removes it again at close(). Downloads go into the folder Downloads.
+async function launchFirefox({ downloads } = {}) {
+  const executablePath = process.env.FIREFOX || findProgram(["firefox-esr", "firefox"], "FIREFOX");
+  const prefs = {
+    // A hidden page's timers are slowed; the check's pages are shown one at a time.
+    "dom.min_background_timeout_value": 4,
+    // A browser killed by a bound asks nothing of the next one.
+    "browser.sessionstore.resume_from_crash": false,
+  };
+  if (downloads)
+    Object.assign(prefs, { "browser.download.dir": downloads, "browser.download.folderList": 2,
+                           "browser.download.useDownloadDir": true,
+                           "browser.download.always_ask_before_handling_new_types": false });
+  return puppeteer.launch({ browser: "firefox", executablePath, headless: false, protocolTimeout: 60000,
+                            extraPrefsFirefox: prefs });
+}
+
+// The browser named by VELMORA_BROWSER: chromium (the default) or firefox. Chromium's
+// downloads are set through its own protocol (web-check.js), Firefox's here.
+async function launchBrowser(options = {}) {
+  return inFirefox() ? launchFirefox(options) : launchChromium();
+}
+const inFirefox = () => process.env.VELMORA_BROWSER === "firefox";
+
 // Chromium headless with a new empty profile, removed again by close().
-async function launchBrowser() {
+async function launchChromium() {
   const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
@@ -183,4 +213,4 @@ async function launchBrowser() {
   return browser;
 }
 
-module.exports = { launchBrowser, ProgramPage, openProgram, waitFor, countDots };
+module.exports = { launchBrowser, inFirefox, ProgramPage, openProgram, waitFor, countDots };

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's web page in headless Chromium, used as a person would: mouse and keys on the
-// page, what they see taken from screenshots. Which windows are open, where, and their
-// controls' texts come from the program itself (Module.velmoraWindows(), as a window manager
-// would tell them). Every wait has a bound; every failed expectation prints a FAIL line.
+// The program's web page in headless Chromium (or in Firefox), used as a person would: mouse
+// and keys on the page, what they see taken from screenshots. Which windows are open, where,
+// and their controls' texts come from the program itself (Module.velmoraWindows(), as a window
+// manager would tell them). Every wait has a bound; every failed expectation prints a FAIL line.
 //
 //   node web-check.js PAGE_URL PROBE_URL
 //
 // PAGE_URL is the program's page, PROBE_URL the page of the probe with failing handlers
-// (HandlerFailureProbe.cpp). CHROMIUM names the browser (default: chromium on PATH).
+// (HandlerFailureProbe.cpp). CHROMIUM names the browser (default: chromium on PATH);
+// VELMORA_BROWSER=firefox runs the same in Firefox (FIREFOX, default firefox-esr on PATH).
 // Screenshots go to $SCREENSHOTS_TO (default: none). Exits 1 when anything failed.
 "use strict";
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const png = require("./png.js");
-const { launchBrowser, openProgram, waitFor, countDots } = require("./page-lib.js");
+const { launchBrowser, inFirefox, openProgram, waitFor, countDots } = require("./page-lib.js");
 const { differing, pixelsOfColour, around, box } = require("./pictures.js");
+const checkOffline = require("./offline-check.js");
+const checkLeaving = require("./leaving-check.js");
+const checkFromFile = require("./from-file-check.js");
 
 const [pageUrl, probeUrl] = process.argv.slice(2);
 if (!pageUrl || !probeUrl) {
@@ -112,7 +116,10 @@ async function checkProgram(browser, downloads) {
     await program.saveShot("menu");
     await program.page.keyboard.press("s");
     const file = path.join(downloads, "velmora-100-electrons.png");
-    const saved = await waitFor(async () => fs.existsSync(file) && !fs.existsSync(file + ".crdownload"), 10000);
+    // Until it is done Chromium writes beside it a .crdownload, Firefox an empty file and a .part.
+    const saved = await waitFor(async () => fs.existsSync(file) && fs.statSync(file).size > 0 &&
+                                           !fs.existsSync(file + ".crdownload") &&
+                                           !fs.existsSync(file + ".part"), 10000);
     if (expect(saved, "Save picture… gives no download velmora-100-electrons.png")) {
       const bytes = fs.readFileSync(file);
       const picture = png.decode(bytes);
@@ -609,14 +616,20 @@ async function checkPixelRatio2(browser) {
   if (shots) fs.mkdirSync(shots, { recursive: true });
   let browser;
   try {
-    browser = await launchBrowser();
-    const session = await browser.target().createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    browser = await launchBrowser({ downloads });
+    if (!inFirefox()) {
+      const session = await browser.target().createCDPSession();
+      await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    }
     for (const check of [() => checkProgram(browser, downloads), () => checkSeriesKeepsMainWindow(browser),
                          () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
                          () => checkTouch(browser),
                          () => checkFailingHandlers(browser),
-                         () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
+                         () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser),
+                         () => checkOffline(browser, { expect, step }),
+                         () => checkLeaving(browser, { expect, step, pageUrl }),
+                         () => checkFromFile(browser, { expect, step }),
+                        ]) {
       const program = await check();
       if (program) await program.page.close();
     }

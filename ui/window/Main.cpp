@@ -15,6 +15,7 @@
 #include "controls/DetectionScreen.h"
 #include "controls/FitLabel.h"
 #include "controls/SpinButton.h"
+#include "platform/PageLeaving.h"
 #include "platform/ScreenFit.h"
 #include "platform/WindowFrame.h"
 #include "sound/ElectronSound.h"
@@ -79,6 +80,8 @@ TForm1::TForm1(std::optional<std::uint32_t> Seed)
     RetranslateUi();
     CreateTeacherTools();
     CreateSpokenTexts();
+    connect(
+        this, &TForm1::ScreenChanged, this, [this] { TellWhetherScreenHasDots(Hits.Count() > 0); });
     connect(Label2, &TFitLabel::CaptionChanged, this, &TForm1::ReadoutChanged);
     connect(Label3, &TFitLabel::CaptionChanged, this, &TForm1::ReadoutChanged);
     connect(Run_BTN, &QPushButton::clicked, this, &TForm1::RunOrStopClicked);
