@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
+#include "base/PredictFirst.h"
 #include "base/Translations.h"
 #include "window/Main.h"
 
@@ -86,8 +87,12 @@ int main(int Argc, char** Argv)
     }
     // As main() starts the program.
     TApplication Application(Argc, Argv);
-    PrepareApplication();
+    PrepareApplication(TIconTime::AfterFirstPaint);
     InstallProgramTranslations();
+    if (TTranslations* Translations = ProgramTranslations())
+        InstallProgramPredictFirst(Translations->Settings());
+    else
+        InstallProgramPredictFirst(DefaultSettingsFile());
     TForm1 Form1;
     Form1.findChild<QWidget*>(QStringLiteral("PaintBox1"))
         ->installEventFilter(&QuitAfterFirstPaint);
