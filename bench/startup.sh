@@ -3,7 +3,8 @@
 # program, for a bare Qt window of the same size, and for a bare one with the same texts (plain
 # Qt labels and buttons, the same font). The three take turns, so that a change in the
 # machine's load meanwhile falls on all of them. With a second build folder (the tree before a
-# change), its program takes its turn too, and a last line compares the two under the same load.
+# change), its three take their turns too, and two more lines give its figures under the same
+# load (its own bare windows: they start with the libraries its build links, as the program does).
 # Usage: startup.sh BUILD_DIR [RUNS [BEFORE_BUILD_DIR]]
 set -euo pipefail
 probe=${1:-build}/bench/startup_probe
@@ -35,7 +36,11 @@ for _ in $(seq "$runs"); do
   launch_us program "$probe"
   launch_us bare "$probe" bare
   launch_us texts "$probe" bare-text
-  if [ -n "$before" ]; then launch_us before "$before"; fi
+  if [ -n "$before" ]; then
+    launch_us before "$before"
+    launch_us before-bare "$before" bare
+    launch_us before-texts "$before" bare-text
+  fi
 done
 program=$(median_ms program)
 bare=$(median_ms bare)
@@ -44,5 +49,8 @@ echo "launch to first paint, median of $runs: velmora $program ms, bare Qt windo
 echo "  bare Qt window with the same texts $texts ms, ratio $(ratio "$program" "$texts")"
 if [ -n "$before" ]; then
   earlier=$(median_ms before)
-  echo "  velmora before the change $earlier ms, ratio $(ratio "$earlier" "$bare") and $(ratio "$earlier" "$texts")"
+  earlier_bare=$(median_ms before-bare)
+  earlier_texts=$(median_ms before-texts)
+  echo "before the change: velmora $earlier ms, bare Qt window $earlier_bare ms, ratio $(ratio "$earlier" "$earlier_bare")"
+  echo "  bare Qt window with the same texts $earlier_texts ms, ratio $(ratio "$earlier" "$earlier_texts")"
 fi
