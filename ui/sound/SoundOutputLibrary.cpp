@@ -9,18 +9,17 @@
 
 namespace {
 
-// The entry point of the first of Files that loads; the library stays loaded for the run, as
-// the outputs it makes need it.
+// The entry point of the first of Files that loads. The library stays loaded for the run (a
+// QLibrary unloads only when told to), as the outputs it makes need it.
 TAudioEntryPoint LoadEntryPoint(const QStringList& Files)
 {
     for (const QString& File : Files) {
-        auto* Library = new QLibrary(File);
-        if (Library->load()) {
-            if (auto Entry = reinterpret_cast<TAudioEntryPoint>(Library->resolve(kAudioEntryPoint)))
-                return Entry;
-            Library->unload();
-        }
-        delete Library;
+        QLibrary Library(File);
+        if (!Library.load())
+            continue;
+        if (auto Entry = reinterpret_cast<TAudioEntryPoint>(Library.resolve(kAudioEntryPoint)))
+            return Entry;
+        Library.unload();
     }
     return nullptr;
 }
