@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "base/DesignFont.h"
 #include "base/HandlerErrors.h"
+#include "base/PredictFirst.h"
 #include "base/Translations.h"
 #include "window/Main.h"
 
@@ -19,13 +20,21 @@
 
 namespace {
 
-// Quits once the watched widget has painted: the quit is queued behind the paint's flush.
+// Quits once the watched widget has painted: the quit is queued behind the paint's flush. What
+// else is still waiting then (the program's icon, left for after the first paint) is dropped:
+// the loop would run it before it ends, and it is not part of the start-up to a visible window.
 class TQuitAfterFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         if (Event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    QCoreApplication::removePostedEvents(nullptr);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         return QObject::eventFilter(Watched, Event);
     }
 };
@@ -86,8 +95,12 @@ int main(int Argc, char** Argv)
     }
     // As main() starts the program.
     TApplication Application(Argc, Argv);
-    PrepareApplication();
+    PrepareApplication(TIconTime::AfterFirstPaint);
     InstallProgramTranslations();
+    if (TTranslations* Translations = ProgramTranslations())
+        InstallProgramPredictFirst(Translations->Settings());
+    else
+        InstallProgramPredictFirst(DefaultSettingsFile());
     TForm1 Form1;
     Form1.findChild<QWidget*>(QStringLiteral("PaintBox1"))
         ->installEventFilter(&QuitAfterFirstPaint);

@@ -10,9 +10,9 @@ void TExposureCount::Reset(std::int32_t Width, std::int32_t Height)
     ScreenHeight = std::max<std::int32_t>(Height, 0);
     Total = 0;
     Brightest = 0;
-    PerPixel.assign(
-        (static_cast<std::size_t>(ScreenWidth) + 1) * (static_cast<std::size_t>(ScreenHeight) + 1),
-        0);
+    // A fresh block rather than the old one cleared: zeroed by the system as hits reach it.
+    PerPixel = decltype(PerPixel)(
+        (static_cast<std::size_t>(ScreenWidth) + 1) * (static_cast<std::size_t>(ScreenHeight) + 1));
 }
 
 std::uint64_t TExposureCount::AreaFactor(std::int32_t X, std::int32_t Y) const

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Arrival.h"
+#include "ZeroedAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,8 @@ private:
     std::int32_t ScreenHeight = 0;
     std::int64_t Total = 0;
     std::uint64_t Brightest = 0;
-    std::vector<std::uint32_t> PerPixel; // row by row, Width + 1 to a row
+    std::vector<std::uint32_t, TZeroedAllocator<std::uint32_t>>
+        PerPixel; // row by row, Width + 1 to a row
 };
 
 // The brightness curve: a pixel of Exposure hits on a screen whose brightest pixel has Max

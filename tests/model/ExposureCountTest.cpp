@@ -82,6 +82,23 @@ TEST(ExposureCountTest, ResetEmptiesAndSizesTheCountersOnePerPlace)
     EXPECT_EQ(Unset.HitsAt(0, 0), 1u);
 }
 
+// The counters of a new blank come zeroed however the memory was used before: a small screen's
+// block is one the heap hands out again, hits and all, unless it is cleared.
+TEST(ExposureCountTest, EveryResetStartsFromZeroInMemoryUsedBefore)
+{
+    constexpr std::int32_t kWidth = 20;
+    constexpr std::int32_t kHeight = 5;
+    TExposureCount Count;
+    for (int Round = 0; Round < 4; ++Round) {
+        Count.Reset(kWidth, kHeight);
+        for (std::int32_t Y = 0; Y <= kHeight; ++Y)
+            for (std::int32_t X = 0; X <= kWidth; ++X) {
+                ASSERT_EQ(Count.HitsAt(X, Y), 0u) << "round " << Round << " at " << X << ", " << Y;
+                Count.Add({ X, Y });
+            }
+    }
+}
+
 namespace {
 
 struct TCurveCase {

@@ -9,9 +9,13 @@
 #include "platform/WindowReport.h"
 #include "window/Main.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
 
 #include <optional>
 
@@ -19,12 +23,62 @@
 #include <sys/stat.h>
 #endif
 
-void PrepareApplication()
+namespace {
+
+// A window that never paints (one started minimised) gets the icon after this all the same.
+constexpr int kIconAtTheLatestMs = 500;
+
+bool IconDue = false;
+
+// Every window of the program, dialogs too, carries its icon.
+void GiveProgramIcon()
+{
+    IconDue = false;
+    QGuiApplication::setWindowIcon(ProgramIcon());
+}
+
+// Gives the icon once the window's first paint is done: posted at the lowest priority from its
+// first paint event, it waits until the paint is on the screen and whatever else that paint
+// left waiting has run.
+class TIconAfterFirstPaint : public QObject {
+public:
+    explicit TIconAfterFirstPaint(QWidget& Window) : QObject(&Window)
+    {
+        Window.installEventFilter(this);
+        QTimer::singleShot(kIconAtTheLatestMs, this, &TIconAfterFirstPaint::Give);
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == parent() && Event->type() == QEvent::Paint) {
+            Watched->removeEventFilter(this);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        }
+        return false;
+    }
+
+protected:
+    void customEvent(QEvent*) override { Give(); }
+
+private:
+    void Give()
+    {
+        if (IconDue)
+            GiveProgramIcon();
+        deleteLater();
+    }
+};
+
+} // namespace
+
+void PrepareApplication(TIconTime Icon)
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
-    // Every window of the program, dialogs too, carries its icon.
-    QGuiApplication::setWindowIcon(ProgramIcon());
+    if (Icon == TIconTime::Now)
+        GiveProgramIcon();
+    else
+        IconDue = true;
     // Before a screen reader first asks for the application's name.
     InstallAccessibleFactory();
     InstallDesignFontSubstitute();
@@ -40,6 +94,8 @@ void ShowMainWindow(TForm1& Form)
     AnswerTouchOnTitleBars();
     OpenContextMenusByLongPress();
     OfferWindowReport();
+    if (IconDue)
+        new TIconAfterFirstPaint(Form);
     Form.show();
 }
 

@@ -10,9 +10,14 @@
 
 class TForm1;
 
+// When the program's icon is made: at once, or once the main window has first painted. The
+// window's first paint need not wait for the icon's images to be read and handed to the window
+// system twice (a few milliseconds at the start).
+enum class TIconTime { Now, AfterFirstPaint };
 // After the application object exists: names, the icon, the accessible tree, the design font.
-void PrepareApplication();
-// The window manager's hints go on before the window is first shown.
+void PrepareApplication(TIconTime Icon = TIconTime::Now);
+// The window manager's hints go on before the window is first shown; an icon left for later
+// follows its first paint.
 void ShowMainWindow(TForm1& Form);
 
 // A message of the platform plugins while the application object starts, held back until it

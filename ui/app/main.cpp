@@ -91,7 +91,7 @@ int main(int Argc, char** Argv)
         for (const QString& Line : HeldOther)
             std::fprintf(stderr, "%s\n", qPrintable(Line));
     }
-    PrepareApplication();
+    PrepareApplication(TIconTime::AfterFirstPaint);
     // The window is made in the language chosen, or the system's.
     InstallProgramTranslations();
     if (TTranslations* Translations = ProgramTranslations())

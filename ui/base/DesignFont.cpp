@@ -1,17 +1,26 @@
 #include "DesignFont.h"
 
-#ifdef Q_OS_WASM
 #include <QFontDatabase>
-#endif
 #ifdef Q_OS_WIN
 #include "FluxLadder.h"
 #include "Readout.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 #endif
+
+namespace {
+
+// The family the fonts ask for: the design family, unless InstallDesignFontSubstitute found a
+// better name for what Qt would take instead.
+QString& RequestedFamily()
+{
+    static QString Family = QString::fromLatin1(kDesignFamily);
+    return Family;
+}
+
+} // namespace
 
 #ifdef Q_OS_WIN
 namespace {
@@ -60,15 +69,20 @@ void InstallDesignFontSubstitute()
         QString::fromLatin1(kDesignFamily), QString::fromLatin1(kMetricCompatibleFamily));
 }
 #else
+// Where the design family is missing, the fonts ask for the substitute by name: Qt takes the
+// same font either way, but looking for a family that is not there first asks fontconfig for
+// its fallbacks (a millisecond of the start-up, before the window shows).
 void InstallDesignFontSubstitute()
 {
     QFont::insertSubstitution(kDesignFamily, kMetricCompatibleFamily);
+    if (!QFontDatabase::hasFamily(QString::fromLatin1(kDesignFamily)))
+        RequestedFamily() = QString::fromLatin1(kMetricCompatibleFamily);
 }
 #endif
 
 QFont DesignFont(int PixelHeight, bool Bold)
 {
-    QFont Font(kDesignFamily);
+    QFont Font(RequestedFamily());
     Font.setPixelSize(PixelHeight);
     Font.setBold(Bold);
     Font.setStyleHint(QFont::SansSerif);

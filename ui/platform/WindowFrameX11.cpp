@@ -32,14 +32,39 @@ xcb_connection_t* X11Connection()
     return X11 ? X11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* Connection, const char* Name)
+enum TAtomName {
+    kMotifHints,
+    kAllowedActions,
+    kMaximiseVertAction,
+    kState,
+    kMaximisedVert,
+    kMaximisedHorz,
+    kFullScreen,
+    kAtomCount
+};
+constexpr std::array<const char*, kAtomCount> kAtomNames = { "_MOTIF_WM_HINTS",
+    "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_STATE",
+    "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN" };
+
+// The frame's atoms, asked for together the first time one is needed (one wait for the server
+// instead of one each, at the start and at every resize) and kept for the connection.
+xcb_atom_t Atom(xcb_connection_t* Connection, TAtomName Name)
 {
-    const auto Cookie
-        = xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(strlen(Name)), Name);
-    xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(Connection, Cookie, nullptr);
-    const xcb_atom_t Result = Reply ? Reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    free(Reply);
-    return Result;
+    static std::array<xcb_atom_t, kAtomCount> Atoms {};
+    static xcb_connection_t* AskedOn = nullptr;
+    if (AskedOn != Connection) {
+        std::array<xcb_intern_atom_cookie_t, kAtomCount> Cookies {};
+        for (std::size_t I = 0; I < kAtomCount; ++I)
+            Cookies[I] = xcb_intern_atom(
+                Connection, 0, static_cast<std::uint16_t>(strlen(kAtomNames[I])), kAtomNames[I]);
+        for (std::size_t I = 0; I < kAtomCount; ++I) {
+            xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(Connection, Cookies[I], nullptr);
+            Atoms[I] = Reply ? Reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+            free(Reply);
+        }
+        AskedOn = Connection;
+    }
+    return Atoms[Name];
 }
 
 class TX11Frame final : public TWindowFrame, public QAbstractNativeEventFilter {
@@ -58,7 +83,7 @@ public:
         const std::array<std::uint32_t, 5> Hints = { kHintFunctions | kHintDecorations,
             kFunctionMove | kFunctionMinimise | kFunctionMaximise | kFunctionClose,
             kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimise | kDecorMaximise, 0, 0 };
-        const xcb_atom_t MotifHints = Atom(Connection, "_MOTIF_WM_HINTS");
+        const xcb_atom_t MotifHints = Atom(Connection, kMotifHints);
         xcb_change_property(Connection, XCB_PROP_MODE_REPLACE,
             static_cast<xcb_window_t>(Window.winId()), MotifHints, MotifHints, 32, Hints.size(),
             Hints.data());
@@ -71,8 +96,8 @@ public:
         if (!Connection || Watching)
             return;
         Id = static_cast<xcb_window_t>(Window.winId());
-        AllowedActions = Atom(Connection, "_NET_WM_ALLOWED_ACTIONS");
-        MaximiseAction = Atom(Connection, "_NET_WM_ACTION_MAXIMIZE_VERT");
+        AllowedActions = Atom(Connection, kAllowedActions);
+        MaximiseAction = Atom(Connection, kMaximiseVertAction);
         // Qt's windows listen to their property changes; the list may already be there.
         QCoreApplication::instance()->installNativeEventFilter(this);
         Watching = true;
@@ -101,10 +126,10 @@ public:
         xcb_connection_t* Shown = X11Connection();
         if (!Shown)
             return TWindowFrame::ShownMaximised(Window);
-        const xcb_atom_t State = Atom(Shown, "_NET_WM_STATE");
-        const xcb_atom_t Vertical = Atom(Shown, "_NET_WM_STATE_MAXIMIZED_VERT");
-        const xcb_atom_t Horizontal = Atom(Shown, "_NET_WM_STATE_MAXIMIZED_HORZ");
-        const xcb_atom_t FullScreen = Atom(Shown, "_NET_WM_STATE_FULLSCREEN");
+        const xcb_atom_t State = Atom(Shown, kState);
+        const xcb_atom_t Vertical = Atom(Shown, kMaximisedVert);
+        const xcb_atom_t Horizontal = Atom(Shown, kMaximisedHorz);
+        const xcb_atom_t FullScreen = Atom(Shown, kFullScreen);
         const auto Cookie = xcb_get_property(
             Shown, 0, static_cast<xcb_window_t>(Window.winId()), State, XCB_ATOM_ATOM, 0, 32);
         xcb_get_property_reply_t* Reply = xcb_get_property_reply(Shown, Cookie, nullptr);
@@ -172,7 +197,7 @@ private:
         if (Count == 0 || CanMaximise)
             return;
         Done = true;
-        xcb_delete_property(Connection, Id, Atom(Connection, "_MOTIF_WM_HINTS"));
+        xcb_delete_property(Connection, Id, Atom(Connection, kMotifHints));
         xcb_flush(Connection);
     }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sound goes: the system's default audio output, pulling its samples as it plays
 // them. One file per platform behind this header, chosen when the program is built: Qt
-// Multimedia where the build finds it (Linux), a silent stand-in elsewhere (the Windows build and
-// the web page have only Qt's base).
+// Multimedia where the build finds it (Linux, in a library loaded on first use:
+// SoundOutputLibrary.h), a silent stand-in elsewhere (the Windows build and the web page have
+// only Qt's base).
 #pragma once
 
 #include <cstdint>
@@ -24,3 +25,5 @@ public:
 };
 
 std::unique_ptr<TSoundOutput> MakeSoundOutput(TSoundOutput::TRender Render);
+// An output that plays nothing: Start() finds no device.
+std::unique_ptr<TSoundOutput> MakeSilentSoundOutput();

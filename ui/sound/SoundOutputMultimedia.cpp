@@ -4,6 +4,8 @@
 // buffer long enough to ride out a busy moment of that thread: a late pull would leave a gap in
 // which PulseAudio skips what comes late, clicks and all. A flush starts the sink afresh, which
 // drops what the server holds, so a sound ended is gone from the speaker at once.
+// Built as a library of its own (ui/sound/SoundOutputLibrary.h), which the program loads when
+// the sound is first turned on.
 #include "SoundOutput.h"
 
 #include "ClickSynth.h"
@@ -95,7 +97,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<TSoundOutput> MakeSoundOutput(TSoundOutput::TRender Render)
+// The library's one entry (kAudioEntryPoint): a new output, which the caller owns.
+extern "C" Q_DECL_EXPORT TSoundOutput* VelmoraMakeAudioOutput(TSoundOutput::TRender* Render)
 {
-    return std::make_unique<TMultimediaOutput>(std::move(Render));
+    return new TMultimediaOutput(std::move(*Render));
 }

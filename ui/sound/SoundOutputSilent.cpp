@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A build without Qt Multimedia has no audio device to play on: the sound is never heard, and
-// the menu says so.
+// the menu says so. The same stands in where the audio library cannot be loaded.
 #include "SoundOutput.h"
 
 namespace {
@@ -13,7 +13,15 @@ public:
 
 } // namespace
 
-std::unique_ptr<TSoundOutput> MakeSoundOutput(TSoundOutput::TRender)
+std::unique_ptr<TSoundOutput> MakeSilentSoundOutput()
 {
     return std::make_unique<TSilentOutput>();
 }
+
+// Where the audio library is built, the program reaches it through SoundOutputLibrary.cpp.
+#ifndef VELMORA_AUDIO_LIBRARY
+std::unique_ptr<TSoundOutput> MakeSoundOutput(TSoundOutput::TRender)
+{
+    return MakeSilentSoundOutput();
+}
+#endif

@@ -10,11 +10,34 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
+
+namespace {
+
+// Whether the application had its icon when the window first painted.
+class TFirstPaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint && !Painted) {
+            Painted = true;
+            IconThen = !QGuiApplication::windowIcon().isNull();
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+    bool Painted = false;
+    bool IconThen = false;
+};
+
+} // namespace
 
 class HelpAboutTest : public QObject {
     Q_OBJECT
@@ -210,6 +233,25 @@ private slots:
         QVERIFY(CountPixels(Image, kScreenWhite) > 0);
         TForm1 Form;
         QCOMPARE(Form.windowIcon().cacheKey(), Icon.cacheKey());
+    }
+
+    // The program's start leaves the icon for after the window's first paint, which does not
+    // wait for it; then the application and its window have it.
+    void StartGivesTheIconOnceTheWindowHasPainted()
+    {
+        QGuiApplication::setWindowIcon(QIcon());
+        PrepareApplication(TIconTime::AfterFirstPaint);
+        QVERIFY(QGuiApplication::windowIcon().isNull());
+        TQuietForm Quiet;
+        TFirstPaintWatch Watch;
+        Quiet.Form.installEventFilter(&Watch);
+        ShowMainWindow(Quiet.Form);
+        QTRY_VERIFY(Watch.Painted);
+        QVERIFY2(!Watch.IconThen, "the first paint waited for the icon");
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+        QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(48, 48)));
+        QTRY_COMPARE(
+            Quiet.Form.windowHandle()->icon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     }
 
     // A start without a usable platform: the first line says "no display" only when every
