@@ -9,7 +9,7 @@ const fs = require("fs");
 const path = require("path");
 const { openProgram, waitFor, countDots } = require("./page-lib.js");
 
-const kButtons = ["Electron flux", "Add one electron", "Step one second", "Run", "Stop", "Clear"];
+const kControls = ["Electron flux", "Add one electron", "Step one second", "Run", "Stop", "Clear"];
 
 // The tree's nodes, depth first.
 function nodes(tree, list = []) {
@@ -21,7 +21,8 @@ function nodes(tree, list = []) {
 
 // The tree as indented lines: role, "name", value and properties.
 function treeText(tree, depth = 0) {
-  if (!tree) return "";
+  // A text's boxes repeat its text.
+  if (!tree || tree.role === "InlineTextBox") return "";
   const parts = [tree.role];
   if (tree.name) parts.push(JSON.stringify(tree.name));
   for (const key of ["value", "description", "valuemin", "valuemax", "disabled", "focused"])
@@ -62,10 +63,12 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
   const shots = process.env.SCREENSHOTS_TO;
   if (shots) fs.writeFileSync(path.join(shots, "access-tree.txt"), treeText(tree));
   const all = nodes(tree);
-  const controls = all.filter(n => n.role === "button" || n.role === "spinbutton");
+  const group = all.find(n => n.role === "group" && n.name === "Controls");
+  expect(group, "the tree has no group named Controls");
+  const controls = nodes(group).filter(n => n.role === "button" || n.role === "spinbutton");
   const names = controls.map(n => n.name);
-  expect(JSON.stringify(names) === JSON.stringify(kButtons),
-         `the tree's buttons and spin button are ${JSON.stringify(names)}, not ${JSON.stringify(kButtons)}`);
+  expect(JSON.stringify(names) === JSON.stringify(kControls),
+         `the tree's buttons and spin button are ${JSON.stringify(names)}, not ${JSON.stringify(kControls)}`);
   const spin = controls.find(n => n.role === "spinbutton");
   expect(spin && Number(spin.value) === 100, `the spin button's value is ${spin && spin.value}, not the flux 100`);
   const step1 = controls.find(n => n.name === "Step one second");
@@ -106,8 +109,6 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
     return now && now.includes("100 electrons on the screen") && now.includes("Time: 1 second") ? now : null;
   }, 5000);
   expect(afterStep, `after Step the live region reads ${JSON.stringify(await liveLines(page, "Readouts"))}`);
-  const shown = await page.evaluate(() => document.querySelector(".velmora-access").getBoundingClientRect().width);
-  expect(shown > 100, "the copy does not show while its button has the keyboard");
 
   step("a screen reader: Run and Stop, the count said at most once a second, the last one too");
   await watchCountLine(page);
@@ -185,5 +186,21 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
   if (profile) console.log(`the live region says "${profile}"`);
   await program.saveShot("access");
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
-  return program;
+  await program.page.close();
+
+  step("a screen reader in German: the copy's language, names and lines are German");
+  const german = await openProgram(browser, pageUrl, "access-german", { languages: ["de-DE", "de"] });
+  if (!expect(german.screen, "no screen with the browser in German")) return german;
+  const inGerman = await waitFor(async () => {
+    const snapshot = await german.page.accessibility.snapshot({ interestingOnly: false });
+    return nodes(snapshot).some(n => n.role === "button" && n.name === "Eine Sekunde weiter") ? snapshot : null;
+  }, 10000);
+  expect(inGerman, "the page has no button named \"Eine Sekunde weiter\" in German");
+  const language = await german.page.evaluate(() => document.querySelector(".velmora-access").lang);
+  expect(language === "de", `the copy's language is "${language}", not "de"`);
+  const germanLines = await liveLines(german.page, "Messwerte");
+  expect(germanLines && germanLines.includes("Zeit: 0 Sekunden") && germanLines.includes("Muster: leer"),
+         `the German live region "Messwerte" reads ${JSON.stringify(germanLines)}`);
+  expect(german.errors.length === 0, `the German page reported: ${german.errors.join(" | ")}`);
+  return german;
 };

@@ -41,9 +41,15 @@ public:
     void SetSpinValue(int Value);
     // Line's text; an empty one says nothing and takes the line away.
     void SetLine(TLine Line, const QString& Text);
-    // The page's name for the canvas and for the live region, and the language of the texts (a
-    // BCP 47 tag, "pt-BR"); the controls' names are read from them again.
-    void SetTexts(const QString& CanvasName, const QString& ReadoutsName, const QString& Language);
+    // The page's names for the canvas, the live region and the controls' group, and the
+    // language of the texts (a BCP 47 tag, "pt-BR"); the controls' names are read anew.
+    struct TTexts {
+        QString Canvas;
+        QString Readouts;
+        QString Controls;
+        QString Language;
+    };
+    void SetTexts(const TTexts& Texts);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

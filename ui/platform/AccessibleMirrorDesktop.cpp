@@ -22,7 +22,7 @@ void TAccessibleMirror::SetSpinValue(int) { }
 
 void TAccessibleMirror::SetLine(TLine, const QString&) { }
 
-void TAccessibleMirror::SetTexts(const QString&, const QString&, const QString&) { }
+void TAccessibleMirror::SetTexts(const TTexts&) { }
 
 bool TAccessibleMirror::eventFilter(QObject* Watched, QEvent* Event)
 {

@@ -93,10 +93,11 @@ EM_JS(void, velmora_access_make, (), {
       if (lines[index].textContent !== text)
         lines[index].textContent = text;
     },
-    setTexts(canvasName, readoutsName, language) {
+    setTexts(canvasName, readoutsName, controlsName, language) {
       if (canvas)
         canvas.setAttribute("aria-label", canvasName);
       readouts.setAttribute("aria-label", readoutsName);
+      controls.setAttribute("aria-label", controlsName);
       layer.lang = language;
     },
   };
@@ -217,10 +218,10 @@ void TAccessibleMirror::SetLine(TLine Line, const QString& Text)
     Layer().call<void>("setLine", static_cast<int>(Line), Utf8(Text));
 }
 
-void TAccessibleMirror::SetTexts(
-    const QString& CanvasName, const QString& ReadoutsName, const QString& Language)
+void TAccessibleMirror::SetTexts(const TTexts& Texts)
 {
-    Layer().call<void>("setTexts", Utf8(CanvasName), Utf8(ReadoutsName), Utf8(Language));
+    Layer().call<void>("setTexts", Utf8(Texts.Canvas), Utf8(Texts.Readouts), Utf8(Texts.Controls),
+        Utf8(Texts.Language));
     Page->ShowButtons();
 }
 
