@@ -185,6 +185,31 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
   expect(profile, `with the profile open the live region reads ${JSON.stringify(await liveLines(page, "Readouts"))}`);
   if (profile) console.log(`the live region says "${profile}"`);
   await program.saveShot("access");
+
+  step("a screen reader: while a question is open, the hidden buttons press nothing behind it");
+  await program.click("PaintBox1");
+  expect(await waitFor(async () => ((await program.window("Form1")) || {}).active, 5000),
+         "a click on the screen leaves the main window inactive");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("b");
+  await page.keyboard.up("Control");
+  if (expect(await waitFor(() => program.window("BuildUpDialog"), 5000), "Ctrl+B opens no build-up series dialog")) {
+    await page.keyboard.press("Enter");
+    const question = await waitFor(async () => {
+      const window = await program.window("ClearForSeriesBox");
+      return window && window.active && window.modal;
+    }, 5000);
+    if (expect(question, "a series over 30000 electrons asks no question before clearing")) {
+      const time = await program.text("Label2");
+      await stepButton.evaluate(button => button.click());
+      // A second of looking: a Step would show 1 s more at once.
+      const moved = await waitFor(async () => (await program.text("Label2")) !== time, 1000);
+      expect(!moved, `the hidden Step behind the question moved the time to "${await program.text("Label2")}"`);
+      await page.keyboard.press("Escape");
+      expect(await waitFor(async () => !(await program.window("ClearForSeriesBox")), 5000),
+             "Escape does not close the question");
+    }
+  }
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
   await program.page.close();
 

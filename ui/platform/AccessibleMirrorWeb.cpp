@@ -6,6 +6,7 @@
 #include "AccessibleMirror.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -142,11 +143,19 @@ struct TPressed {
 
 TPressed* Shown = nullptr;
 
+// A modal window of the program other than the main window is open.
+bool Blocked()
+{
+    const QWidget* Modal = QApplication::activeModalWidget();
+    return Modal && Shown->Spin && Modal != Shown->Spin->window();
+}
+
 // A press on the page's button of that place clicks the program's, which does nothing while
-// disabled.
+// disabled, nor while a modal window (a question) keeps the mouse and keys from the main window;
+// a value asked for on the spin button neither.
 void PressButton(int Place)
 {
-    if (!Shown)
+    if (!Shown || Blocked())
         return;
     for (const QPointer<QAbstractButton>& Button : Shown->Buttons)
         if (Button && Button->property(TPressed::kPlaceProperty).toInt() == Place) {
@@ -157,7 +166,7 @@ void PressButton(int Place)
 
 void AskSpinValue(int Value)
 {
-    if (Shown && Shown->Spin && Shown->Ask)
+    if (Shown && Shown->Spin && Shown->Ask && !Blocked())
         Shown->Ask(Value);
 }
 
