@@ -153,14 +153,17 @@ void MirrorOnPage(TForm1& Form, const TMirroredControls& Controls)
     });
 
     const auto ShowTexts = [Mirror, Pattern, Readouts, &Form] {
-        Mirror->SetTexts(
-            { //: The web page's name for the picture the program draws, as a screen reader says it.
-                PageMirror::tr("Velmora, electron biprism simulation, drawn as one picture. For a "
-                               "screen reader its readouts and controls come just before it."),
-                //: The web page's group of lines a screen reader says as they change.
-                PageMirror::tr("Readouts"),
-                //: The web page's group of the main window's buttons and flux, for a screen reader.
-                PageMirror::tr("Controls"), PageLanguage() });
+        TAccessibleMirror::TTexts Texts;
+        //: The web page's name for the picture the program draws, as a screen reader says it.
+        Texts.Canvas = PageMirror::tr("Velmora, electron biprism simulation, drawn as one picture. "
+                                      "For a screen reader its readouts and controls come just "
+                                      "before it.");
+        //: The web page's group of lines a screen reader says as they change.
+        Texts.Readouts = PageMirror::tr("Readouts");
+        //: The web page's group of the main window's buttons and flux, for a screen reader.
+        Texts.Controls = PageMirror::tr("Controls");
+        Texts.Language = PageLanguage();
+        Mirror->SetTexts(Texts);
         Mirror->SetSpinValue(Form.Experiment().CurrentState().Flux);
         Mirror->SetLine(TAccessibleMirror::TLine::Pattern, PatternLine(Pattern->Description()));
         Readouts->DescriptionChanged();
