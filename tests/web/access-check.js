@@ -226,6 +226,41 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
   const germanLines = await liveLines(german.page, "Messwerte");
   expect(germanLines && germanLines.includes("Zeit: 0 Sekunden") && germanLines.includes("Muster: leer"),
          `the German live region "Messwerte" reads ${JSON.stringify(germanLines)}`);
+
+  step("a screen reader: a language chosen in the screen's menu, then the system's again");
+  // The Language submenu is the screen menu's last entry; opened, its first entry (System
+  // language) is highlighted, and Up goes round to its last language.
+  const chooseLanguage = async keys => {
+    await german.click("PaintBox1", { button: "right" });
+    if (!await waitFor(() => german.window("ScreenMenu"), 5000)) return false;
+    await german.page.keyboard.press("ArrowUp");
+    await german.page.keyboard.press("ArrowRight");
+    if (!await waitFor(() => german.window("LanguageMenu"), 5000)) return false;
+    for (const key of keys) await german.page.keyboard.press(key);
+    return true;
+  };
+  const copyLanguage = () => german.page.evaluate(() => document.querySelector(".velmora-access").lang);
+  if (expect(await chooseLanguage(["ArrowUp", "Enter"]),
+             "the screen's menu gives no Language submenu")) {
+    const chosen = await waitFor(async () => {
+      const code = await copyLanguage();
+      return code !== "de" ? code : null;
+    }, 5000);
+    const run = await german.text("Run_BTN");
+    const said = await waitFor(async () => {
+      const now = await liveLines(german.page, await german.page.evaluate(() =>
+        document.getElementById("velmora-access-readouts").getAttribute("aria-label")));
+      return now && !now.includes("Zeit: 0 Sekunden") && !now.includes("Time: 0 seconds") ? now : null;
+    }, 5000);
+    const runName = await german.page.evaluate(() => document.getElementById("velmora-access-button-3").textContent);
+    expect(chosen && chosen !== "en" && run !== "Start" && run !== "Run" && runName === run && said,
+           `after choosing a language the copy is in "${chosen}", its Run button "${runName}" ` +
+           `(the program's "${run}"), its lines ${JSON.stringify(said)}`);
+    if (said) console.log(`the live region says ${JSON.stringify(said)} in "${chosen}"`);
+    await chooseLanguage(["Enter"]);
+    expect(await waitFor(async () => (await copyLanguage()) === "de", 5000),
+           `after System language the copy is in "${await copyLanguage()}", not "de"`);
+  }
   expect(german.errors.length === 0, `the German page reported: ${german.errors.join(" | ")}`);
   return german;
 };
