@@ -159,7 +159,7 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
            "Electron flux: 10000 electrons per second per square centimetre"), 5000),
          `the live region's flux line reads ${JSON.stringify(await liveLines(page, "Readouts"))}`);
 
-  step("a screen reader: the pattern said as it grows; the profile's summary while it is open");
+  step("a screen reader: the pattern said as it grows");
   const clear = await page.$('aria/Clear[role="button"]');
   await clear.evaluate(button => button.click());
   const empty = await waitFor(async () => {
@@ -176,15 +176,6 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
     .find(line => /^Pattern: clear stripes: \d+ bright and \d+ dark, about [0-9.]+ mm apart$/.test(line)), 15000);
   expect(pattern, `after 30000 electrons the live region reads ${JSON.stringify(await liveLines(page, "Readouts"))}`);
   if (pattern) console.log(`the live region says "${pattern}"`);
-  await program.click("PaintBox1");
-  await page.keyboard.down("Control");
-  await page.keyboard.press("i");
-  await page.keyboard.up("Control");
-  const profile = await waitFor(async () => (await liveLines(page, "Readouts") || [])
-    .find(line => /^Intensity profile: 30000 electrons · visibility /.test(line)), 10000);
-  expect(profile, `with the profile open the live region reads ${JSON.stringify(await liveLines(page, "Readouts"))}`);
-  if (profile) console.log(`the live region says "${profile}"`);
-  await program.saveShot("access");
 
   step("a screen reader: while a question is open, the hidden buttons press nothing behind it");
   await program.click("PaintBox1");
@@ -209,7 +200,25 @@ module.exports = async function checkScreenReaderLayer(browser, pageUrl, { expec
       expect(await waitFor(async () => !(await program.window("ClearForSeriesBox")), 5000),
              "Escape does not close the question");
     }
+    // The series' dialog too, where the question left it open.
+    if (await waitFor(async () => ((await program.window("BuildUpDialog")) || {}).active, 2000))
+      await page.keyboard.press("Escape");
+    expect(await waitFor(async () => !(await program.window("BuildUpDialog")), 5000),
+           "Escape does not close the build-up series dialog");
   }
+
+  step("a screen reader: the profile's summary while it is open");
+  await program.click("PaintBox1");
+  await waitFor(async () => ((await program.window("Form1")) || {}).active, 5000);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("i");
+  await page.keyboard.up("Control");
+  const profile = await waitFor(async () => (await liveLines(page, "Readouts") || [])
+    .find(line => /^Intensity profile: 30000 electrons · visibility /.test(line)), 10000);
+  expect(profile, `with the profile open the live region reads ${JSON.stringify(await liveLines(page, "Readouts"))}`);
+  if (profile) console.log(`the live region says "${profile}"`);
+  await program.saveShot("access");
+
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
   await program.page.close();
 
