@@ -145,6 +145,29 @@
     </message>
 </context>
 <context>
+    <name>PageMirror</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line a screen reader says in a web page: %1 names the thing, %2 tells of it, as in &quot;Pattern: stripes begin to show&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Velmora, electron biprism simulation, drawn as one picture. For a screen reader its readouts and controls come just before it.</source>
+        <extracomment>The web page&apos;s name for the picture the program draws, as a screen reader says it.</extracomment>
+        <translation>Velmora, Simulation zum Elektronen-Biprisma, als ein Bild gezeichnet. Für einen Bildschirmleser stehen ihre Messwerte und Bedienelemente direkt davor.</translation>
+    </message>
+    <message>
+        <source>Readouts</source>
+        <extracomment>The web page&apos;s group of lines a screen reader says as they change.</extracomment>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The web page&apos;s group of the main window&apos;s buttons and flux, for a screen reader.</extracomment>
+        <translation>Bedienelemente</translation>
+    </message>
+</context>
+<context>
     <name>PatternWords</name>
     <message>
         <source>empty</source>

@@ -629,6 +629,7 @@ async function checkPixelRatio2(browser) {
                          () => checkOffline(browser, { expect, step }),
                          () => checkLeaving(browser, { expect, step, pageUrl }),
                          () => checkFromFile(browser, { expect, step }),
+                         () => require("./access-check.js")(browser, pageUrl, { expect, step }),
                         ]) {
       const program = await check();
       if (program) await program.page.close();

@@ -36,6 +36,7 @@ void TPacedAnnouncer::Announce()
     Pending = false;
     Quiet.start();
     Tell();
+    emit Told();
 }
 
 void TPacedAnnouncer::QuietPeriodEnded()

@@ -25,6 +25,10 @@ public:
     // Widget's description is new.
     void DescriptionChanged();
 
+signals:
+    // Right after each announcement, for whoever says it elsewhere too (a page's live region).
+    void Told();
+
 private:
     void Announce();
     void QuietPeriodEnded();

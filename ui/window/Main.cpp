@@ -29,6 +29,7 @@
 #include "tools/setup/SetupDescription.h"
 #include "tools/setup/SetupPanel.h"
 #include "window/LanguageMenu.h"
+#include "window/PageMirror.h"
 
 #include <QAction>
 #include <QApplication>
@@ -243,6 +244,8 @@ void TForm1::CreateSpokenTexts()
     auto* Pattern = new TPatternAnnouncer(
         PaintBox1, Hits, [this] { return Model.CurrentState().FringeCount; });
     connect(this, &TForm1::ScreenChanged, Pattern, &TPatternAnnouncer::PictureChanged);
+    MirrorOnPage(
+        *this, { { Add1Btn, StepBtn, Run_BTN, Stop_BTN, Clear_BTN }, SpinButton1, Pattern });
 }
 
 void TForm1::FormCreate(std::optional<std::uint32_t> Seed)

@@ -2,6 +2,7 @@
 #include "ToolWiring.h"
 
 #include "Main.h"
+#include "PageMirror.h"
 #include "base/PredictFirst.h"
 #include "base/ReadoutTexts.h"
 #include "tools/profile/ProfilePlot.h"
@@ -23,6 +24,7 @@ TProfileWindow* ShowIntensityProfile(TForm1& Form)
     // Stopped, the period is measured on the hits as they stand.
     QObject::connect(&Form, &TForm1::RunOrStopClicked, Window, &TProfileWindow::ScheduleRedraw,
         Qt::UniqueConnection);
+    MirrorProfileOnPage(Form, *Window);
     return Window;
 }
 

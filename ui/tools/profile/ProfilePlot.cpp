@@ -113,6 +113,7 @@ TProfilePlot::TProfilePlot(QWidget* Parent)
     // anything makes Qt ask for the plot's accessible interface, which it keeps.
     KeepSpokenDescription(this, QAccessible::Chart);
     Announcer = new TPacedAnnouncer(this);
+    connect(Announcer, &TPacedAnnouncer::Told, this, &TProfilePlot::SummaryAnnounced);
     //: The plot as a screen reader names it.
     setAccessibleName(tr("Intensity profile"));
     FitScale(0);

@@ -66,6 +66,10 @@ public:
     // The X axis's ticks, left to right, as last painted.
     const std::vector<TAxisTick>& XTicks() const { return XTickMarks; }
 
+signals:
+    // The spoken summary was announced, at most once a second.
+    void SummaryAnnounced();
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void changeEvent(QEvent* Event) override;

@@ -52,6 +52,7 @@ TProfileWindow::TProfileWindow(QWidget& Owner, const THitTally& Tally,
     setWindowTitle(Title());
     resize(kStartSize);
     Plot = new TProfilePlot(this);
+    connect(Plot, &TProfilePlot::SummaryAnnounced, this, &TProfileWindow::SummaryAnnounced);
     Plot->SetTheoryName(TheoryName(TheorySetups(Tally)));
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);

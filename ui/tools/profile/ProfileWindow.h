@@ -70,6 +70,10 @@ public:
     // scaled to the electrons on the screen now.
     const std::vector<TProfileBar>& PlottedReference() const { return Plot->Reference(); }
 
+signals:
+    // SummaryText() was announced to assistive tools, at most once a second.
+    void SummaryAnnounced();
+
 public slots:
     // The export commands (Ctrl+C, Ctrl+S, Ctrl+Shift+S), on the profile as it stands now.
     void CopyPlotClick();
