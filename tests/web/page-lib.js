@@ -133,11 +133,13 @@ function countDots(image) {
 }
 
 // languages: what the page's navigator says the browser's languages are, e.g. ["de-DE", "de"].
+// prepare: called with the page before it is asked for (a benchmark's throttling, say).
 async function openProgram(browser, url, name,
                            { width = 1366, height = 768, ratio = 1, cache = true, languages = null,
-                             touch = false } = {}) {
+                             touch = false, prepare = null } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(cache);
+  if (prepare) await prepare(page);
   if (languages) {
     await page.evaluateOnNewDocument(chosen => {
       Object.defineProperty(navigator, "languages", { get: () => chosen });
@@ -162,14 +164,15 @@ async function openProgram(browser, url, name,
   return program;
 }
 
-// Chromium headless with a new empty profile, removed again by close().
-async function launchBrowser() {
+// Chromium headless with a new empty profile, removed again by close(); moreArgs go on its
+// command line too.
+async function launchBrowser(moreArgs = []) {
   const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     // A hidden page's timers are slowed; the check's pages are in the foreground one at a time.
-    "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+    "--disable-background-timer-throttling", "--disable-renderer-backgrounding", ...moreArgs,
   ];
   // Chromium will not start as root without it (and it turns off Chromium's own protection).
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
