@@ -8,7 +8,8 @@
 // - the CPU time of the page's processes while it streams at flux 10000, per simulated second
 //   (the renderer runs the program; the GPU process draws the canvas), the renderer's busiest
 //   threads, and beside it the desktop program's (STREAM_CLOCK, Qt's offscreen platform): RUNS
-//   runs of each in turn, the medians and the ratio of the renderer's to the desktop's.
+//   runs of each in turn, the medians and the ratio of the renderer's to the desktop's
+//   (STREAM_SECONDS 0 leaves the stream out).
 //   node bench/web-bench.js SITE_FOLDER PAGE_URL [RUNS] [STREAM_SECONDS] [STREAM_CLOCK]
 "use strict";
 const fs = require("fs");
@@ -145,6 +146,7 @@ function streamDesktop() {
     const fast = await firstPictures(browser, false, null);
     console.log(`first picture, neither: median ${median(fast)} ms of ${runs} loads (${fast.join(", ")} ms)`);
 
+    if (streamSeconds === 0) return; // STREAM_SECONDS 0: the load only
     const desktopAvailable = streamClock && fs.existsSync(streamClock);
     if (!desktopAvailable) console.log(`(no desktop figures: ${streamClock || "no stream_clock given"} is not built)`);
     const renderer = [], gpu = [], desktop = [], threads = [];
