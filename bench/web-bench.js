@@ -9,7 +9,9 @@
 //   (the renderer runs the program; the GPU process draws the canvas), the renderer's busiest
 //   threads, and beside it the desktop program's (STREAM_CLOCK, Qt's offscreen platform): RUNS
 //   runs of each in turn, the medians and the ratio of the renderer's to the desktop's
-//   (STREAM_SECONDS 0 leaves the stream out).
+//   (STREAM_SECONDS 0 leaves the stream out). With VELMORA_BENCH_TRACE=FILE the first stream
+//   run also writes Chromium's trace to FILE and prints where the renderer's main thread spent
+//   its time (the trace's own cost comes on top of that run's figures).
 //   node bench/web-bench.js SITE_FOLDER PAGE_URL [RUNS] [STREAM_SECONDS] [STREAM_CLOCK]
 "use strict";
 const fs = require("fs");
@@ -99,7 +101,31 @@ function threadTimes(rootPid) {
 }
 const seconds = text => Number((text.match(/Time =\s*([0-9.]+) s/) || [null, NaN])[1]);
 
-async function streamWeb(browser) {
+// Of a trace: the time of the renderer's main thread per simulated second in the tasks that
+// matter here: the program (timers, animation frames), the frames' commit with the canvas's
+// read-back for a compositor without a GPU, and the rest of the frames' work.
+const kTracedTasks = ["TimerBase::run", "FireAnimationFrame", "ProxyMain::BeginMainFrame", "Commit",
+                      "GLES2::ReadPixels", "ThreadControllerImpl::RunTask"];
+function printTrace(file, simulated) {
+  const events = JSON.parse(fs.readFileSync(file, "utf8")).traceEvents;
+  const threads = {};
+  for (const event of events)
+    if (event.ph === "M" && event.name === "thread_name") threads[`${event.pid}:${event.tid}`] = event.args.name;
+  // By renderer main thread; the page's is the busiest.
+  const busyByThread = {};
+  for (const event of events) {
+    const thread = `${event.pid}:${event.tid}`;
+    if (event.ph !== "X" || event.tdur === undefined || threads[thread] !== "CrRendererMain" ||
+        !kTracedTasks.includes(event.name)) continue;
+    const busy = busyByThread[thread] = busyByThread[thread] || {};
+    busy[event.name] = (busy[event.name] || 0) + event.tdur / 1000;
+  }
+  const busy = Object.values(busyByThread).sort((a, b) => (b["ThreadControllerImpl::RunTask"] || 0) - (a["ThreadControllerImpl::RunTask"] || 0))[0] || {};
+  console.log("  traced, the renderer's main thread in ms per simulated second (CPU time): " +
+              kTracedTasks.map(name => `${name === "ThreadControllerImpl::RunTask" ? "all tasks" : name} ${((busy[name] || 0) / simulated).toFixed(1)}`).join(", "));
+}
+
+async function streamWeb(browser, traceFile) {
   const program = await openProgram(browser, pageUrl, "stream");
   // 100 to 10000: 18 rungs up.
   for (let rung = 0; rung < 18; ++rung) await program.click("SpinButton1", { dy: 8 });
@@ -110,14 +136,19 @@ async function streamWeb(browser) {
   await waitFor(async () => seconds(await program.text("Label2")) >= 1, 10000);
   const pid = program.page.browser().process().pid;
   const startSimulated = seconds(await program.text("Label2"));
+  if (traceFile)
+    await program.page.tracing.start({ path: traceFile, categories: ["toplevel", "blink", "cc", "gpu", "v8", "benchmark",
+      "devtools.timeline", "disabled-by-default-devtools.timeline"] });
   const start = threadTimes(pid);
   const startWall = Date.now();
   await new Promise(resolve => setTimeout(resolve, streamSeconds * 1000));
   const end = threadTimes(pid);
+  if (traceFile) await program.page.tracing.stop();
   const wall = (Date.now() - startWall) / 1000;
   const simulated = seconds(await program.text("Label2")) - startSimulated;
   await program.saveShot("stream");
   await program.page.close();
+  if (traceFile) printTrace(traceFile, simulated);
   const perSimulated = (from, to) => {
     const result = {};
     for (const key of Object.keys(to)) result[key] = 1000 * (to[key] - (from[key] || 0)) / simulated;
@@ -151,7 +182,7 @@ function streamDesktop() {
     if (!desktopAvailable) console.log(`(no desktop figures: ${streamClock || "no stream_clock given"} is not built)`);
     const renderer = [], gpu = [], desktop = [], threads = [];
     for (let run = 0; run < runs; ++run) {
-      const web = await streamWeb(browser);
+      const web = await streamWeb(browser, run === 0 && process.env.VELMORA_BENCH_TRACE);
       renderer.push(web.byType.renderer || 0);
       gpu.push(web.byType["gpu-process"] || 0);
       threads.push(web.byThread);
