@@ -134,14 +134,16 @@ function countDots(image) {
 }
 
 // languages: what the page's navigator says the browser's languages are, e.g. ["de-DE", "de"].
+// prepare: called with the page before it is asked for (a benchmark's throttling, say).
 async function openProgram(browser, url, name,
                            { width = 1366, height = 768, ratio = 1, cache = true, languages = null,
-                             touch = false } = {}) {
+                             touch = false, prepare = null } = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(cache);
   // A load without the browser's cache is one without the page's service worker's kept files
   // too (Chromium; Firefox has no such switch).
   if (!cache && !inFirefox()) await page.setBypassServiceWorker(true);
+  if (prepare) await prepare(page);
   if (languages) {
     await page.evaluateOnNewDocument(chosen => {
       Object.defineProperty(navigator, "languages", { get: () => chosen });
@@ -186,20 +188,22 @@ async function launchFirefox({ downloads } = {}) {
 }
 
 // The browser named by VELMORA_BROWSER: chromium (the default) or firefox. Chromium's
-// downloads are set through its own protocol (web-check.js), Firefox's here.
+// downloads are set through its own protocol (web-check.js), Firefox's here; chromiumArgs go
+// on Chromium's command line too.
 async function launchBrowser(options = {}) {
-  return inFirefox() ? launchFirefox(options) : launchChromium();
+  return inFirefox() ? launchFirefox(options) : launchChromium(options.chromiumArgs || []);
 }
 const inFirefox = () => process.env.VELMORA_BROWSER === "firefox";
 
-// Chromium headless with a new empty profile, removed again by close().
-async function launchChromium() {
+// Chromium headless with a new empty profile, removed again by close(); moreArgs go on its
+// command line too.
+async function launchChromium(moreArgs = []) {
   const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     // A hidden page's timers are slowed; the check's pages are in the foreground one at a time.
-    "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+    "--disable-background-timer-throttling", "--disable-renderer-backgrounding", ...moreArgs,
   ];
   // Chromium will not start as root without it (and it turns off Chromium's own protection).
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
