@@ -4,6 +4,7 @@
 #include "base/DesignFont.h"
 #include "base/ProgramIcon.h"
 #include "platform/KeyboardReturn.h"
+#include "platform/PageFit.h"
 #include "platform/PopupMenus.h"
 #include "platform/ToolWindows.h"
 #include "platform/WindowReport.h"
@@ -32,6 +33,7 @@ void PrepareApplication()
 
 void ShowMainWindow(TForm1& Form)
 {
+    FitMainWindowToPage(Form);
     Form.winId();
     Form.AskForFixedBorder();
     ReturnKeyboardToMainWindow(Form);
