@@ -3,10 +3,12 @@
 #include "access/Accessibility.h"
 #include "base/DesignFont.h"
 #include "base/ProgramIcon.h"
+#include "platform/FullScreenWindows.h"
 #include "platform/KeyboardReturn.h"
 #include "platform/PageFit.h"
 #include "platform/PopupMenus.h"
 #include "platform/ToolWindows.h"
+#include "platform/TouchScrolling.h"
 #include "platform/WindowReport.h"
 #include "window/Main.h"
 
@@ -41,6 +43,8 @@ void ShowMainWindow(TForm1& Form)
     PlaceWindowsBesideControls(Form);
     AnswerTouchOnTitleBars();
     OpenContextMenusByLongPress();
+    ScrollByTouch();
+    UseWholeScreenForFullScreenWindows(Form);
     OfferWindowReport();
     Form.show();
 }

@@ -43,47 +43,48 @@ double Scale = 1.0;
 EM_JS(double, PageWidth, (), { return document.documentElement.clientWidth; });
 EM_JS(double, PageHeight, (), { return document.documentElement.clientHeight; });
 
-// The canvas laid out Factor times smaller than... (see above), and Qt told its new size.
-// Once: the canvas's rectangle and the pointer's coordinates as laid out, and a refit whenever
-// the page's size changes (a tablet turned, the browser's zoom).
+// The canvas laid out as large as the page divided by Factor and scaled back by the transform,
+// and Qt told its new size. Once: the canvas's rectangle and the pointer's and the touches'
+// coordinates as laid out, and a new fit whenever the page's size changes (a tablet turned, the
+// browser's zoom).
+// clang-format off
 EM_JS(void, ScaleCanvas, (double Factor), {
     const canvas = (Module["qtCanvasElements"] || [])[0] || document.querySelector("canvas");
     if (!canvas)
         return;
     if (!Module.velmoraPageScale) {
         const boxOf = Element.prototype.getBoundingClientRect;
-        canvas.getBoundingClientRect = function()
-        {
+        canvas.getBoundingClientRect = function() {
             const box = boxOf.call(this);
             const scale = Module.velmoraPageScale;
             return new DOMRect(box.left, box.top, box.width / scale, box.height / scale);
         };
-        for (const kind of[MouseEvent, Touch])
-            for (const name of["clientX", "clientY"]) {
+        for (const kind of [window.MouseEvent, window.Touch].filter(Boolean))
+            for (const name of ["clientX", "clientY"]) {
                 const own = Object.getOwnPropertyDescriptor(kind.prototype, name);
                 Object.defineProperty(kind.prototype, name, {
                     configurable: true,
                     enumerable: own.enumerable,
-                    get() { return own.get.call(this) / Module.velmoraPageScale;
-            }
-    });
+                    get() { return own.get.call(this) / Module.velmoraPageScale; }
+                });
             }
         window.addEventListener("resize", () => Module["velmoraFitPage"]());
-}
-Module.velmoraPageScale = Factor;
-const page = document.documentElement;
-Object.assign(canvas.style, {
-    position : "fixed",
-    left : "0",
-    top : "0",
-    width : page.clientWidth / Factor + "px",
-    height : page.clientHeight / Factor + "px",
-    transformOrigin : "0 0",
-    transform : Factor == = 1 ? "" : "scale(" + Factor + ")"
+    }
+    Module.velmoraPageScale = Factor;
+    const page = document.documentElement;
+    Object.assign(canvas.style, {
+        position: "fixed",
+        left: "0",
+        top: "0",
+        width: page.clientWidth / Factor + "px",
+        height: page.clientHeight / Factor + "px",
+        transformOrigin: "0 0",
+        transform: Factor === 1 ? "" : "scale(" + Factor + ")"
+    });
+    if (Module["qtResizeContainerElement"])
+        Module["qtResizeContainerElement"](canvas);
 });
-if (Module["qtResizeContainerElement"])
-    Module["qtResizeContainerElement"](canvas);
-});
+// clang-format on
 
 struct TTarget {
     QPointer<QWidget> Control;
