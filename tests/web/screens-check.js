@@ -163,6 +163,42 @@ async function checkLayout(browser, pageUrl, t, reference, size) {
   return program;
 }
 
+// A phone turned while the page is open: the layout fits the new page, with the hint while the
+// phone is upright, and its targets large enough again once it lies on its side.
+async function checkTurned(browser, pageUrl, t) {
+  t.step("a phone turned upright and back: the layout follows the page");
+  const lying = { width: 844, height: 390, touch: true };
+  const program = await openAt(browser, pageUrl, lying, "turned");
+  if (!t.expect(program.form, "no main window on the phone page")) return program;
+  for (const size of [{ width: 390, height: 844, touch: true, upright: true }, lying]) {
+    const where = `${size.width} x ${size.height}`;
+    await program.page.setViewport({ width: size.width, height: size.height, hasTouch: true });
+    const page = { x: 0, y: 0, width: size.width, height: size.height };
+    let problems = [];
+    await waitFor(async () => {
+      const form = await program.window("Form1");
+      problems = [];
+      if (!form) return false;
+      const named = name => form.controls.find(c => c.name === name);
+      for (const name of kLaidOut)
+        if (!named(name) || !inside(named(name), page)) problems.push(`${name} is off the page`);
+      if (!!named("TurnHint") !== !!size.upright) problems.push(`the hint is ${named("TurnHint") ? "shown" : "not shown"}`);
+      const spin = named("SpinButton1");
+      if (!size.upright && spin && (spin.width < kLeastTargetPx || spin.height / 2 < kLeastTargetPx))
+        problems.push(`the flux button's halves are ${spin.width.toFixed(1)} x ${(spin.height / 2).toFixed(1)}`);
+      return problems.length === 0;
+    }, 5000, 200);
+    t.expect(problems.length === 0, `turned to ${where}: ${problems.join("; ")}`);
+  }
+  const step = (await program.window("Form1")).controls.find(c => c.name === "StepBtn");
+  const at = centre(step);
+  await program.page.touchscreen.tap(at.x, at.y);
+  t.expect(await waitFor(async () => /Time =\s+1 s/.test((await program.text("Label2")) || ""), 5000),
+           "turned back, Step tapped where it shows does not step");
+  t.expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
 // The tool windows open inside a page too small to hold them beside the main window, scaled or
 // scrolled, each with a Close button of its own that closes it.
 async function checkToolWindows(browser, pageUrl, t, size) {
@@ -372,7 +408,7 @@ async function checkScreens(browser, pageUrl, t) {
     await (await checkLayout(browser, pageUrl, t, reference, size)).page.close();
   for (const size of kPages.slice(3))
     await (await checkToolWindows(browser, pageUrl, t, size)).page.close();
-  for (const check of [checkSwipeScrollsHelp, checkNoKeyboardOnTap, checkFocusRing, checkSecondKeys])
+  for (const check of [checkTurned, checkSwipeScrollsHelp, checkNoKeyboardOnTap, checkFocusRing, checkSecondKeys])
     await (await check(browser, pageUrl, t)).page.close();
   return null;
 }
