@@ -143,6 +143,19 @@
         <source>&lt;li&gt;In the projector view, &lt;b&gt;P&lt;/b&gt; shows or hides the intensity profile under the picture.&lt;/li&gt;</source>
         <translation>&lt;li&gt;In der Beameransicht zeigt oder verbirgt &lt;b&gt;P&lt;/b&gt; das Intensitätsprofil unter dem Bild.&lt;/li&gt;</translation>
     </message>
+    <message>
+        <source>&lt;li&gt;Without F1, F11 or a Menu key, as on a Chromebook: &lt;b&gt;%1&lt;/b&gt; shows this help, &lt;b&gt;%2&lt;/b&gt; opens and leaves the projector view, &lt;b&gt;%3&lt;/b&gt; opens the screen&apos;s menu.&lt;/li&gt;</source>
+        <extracomment>%1, %2 and %3 are keys, such as Ctrl+Shift+H.</extracomment>
+        <translation>&lt;li&gt;Ohne F1, F11 und Menütaste, wie auf einem Chromebook: &lt;b&gt;%1&lt;/b&gt; zeigt diese Hilfe, &lt;b&gt;%2&lt;/b&gt; öffnet und verlässt die Beameransicht, &lt;b&gt;%3&lt;/b&gt; öffnet das Menü des Schirms.&lt;/li&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PageFit</name>
+    <message>
+        <source>Turn the phone on its side for a larger picture and larger buttons.</source>
+        <extracomment>Under the window on a phone held upright, in a browser.</extracomment>
+        <translation>Drehen Sie das Telefon quer: Bild und Schaltflächen werden größer.</translation>
+    </message>
 </context>
 <context>
     <name>PageMirror</name>

@@ -143,6 +143,19 @@
         <source>&lt;li&gt;In the projector view, &lt;b&gt;P&lt;/b&gt; shows or hides the intensity profile under the picture.&lt;/li&gt;</source>
         <translation>&lt;li&gt;Στη λειτουργία προβολέα, το &lt;b&gt;P&lt;/b&gt; δείχνει ή κρύβει την κατανομή έντασης κάτω από την εικόνα.&lt;/li&gt;</translation>
     </message>
+    <message>
+        <source>&lt;li&gt;Without F1, F11 or a Menu key, as on a Chromebook: &lt;b&gt;%1&lt;/b&gt; shows this help, &lt;b&gt;%2&lt;/b&gt; opens and leaves the projector view, &lt;b&gt;%3&lt;/b&gt; opens the screen&apos;s menu.&lt;/li&gt;</source>
+        <extracomment>%1, %2 and %3 are keys, such as Ctrl+Shift+H.</extracomment>
+        <translation>&lt;li&gt;Χωρίς F1, F11 ή πλήκτρο μενού, όπως σε ένα Chromebook: το &lt;b&gt;%1&lt;/b&gt; δείχνει αυτή τη βοήθεια, το &lt;b&gt;%2&lt;/b&gt; ανοίγει και κλείνει τη λειτουργία προβολέα, το &lt;b&gt;%3&lt;/b&gt; ανοίγει το μενού της οθόνης.&lt;/li&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PageFit</name>
+    <message>
+        <source>Turn the phone on its side for a larger picture and larger buttons.</source>
+        <extracomment>Under the window on a phone held upright, in a browser.</extracomment>
+        <translation>Γυρίστε το τηλέφωνο οριζόντια για μεγαλύτερη εικόνα και μεγαλύτερα κουμπιά.</translation>
+    </message>
 </context>
 <context>
     <name>PageMirror</name>

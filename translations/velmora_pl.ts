@@ -143,6 +143,19 @@
         <source>&lt;li&gt;In the projector view, &lt;b&gt;P&lt;/b&gt; shows or hides the intensity profile under the picture.&lt;/li&gt;</source>
         <translation>&lt;li&gt;W widoku na rzutnik &lt;b&gt;P&lt;/b&gt; pokazuje lub ukrywa profil natężenia pod obrazem.&lt;/li&gt;</translation>
     </message>
+    <message>
+        <source>&lt;li&gt;Without F1, F11 or a Menu key, as on a Chromebook: &lt;b&gt;%1&lt;/b&gt; shows this help, &lt;b&gt;%2&lt;/b&gt; opens and leaves the projector view, &lt;b&gt;%3&lt;/b&gt; opens the screen&apos;s menu.&lt;/li&gt;</source>
+        <extracomment>%1, %2 and %3 are keys, such as Ctrl+Shift+H.</extracomment>
+        <translation>&lt;li&gt;Bez klawiszy F1, F11 i klawisza menu, jak na Chromebooku: &lt;b&gt;%1&lt;/b&gt; pokazuje tę pomoc, &lt;b&gt;%2&lt;/b&gt; otwiera i zamyka widok na rzutnik, &lt;b&gt;%3&lt;/b&gt; otwiera menu ekranu.&lt;/li&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PageFit</name>
+    <message>
+        <source>Turn the phone on its side for a larger picture and larger buttons.</source>
+        <extracomment>Under the window on a phone held upright, in a browser.</extracomment>
+        <translation>Obróć telefon poziomo, a obraz i przyciski będą większe.</translation>
+    </message>
 </context>
 <context>
     <name>PageMirror</name>

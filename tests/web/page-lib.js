@@ -103,15 +103,17 @@ class ProgramPage {
 }
 
 // Dots on the screen as a person counts them: groups of touching light pixels. The edge
-// column and row (the window's colour) are left out.
+// column and row (the window's colour) are left out, and on a page that scales the screen by
+// other than a whole factor the far column and row too, which the window's colour blends into.
 function countDots(image) {
   const { width, height, rgba } = image;
   const light = i => rgba[i * 4] > 96 && rgba[i * 4 + 1] > 96 && rgba[i * 4 + 2] > 96;
   const edge = Math.max(1, Math.round(width / 777));
+  const far = width % 777 === 0 ? 0 : 1;
   const seen = new Uint8Array(width * height);
   let dots = 0;
-  for (let y = edge; y < height; ++y)
-    for (let x = edge; x < width; ++x) {
+  for (let y = edge; y < height - far; ++y)
+    for (let x = edge; x < width - far; ++x) {
       const start = y * width + x;
       if (seen[start] || !light(start)) continue;
       ++dots;
@@ -121,7 +123,7 @@ function countDots(image) {
         const at = stack.pop();
         const ax = at % width, ay = (at - ax) / width;
         for (const [nx, ny] of [[ax + 1, ay], [ax - 1, ay], [ax, ay + 1], [ax, ay - 1]]) {
-          if (nx < edge || ny < edge || nx >= width || ny >= height) continue;
+          if (nx < edge || ny < edge || nx >= width - far || ny >= height - far) continue;
           const next = ny * width + nx;
           if (!seen[next] && light(next)) {
             seen[next] = 1;
@@ -135,10 +137,12 @@ function countDots(image) {
 
 // languages: what the page's navigator says the browser's languages are, e.g. ["de-DE", "de"].
 // prepare: called with the page before it is asked for (a benchmark's throttling, say).
+// beforeLoad: a function run in the page before its own scripts.
 async function openProgram(browser, url, name,
                            { width = 1366, height = 768, ratio = 1, cache = true, languages = null,
-                             touch = false, prepare = null } = {}) {
+                             touch = false, prepare = null, beforeLoad = null } = {}) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setCacheEnabled(cache);
   // A load without the browser's cache is one without the page's service worker's kept files
   // too (Chromium; Firefox has no such switch).

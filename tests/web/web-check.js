@@ -624,6 +624,7 @@ async function checkPixelRatio2(browser) {
     for (const check of [() => checkProgram(browser, downloads), () => checkSeriesKeepsMainWindow(browser),
                          () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
                          () => checkTouch(browser),
+                         () => require("./screens-check.js").checkScreens(browser, pageUrl, { expect, step, activeWindow, pressWithControl, kPlacedWindows }),
                          () => checkFailingHandlers(browser),
                          () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser),
                          () => checkOffline(browser, { expect, step }),

@@ -3,9 +3,12 @@
 #include "access/Accessibility.h"
 #include "base/DesignFont.h"
 #include "base/ProgramIcon.h"
+#include "platform/FullScreenWindows.h"
 #include "platform/KeyboardReturn.h"
+#include "platform/PageFit.h"
 #include "platform/PopupMenus.h"
 #include "platform/ToolWindows.h"
+#include "platform/TouchScrolling.h"
 #include "platform/WindowReport.h"
 #include "window/Main.h"
 
@@ -86,6 +89,7 @@ void PrepareApplication(TIconTime Icon)
 
 void ShowMainWindow(TForm1& Form)
 {
+    FitMainWindowToPage(Form);
     Form.winId();
     Form.AskForFixedBorder();
     ReturnKeyboardToMainWindow(Form);
@@ -93,6 +97,8 @@ void ShowMainWindow(TForm1& Form)
     PlaceWindowsBesideControls(Form);
     AnswerTouchOnTitleBars();
     OpenContextMenusByLongPress();
+    ScrollByTouch();
+    UseWholeScreenForFullScreenWindows(Form);
     OfferWindowReport();
     if (IconDue)
         new TIconAfterFirstPaint(Form);

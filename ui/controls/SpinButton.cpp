@@ -33,11 +33,21 @@ TSpinButton::THalf TSpinButton::HalfAt(QPoint Position)
     return Position.y() < kUpperRows - 1 ? THalf::Up : THalf::Down;
 }
 
+// A button made larger than designed (a page's larger touch targets) keeps the halves'
+// proportions; at the designed size the mapping is the identity.
+TSpinButton::THalf TSpinButton::HalfUnder(QPoint Position) const
+{
+    if (Position.x() < 0 || Position.x() >= width() || Position.y() < 0 || Position.y() >= height())
+        return THalf::None;
+    return HalfAt({ Position.x() * kWidth / width(), Position.y() * kHeight / height() });
+}
+
 QRect TSpinButton::FaceOf(THalf Half) const
 {
+    const int UpperRows = kUpperRows * height() / kHeight;
     if (Half == THalf::Up)
-        return QRect(0, 0, kWidth, kUpperRows);
-    return QRect(0, kUpperRows - 1, kWidth, kHeight - kUpperRows + 1);
+        return QRect(0, 0, width(), UpperRows);
+    return QRect(0, UpperRows - 1, width(), height() - UpperRows + 1);
 }
 
 void TSpinButton::paintEvent(QPaintEvent*)
@@ -75,7 +85,7 @@ void TSpinButton::mousePressEvent(QMouseEvent* Event)
 {
     if (Event->button() != Qt::LeftButton || Pressed != THalf::None)
         return;
-    Pressed = HalfAt(Event->position().toPoint());
+    Pressed = HalfUnder(Event->position().toPoint());
     if (Pressed == THalf::None)
         return;
     PointerOnPressed = true;
@@ -89,7 +99,7 @@ void TSpinButton::mouseMoveEvent(QMouseEvent* Event)
 {
     if (Pressed == THalf::None)
         return;
-    const bool OnPressed = HalfAt(Event->position().toPoint()) == Pressed;
+    const bool OnPressed = HalfUnder(Event->position().toPoint()) == Pressed;
     if (OnPressed != PointerOnPressed) {
         PointerOnPressed = OnPressed;
         update();
@@ -101,7 +111,7 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent* Event)
     if (Event->button() != Qt::LeftButton || Pressed == THalf::None)
         return;
     const THalf Released = Pressed;
-    const bool OnPressed = HalfAt(Event->position().toPoint()) == Released;
+    const bool OnPressed = HalfUnder(Event->position().toPoint()) == Released;
     RepeatTimer.stop();
     Pressed = THalf::None;
     PointerOnPressed = false;

@@ -23,7 +23,9 @@ public:
 
     explicit TSpinButton(QWidget* Parent);
 
+    // The half at Position on a button of the designed size, and on this one as it is sized.
     static THalf HalfAt(QPoint Position);
+    THalf HalfUnder(QPoint Position) const;
     THalf PressedHalf() const { return Pressed; }
     bool ShowsPressed(THalf Half) const { return Pressed == Half && PointerOnPressed; }
     QRect FaceOf(THalf Half) const;

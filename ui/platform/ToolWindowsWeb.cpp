@@ -7,8 +7,11 @@
 #include "ScreenFit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTouchEvent>
@@ -107,22 +110,43 @@ protected:
     {
         if (Event->type() == QEvent::Show && Watched->isWidgetType()) {
             QPointer<QWidget> Window = static_cast<QWidget*>(Watched);
-            if (Placed(*Window))
+            if (Placed(*Window)) {
+                GiveCloseButton(*Window);
                 // Once Qt has shown it and its frame is known.
                 QTimer::singleShot(0, this, [this, Window] {
                     if (Window && Main && Window->isVisible())
                         Place(*Window);
                 });
+            }
         }
         return QObject::eventFilter(Watched, Event);
     }
 
 private:
+    // A finger cannot press Escape, and the title bar's close button is small: a window without
+    // a Close button of its own (the profile) gets one under its contents.
+    static void GiveCloseButton(QWidget& Window)
+    {
+        for (const QDialogButtonBox* Buttons : Window.findChildren<QDialogButtonBox*>())
+            if (Buttons->button(QDialogButtonBox::Close))
+                return;
+        auto* Rows = qobject_cast<QBoxLayout*>(Window.layout());
+        if (!Rows)
+            return;
+        auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, &Window);
+        Buttons->setObjectName(QStringLiteral("OwnCloseButton"));
+        Buttons->setContentsMargins(kGapPx, kGapPx / 2, kGapPx, kGapPx);
+        Buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+        QObject::connect(Buttons, &QDialogButtonBox::rejected, &Window, &QWidget::close);
+        Rows->addWidget(Buttons);
+    }
+
     // The program's own windows that stand beside the main window, each the first time only.
     bool Placed(QWidget& Window) const
     {
         const Qt::WindowType Type = Window.windowType();
-        if (!Window.isWindow() || &Window == Main || Window.isModal()
+        // A window full screen (the projector view) covers the page, controls and all.
+        if (!Window.isWindow() || &Window == Main || Window.isModal() || Window.isFullScreen()
             || (Type != Qt::Window && Type != Qt::Dialog) || !Window.parentWidget()
             || Window.parentWidget()->window() != Main || Window.property(kPlacedProperty).toBool())
             return false;

@@ -7,6 +7,8 @@
 // for comparing with what the page shows of it.
 #include "WindowReport.h"
 
+#include "PageFit.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QJsonArray>
@@ -20,10 +22,13 @@
 
 namespace {
 
+// In CSS pixels of the page, which the program's layout is scaled to (PageFit.h).
 QJsonObject Geometry(const QRect& Area)
 {
-    return { { QStringLiteral("x"), Area.x() }, { QStringLiteral("y"), Area.y() },
-        { QStringLiteral("width"), Area.width() }, { QStringLiteral("height"), Area.height() } };
+    const double Scale = PageScale();
+    return { { QStringLiteral("x"), Area.x() * Scale }, { QStringLiteral("y"), Area.y() * Scale },
+        { QStringLiteral("width"), Area.width() * Scale },
+        { QStringLiteral("height"), Area.height() * Scale } };
 }
 
 QJsonObject Describe(const QWidget& Widget, QPoint At)

@@ -1,6 +1,7 @@
 #include "TeacherActions.h"
 
 #include "base/PredictFirst.h"
+#include "base/SecondKeys.h"
 #include "platform/PopupMenus.h"
 #include "platform/Printing.h"
 #include "tools/export/PaperMenu.h"
@@ -111,6 +112,8 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
         Window, "BuildUpSeriesAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_B));
     Actions.ProjectorView
         = CreateAction(Window, "ProjectorViewAction", QString(), QKeySequence(Qt::Key_F11));
+    Actions.ProjectorView->setShortcuts(
+        { QKeySequence(Qt::Key_F11), QKeySequence(SecondKeys::kProjectorView) });
     Actions.Sound
         = CreateAction(Window, "SoundAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_M));
     Actions.Sound->setCheckable(true);
@@ -119,6 +122,7 @@ TTeacherActions CreateTeacherActions(QWidget* Window)
     Actions.Reveal = CreateAction(Window, "RevealAction", QString(), QKeySequence(Qt::Key_F8));
     ConnectPredictFirst(Actions);
     Actions.Help = CreateAction(Window, "HelpAction", QString(), QKeySequence(Qt::Key_F1));
+    Actions.Help->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(SecondKeys::kHelp) });
     Actions.About = CreateAction(Window, "AboutAction", QString(), QKeySequence());
     RetranslateTeacherActions(Actions);
     return Actions;
@@ -186,8 +190,8 @@ QMenu* InstallScreenMenu(QWidget* Window, QWidget* Screen, const TTeacherActions
         [Menu, Screen](const QPoint& At) { OpenPopupMenu(*Menu, Screen->mapToGlobal(At)); });
     // The focus is always on a button, never on the screen, so the keyboard's menu keys are
     // window shortcuts that open the screen's menu.
-    for (const QKeySequence& Keys :
-        { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) }) {
+    for (const QKeySequence& Keys : { QKeySequence(Qt::Key_Menu),
+             QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(SecondKeys::kScreenMenu) }) {
         auto* Shortcut = new QShortcut(Keys, Window);
         QObject::connect(Shortcut, &QShortcut::activated, Menu,
             [Menu, Screen] { OpenPopupMenu(*Menu, Screen->mapToGlobal(Screen->rect().center())); });

@@ -105,6 +105,13 @@ void TeacherToolsTest::ShortcutsTriggerTheirActions_data()
     QTest::newRow("F1 help") << "HelpAction" << QKeySequence(Qt::Key_F1);
     QTest::newRow("Menu key") << "ScreenMenu" << QKeySequence(Qt::Key_Menu);
     QTest::newRow("Shift+F10") << "ScreenMenu" << QKeySequence(Qt::SHIFT | Qt::Key_F10);
+    // The second keys, for a Chromebook's keyboard, which has no F1, F11 or Menu key.
+    QTest::newRow("Ctrl+Shift+H help")
+        << "HelpAction" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H);
+    QTest::newRow("Ctrl+Shift+F projector view")
+        << "ProjectorViewAction" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    QTest::newRow("Ctrl+Shift+Return menu")
+        << "ScreenMenu" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return);
 }
 
 // From the start focus on Run, as a teacher would press them.

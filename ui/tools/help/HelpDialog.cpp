@@ -9,6 +9,7 @@
 #include "ScreenGeometry.h"
 #include "TeacherNotes.h"
 #include "base/PredictFirst.h"
+#include "base/SecondKeys.h"
 #include "base/Translations.h"
 #include "platform/ScreenFit.h"
 #include "tools/kit/OwnedWindow.h"
@@ -62,6 +63,19 @@ QString ProfilePanelKeyLine()
 {
     return HelpDialog::tr("<li>In the projector view, <b>P</b> shows or hides the intensity "
                           "profile under the picture.</li>");
+}
+
+// The second keys of the commands on F1, F11 and the Menu key, a line of the list of keys.
+QString SecondKeysLine()
+{
+    const auto Key = [](QKeyCombination Keys) {
+        return QKeySequence(Keys).toString(QKeySequence::NativeText).toHtmlEscaped();
+    };
+    //: %1, %2 and %3 are keys, such as Ctrl+Shift+H.
+    return HelpDialog::tr("<li>Without F1, F11 or a Menu key, as on a Chromebook: <b>%1</b> shows "
+                          "this help, <b>%2</b> opens and leaves the projector view, <b>%3</b> "
+                          "opens the screen's menu.</li>")
+        .arg(Key(SecondKeys::kHelp), Key(SecondKeys::kProjectorView), Key(SecondKeys::kScreenMenu));
 }
 
 QString Decimal(double Value, int Decimals)
@@ -251,7 +265,7 @@ static QString ControlsHelpText(const QWidget& Window)
         "pictures taken so far still open side by side.</p>")
         .arg(kMinFlux)
         .arg(kMaxFlux)
-        .arg(ShortcutLines(Window) + ProfilePanelKeyLine())
+        .arg(ShortcutLines(Window) + ProfilePanelKeyLine() + SecondKeysLine())
         .arg(Decimal(PeriodMm, 2))
         .arg(Decimal(PeriodMm - PeriodErrorMm, 2))
         .arg(Decimal(PeriodMm + PeriodErrorMm, 2))

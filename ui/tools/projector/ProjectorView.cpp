@@ -5,6 +5,7 @@
 #include "SquarePixels.h"
 #include "base/DesignFont.h"
 #include "base/PredictFirst.h"
+#include "base/SecondKeys.h"
 #include "controls/DetectionScreen.h"
 #include "tools/kit/OwnedWindow.h"
 #include "tools/kit/RedrawPacer.h"
@@ -585,6 +586,17 @@ void TProjectorView::Request(void (TProjectorView::*Signal)())
 // the view's.
 void TProjectorView::keyPressEvent(QKeyEvent* Event)
 {
+    // The second keys of F1 and F11, for keyboards without them.
+    const QKeyCombination Pressed(Event->modifiers() & ~Qt::KeypadModifier, Qt::Key(Event->key()));
+    if (Pressed == SecondKeys::kHelp || Pressed == SecondKeys::kProjectorView) {
+        if (Event->isAutoRepeat())
+            return;
+        if (Pressed == SecondKeys::kHelp)
+            Request(&TProjectorView::HelpRequested);
+        else
+            close();
+        return;
+    }
     if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(Event);
         return;

@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("projector keys") << "In the projector view: Space runs or stops, S steps, A "
                                            "adds one electron, Up and Down change the flux, "
                                            "Delete clears, F1 shows this help, Esc or F11 leaves";
+        QTest::newRow("second keys") << "Without F1, F11 or a Menu key, as on a Chromebook: "
+                                        "Ctrl+Shift+H shows this help, Ctrl+Shift+F opens and "
+                                        "leaves the projector view, Ctrl+Shift+Return opens";
         QTest::newRow("gate") << "noise alone would do so less than once in 100000 times";
         QTest::newRow("two of three") << "among the screens that show a number, in about two of "
                                          "three the true visibility lies within it";

@@ -89,15 +89,17 @@ TProjectorReadouts MainReadouts(const TQuietForm& Quiet)
 
 // A press (and its release) as the window system gives it; a held key's repeats come with
 // AutoRepeat set.
+// Key: a key with its modifiers, as QKeyCombination::toCombined() gives them.
 void Press(QWidget* Target, int Key, bool AutoRepeat = false)
 {
+    const QKeyCombination Combined = QKeyCombination::fromCombined(Key);
     if (!AutoRepeat) {
-        QTest::keyClick(Target, Qt::Key(Key));
+        QTest::keyClick(Target, Combined.key(), Combined.keyboardModifiers());
         return;
     }
-    QKeyEvent Down(QEvent::KeyPress, Key, Qt::NoModifier, QString(), true);
+    QKeyEvent Down(QEvent::KeyPress, Combined.key(), Combined.keyboardModifiers(), QString(), true);
     QApplication::sendEvent(Target, &Down);
-    QKeyEvent Up(QEvent::KeyRelease, Key, Qt::NoModifier, QString(), true);
+    QKeyEvent Up(QEvent::KeyRelease, Combined.key(), Combined.keyboardModifiers(), QString(), true);
     QApplication::sendEvent(Target, &Up);
 }
 
@@ -178,6 +180,7 @@ private slots:
     void IndicatorFollowsRunAndStop();
     void KeysActAsTheButtons_data();
     void KeysActAsTheButtons();
+    void F1ShowsTheMainWindowsHelp_data();
     void F1ShowsTheMainWindowsHelp();
     void OpensByF11AndByTheScreensMenu_data();
     void OpensByF11AndByTheScreensMenu();
@@ -470,11 +473,20 @@ void ProjectorViewTest::KeysActAsTheButtons()
     QTRY_VERIFY_WITH_TIMEOUT(ShowsTheScreen(*Projected.View, Projected), kShowsWithinMs);
 }
 
+void ProjectorViewTest::F1ShowsTheMainWindowsHelp_data()
+{
+    QTest::addColumn<int>("Key");
+    QTest::newRow("F1") << int(Qt::Key_F1);
+    // A Chromebook has no F1.
+    QTest::newRow("Ctrl+Shift+H") << (Qt::CTRL | Qt::SHIFT | Qt::Key_H).toCombined();
+}
+
 // The main window's one help, as its F1 shows it, and the view stays open behind it.
 void ProjectorViewTest::F1ShowsTheMainWindowsHelp()
 {
+    QFETCH(int, Key);
     TProjected Projected;
-    Press(Projected.View, Qt::Key_F1);
+    Press(Projected.View, Key);
     auto* Help = Projected.Form.findChild<QDialog*>(QStringLiteral("HelpDialog"));
     QVERIFY(Help);
     QTRY_VERIFY_WITH_TIMEOUT(Help->isVisible(), kShowsWithinMs);
@@ -532,6 +544,10 @@ void ProjectorViewTest::LeavingChangesNothingInTheExperiment_data()
     QTest::newRow("closed") << 0 << false << true;
     // The repeats of the F11 that opened the view come to the view.
     QTest::newRow("held F11 keeps it") << int(Qt::Key_F11) << true << false;
+    // F11's second key, for a Chromebook, which has no F11.
+    const int SecondKey = (Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined();
+    QTest::newRow("Ctrl+Shift+F") << SecondKey << false << true;
+    QTest::newRow("held Ctrl+Shift+F keeps it") << SecondKey << true << false;
 }
 
 // With the stream running and dots on the screen; the main window has the keyboard back, and
