@@ -454,7 +454,7 @@ void TProfilePlot::PaintPlot(QPainter& Painter)
 
 // The grid, the bars, the curve and the reference over a blank plot area, written straight into the
 // image's rows: through QPainter a wide curve alone costs milliseconds (the stroker and the
-// anti-aliasing rasteriser), four times a second. Device pixels; row 0 is the plot's top.
+// anti-aliasing rasteriser), at every redraw. Device pixels; row 0 is the plot's top.
 void TProfilePlot::RenderCanvas()
 {
     CanvasStale = false;
