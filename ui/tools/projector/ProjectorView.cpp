@@ -520,27 +520,14 @@ void TProjectorView::paintEvent(QPaintEvent* Event)
     WrittenArea = QRegion();
     const QRegion Region = Partly.isEmpty() ? Event->region() : Event->region() - Partly;
 
-    // Region holds every stretch of dots changed, hundreds of rectangles: clipped to it, the
-    // paint engine would cut each fill and glyph into the spans of all of its rows. Each fill is
-    // clipped to its own rectangle instead, and each text to the part of Region around its band
-    // (where its glyphs can fall: see Partly above), which paints the same pixels.
-    for (const QRect& Part : Region - (Shows ? Inside : QRect())) {
-        Painter.setClipRect(Part);
+    for (const QRect& Part : Region - (Shows ? Inside : QRect()))
         Painter.fillRect(Part, Qt::black);
-    }
-    Painter.setClipping(false);
     if (Shows)
         PaintPicture(Painter, Region & ToLogical(Placed.Picture), Target, Offset);
 
-    const auto Draw = [&](const TProjectorLine& Line, const QColor& Left, const QColor& Right) {
-        const QRegion Near = Region & Line.Band().adjusted(0, -TextHeight, 0, TextHeight);
-        if (Near.isEmpty())
-            return;
-        Painter.setClipRegion(Near);
-        Line.Draw(Painter, Near, Left, Right);
-    };
-    Draw(TopLine, QColor(kTextColour), QColor(Shown.Running ? kRunningColour : kStoppedColour));
-    Draw(BottomLine, QColor(kTimeColour), QColor(kTextColour));
+    TopLine.Draw(Painter, Region, QColor(kTextColour),
+        QColor(Shown.Running ? kRunningColour : kStoppedColour));
+    BottomLine.Draw(Painter, Region, QColor(kTimeColour), QColor(kTextColour));
 }
 
 QString TProjectorView::TopRightText() const
