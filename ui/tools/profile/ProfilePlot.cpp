@@ -362,9 +362,30 @@ void TProfilePlot::paintEvent(QPaintEvent* Event)
         PaintPlot(Painter);
 }
 
-void TProfilePlot::PaintSummary(QPainter& Painter) const
+// The summary changes at every redraw; the lines under it (the period, the setups) seldom, so
+// they are drawn once over the area's white into a picture that each paint copies, and only the
+// summary's text is laid out anew. The lines share one colour, so the order they are drawn in
+// does not change a pixel.
+void TProfilePlot::PaintSummary(QPainter& Painter)
 {
-    Painter.fillRect(SummaryArea, QColor::fromRgb(kBackgroundColour));
+    const qreal Ratio = devicePixelRatioF();
+    const TSummaryKey Key { SummaryArea.size(), Ratio, SummaryFont, Shown.Period, Shown.Setup };
+    if (!(Key == SummaryKey) || SummaryLines.isNull()) {
+        SummaryKey = Key;
+        SummaryLines = QImage((QSizeF(SummaryArea.size()) * Ratio).toSize(), QImage::Format_RGB32);
+        SummaryLines.setDevicePixelRatio(Ratio);
+        SummaryLines.fill(QColor::fromRgb(kBackgroundColour));
+        QPainter Lines(&SummaryLines);
+        Lines.translate(-SummaryArea.topLeft());
+        PaintSummaryLines(Lines, false);
+    }
+    Painter.drawImage(SummaryArea.topLeft(), SummaryLines);
+    PaintSummaryLines(Painter, true);
+}
+
+// The summary's line alone, or the lines under it.
+void TProfilePlot::PaintSummaryLines(QPainter& Painter, bool Summary) const
+{
     Painter.setPen(QColor::fromRgb(kAxisColour));
     const QRect Inner = SummaryArea.adjusted(0, kSummaryPaddingPx, 0, -kSummaryPaddingPx);
     const int Lines = Shown.Setup.isEmpty() ? 2 : 3;
@@ -372,6 +393,11 @@ void TProfilePlot::PaintSummary(QPainter& Painter) const
     const auto Line = [&](int Index) {
         return QRect(Inner.left(), Inner.top() + Index * LineHeight, Inner.width(), LineHeight);
     };
+    if (Summary) {
+        Painter.setFont(SummaryFont);
+        Painter.drawText(Line(0), Qt::AlignCenter, Shown.Summary);
+        return;
+    }
     // The lines under the summary, smaller where they would not fit.
     const int Room = Inner.width() - 2 * kMarginPx;
     const auto Fitted = [&](const QString& Text, bool Bold) {
@@ -382,8 +408,6 @@ void TProfilePlot::PaintSummary(QPainter& Painter) const
             Font.setPixelSize(Font.pixelSize() - 1);
         return Font;
     };
-    Painter.setFont(SummaryFont);
-    Painter.drawText(Line(0), Qt::AlignCenter, Shown.Summary);
     Painter.setFont(Fitted(Shown.Period, true));
     Painter.drawText(Line(1), Qt::AlignCenter, Shown.Period);
     // A screen of several setups names them all.
@@ -431,7 +455,7 @@ void TProfilePlot::PaintPlot(QPainter& Painter)
 
 // The grid, the bars, the curve and the reference over a blank plot area, written straight into the
 // image's rows: through QPainter a wide curve alone costs milliseconds (the stroker and the
-// anti-aliasing rasteriser), four times a second. Device pixels; row 0 is the plot's top.
+// anti-aliasing rasteriser), at every redraw. Device pixels; row 0 is the plot's top.
 void TProfilePlot::RenderCanvas()
 {
     CanvasStale = false;

@@ -8,6 +8,7 @@
 
 #include "ProfileData.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
@@ -88,11 +89,22 @@ private:
         bool operator==(const TStaticKey&) const = default;
     };
 
+    // What the picture of the lines under the summary depends on.
+    struct TSummaryKey {
+        QSize Size;
+        qreal PixelRatio = 0;
+        QFont Font;
+        QString Period;
+        QString Setup;
+        bool operator==(const TSummaryKey&) const = default;
+    };
+
     TStaticKey CurrentKey() const;
     void LayOut();
     void RenderStatic();
     void FitScale(double Tallest);
-    void PaintSummary(QPainter& Painter) const;
+    void PaintSummary(QPainter& Painter);
+    void PaintSummaryLines(QPainter& Painter, bool Summary) const;
     void PaintTheoryValues(QPainter& Painter) const;
     void PaintReferenceName(QPainter& Painter) const;
     void PaintPlot(QPainter& Painter);
@@ -118,4 +130,6 @@ private:
     QImage Canvas; // the plot area: grid, bars and curve
     bool CanvasStale = true;
     TStaticKey StaticKey;
+    QImage SummaryLines; // the summary's area with the lines under the summary
+    TSummaryKey SummaryKey;
 };

@@ -31,8 +31,9 @@ class TProfileWindow : public QWidget {
 
 public:
     // The plot follows the picture live but at most this often, however many electrons arrive:
-    // four times a second reads as live, and each redraw shapes its texts and the title anew.
-    static constexpr int kMinRedrawIntervalMs = 250;
+    // twice a second reads as live, and each redraw measures the visibility and shapes its texts
+    // and the title anew. A change after a pause shows at once; only a stream's redraws wait.
+    static constexpr int kMinRedrawIntervalMs = 500;
     // While the stream runs the period (a fit over every column) is measured again at most this
     // often; the redraws between show the last one. Stopped, after a Step, a Clear or a change
     // of the screen's width, it is measured at every redraw, and a period left behind by the

@@ -170,6 +170,8 @@ private slots:
     void RepaintsWhatNewDataChanges_data();
     void RepaintsWhatNewDataChanges();
     void ScaleComesDownWithTheBarsAfterClear();
+    void PaintsTheLinesAsAFreshPlotWould_data();
+    void PaintsTheLinesAsAFreshPlotWould();
     void HeadlineNamesTheCountOnce_data();
     void HeadlineNamesTheCountOnce();
     void MeasuresThePeriodOnceASecondWhileStreaming();
@@ -618,6 +620,60 @@ void ProfileWindowTest::RepaintsWhatNewDataChanges()
 // After a long run, Clear gives the axis of a plot that never had data, and the first Step's
 // bars fill the plot again, the tallest above a quarter of the axis, rather than sitting low
 // under the long run's axis.
+void ProfileWindowTest::PaintsTheLinesAsAFreshPlotWould_data()
+{
+    QTest::addColumn<QString>("Period");
+    QTest::addColumn<QString>("Setup");
+    QTest::addColumn<QString>("NextPeriod");
+    QTest::addColumn<QString>("NextSetup");
+    const QString Period = QStringLiteral("period 3.45 ± 0.02 mm");
+    const QString Setup = QStringLiteral("right beam blocked: 10029 + left beam blocked: 10109");
+    // Longer than the line, so it is drawn in a smaller font.
+    const QString Long = Setup + QStringLiteral(" + which-way marked: 10004 + 6 fringes: 9987");
+    QTest::newRow("the summary alone changes") << Period << QString() << Period << QString();
+    QTest::newRow("a period comes") << QString() << QString() << Period << QString();
+    QTest::newRow("the period changes")
+        << Period << QString() << QStringLiteral("period 3.46 ± 0.02 mm") << QString();
+    QTest::newRow("the period goes") << Period << QString() << QString() << QString();
+    QTest::newRow("a setup line comes") << Period << QString() << Period << Setup;
+    QTest::newRow("the setup line changes") << Period << Setup << Period << Long;
+    QTest::newRow("the setup line goes") << Period << Long << Period << QString();
+}
+
+// The lines above the plot after new data are the same pixels as a plot given only the new data
+// paints: nothing of the earlier lines stays.
+void ProfileWindowTest::PaintsTheLinesAsAFreshPlotWould()
+{
+    QFETCH(QString, Period);
+    QFETCH(QString, Setup);
+    QFETCH(QString, NextPeriod);
+    QFETCH(QString, NextSetup);
+    const auto Data = [](const QString& Summary, const QString& Period, const QString& Setup) {
+        TProfileData Made;
+        Made.Bars.push_back({ 0, 5, 40, 38 });
+        Made.Bars.push_back({ 5, 10, 60, 62 });
+        Made.WidthMm = 10;
+        Made.Summary = Summary;
+        Made.Period = Period;
+        Made.Setup = Setup;
+        Made.TheoryValues = QStringLiteral("N = 100 electrons, W = 10.0 mm");
+        return Made;
+    };
+    const auto Picture = [](TProfilePlot& Plot) {
+        return Plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    TProfilePlot Shown(nullptr);
+    Shown.resize(TProfileWindow::kStartSize);
+    Shown.SetData(Data(QStringLiteral("99 electrons"), Period, Setup));
+    Picture(Shown);
+    Shown.SetData(Data(QStringLiteral("100 electrons"), NextPeriod, NextSetup));
+
+    TProfilePlot Fresh(nullptr);
+    Fresh.resize(TProfileWindow::kStartSize);
+    Fresh.SetData(Data(QStringLiteral("100 electrons"), NextPeriod, NextSetup));
+    QCOMPARE(Picture(Shown), Picture(Fresh));
+}
+
 void ProfileWindowTest::ScaleComesDownWithTheBarsAfterClear()
 {
     constexpr std::int64_t kLongRunTallest = 5000;

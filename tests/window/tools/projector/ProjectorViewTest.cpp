@@ -188,6 +188,8 @@ private slots:
     void LeavingChangesNothingInTheExperiment();
     void RedrawsAtMostTenTimesASecondUnderAStream();
     void EachRedrawTakesOnlyWhatChanged();
+    void WindowHoldsWhatAWholePaintWould_data();
+    void WindowHoldsWhatAWholePaintWould();
     void CoversOnlyAWindowWithinItsScreen_data();
     void CoversOnlyAWindowWithinItsScreen();
     void CoveredMainWindowCatchesUp_data();
@@ -646,6 +648,43 @@ void ProjectorViewTest::EachRedrawTakesOnlyWhatChanged()
             qPrintable(
                 QStringLiteral("scaled pixels per Step: ") + Shown.join(QStringLiteral(", "))));
     QVERIFY(ShowsTheScreen(*Projected.View, Projected));
+}
+
+void ProjectorViewTest::WindowHoldsWhatAWholePaintWould_data()
+{
+    QTest::addColumn<int>("FluxClicks"); // up the ladder from 100 electrons a second
+    QTest::addColumn<int>("Steps");
+    QTest::addColumn<QString>("Button");
+    QTest::newRow("a few steps") << 0 << 3 << "StepBtn";
+    // Thousands of dots, many of them under and beside the texts.
+    QTest::newRow("many steps at a high flux") << 9 << 4 << "StepBtn";
+    QTest::newRow("single electrons") << 0 << 5 << "Add1Btn";
+    QTest::newRow("a Clear after steps") << 9 << 2 << "Clear_BTN";
+}
+
+// After redraws that each paint only what changed, dots and texts, the window holds the same
+// pixels as the view painted whole: no dot is missing, no glyph is cut or left behind.
+void ProjectorViewTest::WindowHoldsWhatAWholePaintWould()
+{
+    QFETCH(int, FluxClicks);
+    QFETCH(int, Steps);
+    QFETCH(QString, Button);
+    TProjected Projected;
+    if (Projected.View->devicePixelRatioF() != 1)
+        QSKIP("the window's own pixels are grabbed at a pixel ratio of 1 only");
+    for (int Click = 0; Click < FluxClicks; ++Click)
+        Projected.Form.SpinButton1UpClick();
+    Projected.Click("StepBtn");
+    for (int Step = 0; Step < Steps; ++Step) {
+        const int Redraws = Projected.View->RedrawCount();
+        Projected.Click(Button.toLatin1().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(Projected.View->RedrawCount() > Redraws, kShowsWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!Projected.View->RedrawPending(), kShowsWithinMs);
+    }
+    const auto Whole = [&Projected] {
+        return Projected.View->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(Painted(*Projected.View) == Whole(), kShowsWithinMs);
 }
 
 void ProjectorViewTest::CoversOnlyAWindowWithinItsScreen_data()
