@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The electrons heard in the page: Ctrl+M (a person's key, which lets the page start its audio)
+// turns the sound on; a listener of the check's own, in the page's audio graph behind the node
+// that plays (Module.velmoraSoundNode), counts the clicks in the samples that reach it as the
+// desktop's sound check counts them in a recording. With random arrivals at flux 1 and flux 10
+// the clicks must match the electrons the profile counts, within 2; at flux 10000 the rattle
+// must be heard and gone within 0.2 s of Stop.
+"use strict";
+const { openProgram, waitFor } = require("./page-lib.js");
+
+// How long each low-flux stream runs: the recording's length, not a wait for something.
+const kStreamMs = { 1: 12000, 10: 6000 };
+// Electrons a stream must bring for its count to tell anything: far below what flux 10 brings
+// in 6 s (about 60; fewer than 15 happens once in 10^12 runs).
+const kFewestAtFlux10 = 15;
+const kMostClickDifference = 2;
+const kMostSilenceMs = 200;
+
+// The page's side: a ScriptProcessorNode fed by the node that plays, counting clicks as
+// ClickCount does (a rise above 2000 of 32768 after 4 ms below it).
+function listen() {
+  const node = window.qtLoader.module().velmoraSoundNode;
+  if (!node) return false;
+  const context = node.context;
+  const tap = context.createScriptProcessor(1024, 1, 1);
+  const threshold = 2000 / 32768;
+  const quiet = Math.round(0.004 * context.sampleRate);
+  const heard = { clicks: 0, lastLoudMs: 0, lastBlockMs: 0, sinceLoud: quiet, rate: context.sampleRate };
+  tap.onaudioprocess = event => {
+    const samples = event.inputBuffer.getChannelData(0);
+    let loud = false;
+    for (const sample of samples) {
+      if (Math.abs(sample) >= threshold) {
+        if (heard.sinceLoud >= quiet) ++heard.clicks;
+        heard.sinceLoud = 0;
+        loud = true;
+      } else {
+        ++heard.sinceLoud;
+      }
+    }
+    heard.lastBlockMs = performance.now();
+    if (loud) heard.lastLoudMs = heard.lastBlockMs;
+  };
+  node.connect(tap);
+  tap.connect(context.destination);
+  window.velmoraHeard = heard;
+  // The moment a button is pressed, as the page has it.
+  document.addEventListener("pointerdown", () => { heard.pressedMs = performance.now(); }, true);
+  return true;
+}
+
+async function pressWithControl(page, key) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key);
+  await page.keyboard.up("Control");
+}
+
+async function checkSound(browser, pageUrl, { expect, step }) {
+  step("Sound: each electron clicks in the page's audio, at flux 1 and 10; Stop silences the rattle");
+  const program = await openProgram(browser, pageUrl, "sound");
+  if (!expect(program.screen, "no screen on the page for the sound")) return program;
+  const page = program.page;
+  const active = name => waitFor(async () => {
+    const report = await program.report();
+    return report && report.windows.find(w => w.name === name && w.active);
+  }, 5000);
+  const heard = () => page.evaluate(() => ({ ...window.velmoraHeard, now: performance.now() }));
+
+  await active("Form1");
+  await pressWithControl(page, "e");
+  if (!expect(await active("SetupPanel"), "Ctrl+E opens no setup panel")) return program;
+  await page.keyboard.down("Alt");
+  await page.keyboard.press("a");
+  await page.keyboard.up("Alt");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Escape");
+  await active("Form1");
+  await pressWithControl(page, "i");
+  const profile = await active("ProfileWindow");
+  if (!expect(profile, "Ctrl+I opens no profile window")) return program;
+  if (!expect(/ — random arrivals/.test(profile.title), `the Arrival times left the profile title at "${profile.title}"`))
+    return program;
+  await program.click("Label2");
+  await active("Form1");
+  await pressWithControl(page, "m");
+  const listening = await waitFor(() => page.evaluate(listen), 5000);
+  if (!expect(listening, "Ctrl+M gave the page no sound node")) return program;
+  const started = await waitFor(async () => (await heard()).lastBlockMs > 0, 5000);
+  if (!expect(started, "the page's audio did not start after Ctrl+M: " +
+                       `${await page.evaluate(() => window.qtLoader.module().velmoraSoundNode.context.state)}`))
+    return program;
+
+  const electrons = async () => {
+    const window = await program.window("ProfileWindow");
+    const found = window && / — (\d+) electrons/.exec(window.title);
+    return found ? Number(found[1]) : null;
+  };
+  const spin = async (up, times) => {
+    const box = await program.control("Form1", "SpinButton1");
+    for (let i = 0; i < times; ++i)
+      await page.mouse.click(box.x + box.width / 2, up ? box.y + 8 : box.y + box.height - 8);
+  };
+  // Until the listener has heard half a second past Stop, and the profile's count holds still.
+  const settled = async () => {
+    const stoppedMs = (await heard()).now;
+    await waitFor(async () => (await heard()).lastBlockMs > stoppedMs + 500, 10000);
+    let last = -1;
+    await waitFor(async () => { const now = await electrons(); const same = now === last; last = now; return same; },
+                  5000, 300);
+  };
+
+  for (const [flux, clicks] of [[1, 18], [10, 9]]) {
+    await spin(flux > 1, clicks); // 100 → 10 → 1, then 1 → 10
+    const readout = await program.text("Label3");
+    if (!expect(new RegExp(`\\b${flux}\\b`).test(readout || ""), `the flux readout shows "${readout}", not ${flux}`))
+      return program;
+    await program.click("Clear_BTN");
+    expect(await waitFor(async () => (await electrons()) === 0, 5000), "Clear left electrons in the profile's title");
+    const before = (await heard()).clicks;
+    await program.click("Run_BTN");
+    await new Promise(resolve => setTimeout(resolve, kStreamMs[flux]));
+    await program.click("Stop_BTN");
+    await settled();
+    const count = await electrons();
+    const after = (await heard()).clicks;
+    console.log(`flux ${flux}, random arrivals, ${kStreamMs[flux] / 1000} s: ${after - before} clicks heard, ` +
+                `${count} electrons`);
+    if (flux === 10) expect(count >= kFewestAtFlux10, `flux 10 brought only ${count} electrons`);
+    expect(count !== null && Math.abs(after - before - count) <= kMostClickDifference,
+           `at flux ${flux} ${after - before} clicks were heard for ${count} electrons`);
+  }
+
+  await spin(true, 27); // 10 → 100 → 1000 → 10000
+  await program.click("Clear_BTN");
+  await program.click("Run_BTN");
+  const loudNow = async () => { const h = await heard(); return h.now - h.lastLoudMs < 100; };
+  expect(await waitFor(loudNow, 10000), "no rattle was heard at flux 10000");
+  await waitFor(async () => false, 2000);
+  expect(await loudNow(), "the rattle at flux 10000 fell silent while the stream ran");
+  await program.click("Stop_BTN");
+  const stopped = (await heard()).pressedMs;
+  await waitFor(async () => (await heard()).lastBlockMs > stopped + 500, 10000);
+  const afterMs = Math.round((await heard()).lastLoudMs - stopped);
+  console.log(`flux 10000: the last sound reached the listener ${afterMs} ms after Stop`);
+  expect(afterMs <= kMostSilenceMs, `the sound went on ${afterMs} ms after Stop at flux 10000`);
+  expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
+  return program;
+}
+
+module.exports = { checkSound };
