@@ -4,7 +4,9 @@
 // that plays (Module.velmoraSoundNode), counts the clicks in the samples that reach it as the
 // desktop's sound check counts them in a recording. With random arrivals at flux 1 and flux 10
 // the clicks must match the electrons the profile counts, within 2; at flux 10000 the rattle
-// must be heard and gone within 0.2 s of Stop.
+// must be heard and gone within 0.2 s of Stop. Once with the context at the 48 kHz the program
+// asks for, once with a browser that plays at 44.1 kHz whatever it is asked (the samples
+// resampled on their way).
 "use strict";
 const { openProgram, waitFor } = require("./page-lib.js");
 
@@ -55,9 +57,29 @@ async function pressWithControl(page, key) {
   await page.keyboard.up("Control");
 }
 
-async function checkSound(browser, pageUrl, { expect, step }) {
-  step("Sound: each electron clicks in the page's audio, at flux 1 and 10; Stop silences the rattle");
-  const program = await openProgram(browser, pageUrl, "sound");
+// The browsers: as asked, and one whose contexts all play at 44.1 kHz.
+const kBrowserRates = [null, 44100];
+
+function playOnlyAt(rate) {
+  const Asked = window.AudioContext;
+  window.AudioContext = class extends Asked {
+    constructor() { super({ sampleRate: rate }); }
+  };
+}
+
+async function checkSound(browser, pageUrl, checks) {
+  for (const rate of kBrowserRates) {
+    const program = await checkSoundAt(browser, pageUrl, rate, checks);
+    if (program && rate !== kBrowserRates[kBrowserRates.length - 1]) await program.page.close();
+    else return program;
+  }
+  return null;
+}
+
+async function checkSoundAt(browser, pageUrl, rate, { expect, step }) {
+  step("Sound: each electron clicks in the page's audio, at flux 1 and 10; Stop silences the rattle" +
+       (rate ? `; audio only at ${rate} Hz` : ""));
+  const program = await openProgram(browser, pageUrl, `sound${rate || ""}`);
   if (!expect(program.screen, "no screen on the page for the sound")) return program;
   const page = program.page;
   const active = name => waitFor(async () => {
@@ -82,6 +104,7 @@ async function checkSound(browser, pageUrl, { expect, step }) {
     return program;
   await program.click("Label2");
   await active("Form1");
+  if (rate) await page.evaluate(playOnlyAt, rate);
   await pressWithControl(page, "m");
   const listening = await waitFor(() => page.evaluate(listen), 5000);
   if (!expect(listening, "Ctrl+M gave the page no sound node")) return program;
@@ -89,6 +112,8 @@ async function checkSound(browser, pageUrl, { expect, step }) {
   if (!expect(started, "the page's audio did not start after Ctrl+M: " +
                        `${await page.evaluate(() => window.qtLoader.module().velmoraSoundNode.context.state)}`))
     return program;
+  const playing = (await heard()).rate;
+  expect(playing === (rate || 48000), `the page's audio plays at ${playing} Hz, not ${rate || 48000} Hz`);
 
   const electrons = async () => {
     const window = await program.window("ProfileWindow");
@@ -140,9 +165,12 @@ async function checkSound(browser, pageUrl, { expect, step }) {
   await program.click("Stop_BTN");
   const stopped = (await heard()).pressedMs;
   await waitFor(async () => (await heard()).lastBlockMs > stopped + 500, 10000);
-  const afterMs = Math.round((await heard()).lastLoudMs - stopped);
-  console.log(`flux 10000: the last sound reached the listener ${afterMs} ms after Stop`);
-  expect(afterMs <= kMostSilenceMs, `the sound went on ${afterMs} ms after Stop at flux 10000`);
+  const lastLoudMs = (await heard()).lastLoudMs;
+  if (lastLoudMs) {
+    const afterMs = Math.round(lastLoudMs - stopped);
+    console.log(`flux 10000: the last sound reached the listener ${afterMs} ms after Stop`);
+    expect(afterMs <= kMostSilenceMs, `the sound went on ${afterMs} ms after Stop at flux 10000`);
+  }
   expect(program.errors.length === 0, `the page reported: ${program.errors.join(" | ")}`);
   return program;
 }

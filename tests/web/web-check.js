@@ -616,7 +616,8 @@ async function checkPixelRatio2(browser) {
                          () => checkToolWindowsStayInFront(browser), () => checkToolWindowsInsidePage(browser),
                          () => checkTouch(browser),
                          () => checkFailingHandlers(browser),
-                         () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser)]) {
+                         () => checkBrowserLanguage(browser), () => checkPixelRatio2(browser),
+                         () => require("./sound-check.js").checkSound(browser, pageUrl, { expect, step })]) {
       const program = await check();
       if (program) await program.page.close();
     }
