@@ -18,36 +18,51 @@ const kFewestAtFlux10 = 15;
 const kMostClickDifference = 2;
 const kMostSilenceMs = 200;
 
-// The page's side: a ScriptProcessorNode fed by the node that plays, counting clicks as
-// ClickCount does (a rise above 2000 of 32768 after 4 ms below it).
-function listen() {
+// The page's side: an AudioWorkletNode fed by the node that plays, counting clicks as ClickCount
+// does (a rise above 2000 of 32768 after 4 ms below it) on the audio's own thread, which a busy
+// page does not hold up. Its times are the context's, in ms: the block it last heard, the last
+// one loud, and the moment of the last press on the page.
+const kTapProcessor = `
+class Tap extends AudioWorkletProcessor {
+  constructor() {
+    super();
+    this.clicks = 0; this.lastLoud = 0; this.sinceLoud = 1e9; this.blocks = 0;
+    this.threshold = 2000 / 32768; this.quiet = Math.round(0.004 * sampleRate);
+  }
+  process(inputs) {
+    const samples = inputs[0] && inputs[0][0];
+    if (samples) {
+      for (let i = 0; i < samples.length; ++i) {
+        if (Math.abs(samples[i]) >= this.threshold) {
+          if (this.sinceLoud >= this.quiet) ++this.clicks;
+          this.sinceLoud = 0;
+          this.lastLoud = currentTime;
+        } else {
+          ++this.sinceLoud;
+        }
+      }
+    }
+    if (++this.blocks % 8 === 0)
+      this.port.postMessage({ clicks: this.clicks, lastLoudMs: 1000 * this.lastLoud, lastBlockMs: 1000 * currentTime });
+    return true;
+  }
+}
+registerProcessor("velmora-tap", Tap);
+`;
+
+async function listen(processor) {
   const node = window.qtLoader.module().velmoraSoundNode;
   if (!node) return false;
   const context = node.context;
-  const tap = context.createScriptProcessor(1024, 1, 1);
-  const threshold = 2000 / 32768;
-  const quiet = Math.round(0.004 * context.sampleRate);
-  const heard = { clicks: 0, lastLoudMs: 0, lastBlockMs: 0, sinceLoud: quiet, rate: context.sampleRate };
-  tap.onaudioprocess = event => {
-    const samples = event.inputBuffer.getChannelData(0);
-    let loud = false;
-    for (const sample of samples) {
-      if (Math.abs(sample) >= threshold) {
-        if (heard.sinceLoud >= quiet) ++heard.clicks;
-        heard.sinceLoud = 0;
-        loud = true;
-      } else {
-        ++heard.sinceLoud;
-      }
-    }
-    heard.lastBlockMs = performance.now();
-    if (loud) heard.lastLoudMs = heard.lastBlockMs;
-  };
+  await context.audioWorklet.addModule(URL.createObjectURL(new Blob([processor], { type: "text/javascript" })));
+  const tap = new AudioWorkletNode(context, "velmora-tap");
+  const heard = { clicks: 0, lastLoudMs: 0, lastBlockMs: 0, rate: context.sampleRate, context,
+                  worklet: node instanceof AudioWorkletNode };
+  tap.port.onmessage = event => Object.assign(heard, event.data);
   node.connect(tap);
   tap.connect(context.destination);
   window.velmoraHeard = heard;
-  // The moment a button is pressed, as the page has it.
-  document.addEventListener("pointerdown", () => { heard.pressedMs = performance.now(); }, true);
+  document.addEventListener("pointerdown", () => { heard.pressedMs = 1000 * context.currentTime; }, true);
   return true;
 }
 
@@ -86,7 +101,10 @@ async function checkSoundAt(browser, pageUrl, rate, { expect, step }) {
     const report = await program.report();
     return report && report.windows.find(w => w.name === name && w.active);
   }, 5000);
-  const heard = () => page.evaluate(() => ({ ...window.velmoraHeard, now: performance.now() }));
+  const heard = () => page.evaluate(() => {
+    const { context, ...figures } = window.velmoraHeard;
+    return { ...figures, now: 1000 * context.currentTime };
+  });
 
   await active("Form1");
   await pressWithControl(page, "e");
@@ -106,12 +124,14 @@ async function checkSoundAt(browser, pageUrl, rate, { expect, step }) {
   await active("Form1");
   if (rate) await page.evaluate(playOnlyAt, rate);
   await pressWithControl(page, "m");
-  const listening = await waitFor(() => page.evaluate(listen), 5000);
+  const listening = await waitFor(() => page.evaluate(listen, kTapProcessor), 5000);
   if (!expect(listening, "Ctrl+M gave the page no sound node")) return program;
   const started = await waitFor(async () => (await heard()).lastBlockMs > 0, 5000);
   if (!expect(started, "the page's audio did not start after Ctrl+M: " +
                        `${await page.evaluate(() => window.qtLoader.module().velmoraSoundNode.context.state)}`))
     return program;
+  // Served from this computer, the page has worklets: the player on the audio thread plays.
+  expect((await heard()).worklet, "the page plays its sound from a ScriptProcessorNode, not its worklet");
   const playing = (await heard()).rate;
   expect(playing === (rate || 48000), `the page's audio plays at ${playing} Hz, not ${rate || 48000} Hz`);
 
