@@ -6,7 +6,7 @@
 // the clicks must match the electrons the profile counts, within 2; at flux 10000 the rattle
 // must be heard and gone within 0.2 s of Stop. Once with the context at the 48 kHz the program
 // asks for, once with a browser that plays at 44.1 kHz whatever it is asked (the samples
-// resampled on their way).
+// resampled on their way), once with a browser without worklets (kBrowsers).
 "use strict";
 const { openProgram, waitFor } = require("./page-lib.js");
 
@@ -55,9 +55,10 @@ async function listen(processor) {
   if (!node) return false;
   const context = node.context;
   await context.audioWorklet.addModule(URL.createObjectURL(new Blob([processor], { type: "text/javascript" })));
-  const tap = new AudioWorkletNode(context, "velmora-tap");
+  const Worklet = window.velmoraTapNode || AudioWorkletNode;
+  const tap = new Worklet(context, "velmora-tap");
   const heard = { clicks: 0, lastLoudMs: 0, lastBlockMs: 0, rate: context.sampleRate, context,
-                  worklet: node instanceof AudioWorkletNode };
+                  worklet: node instanceof Worklet };
   tap.port.onmessage = event => Object.assign(heard, event.data);
   node.connect(tap);
   tap.connect(context.destination);
@@ -72,29 +73,42 @@ async function pressWithControl(page, key) {
   await page.keyboard.up("Control");
 }
 
-// The browsers: as asked, and one whose contexts all play at 44.1 kHz.
-const kBrowserRates = [null, 44100];
+// The browsers: as asked; one whose contexts all play at 44.1 kHz; one without worklets (a page
+// served over plain http from another computer), where a ScriptProcessorNode plays: it loses a
+// block whenever the page is late, so there only no click may come that no electron brought.
+const kBrowsers = [
+  { name: "", rate: null, worklet: true },
+  { name: "44100", rate: 44100, worklet: true },
+  { name: "no-worklet", rate: null, worklet: false },
+];
 
-function playOnlyAt(rate) {
-  const Asked = window.AudioContext;
-  window.AudioContext = class extends Asked {
-    constructor() { super({ sampleRate: rate }); }
-  };
+function browserAs({ rate, worklet }) {
+  if (rate) {
+    const Asked = window.AudioContext;
+    window.AudioContext = class extends Asked {
+      constructor() { super({ sampleRate: rate }); }
+    };
+  }
+  if (!worklet) {
+    window.velmoraTapNode = window.AudioWorkletNode;
+    window.AudioWorkletNode = undefined;
+  }
 }
 
 async function checkSound(browser, pageUrl, checks) {
-  for (const rate of kBrowserRates) {
-    const program = await checkSoundAt(browser, pageUrl, rate, checks);
-    if (program && rate !== kBrowserRates[kBrowserRates.length - 1]) await program.page.close();
-    else return program;
+  let program = null;
+  for (const kind of kBrowsers) {
+    if (program) await program.page.close();
+    program = await checkSoundAs(browser, pageUrl, kind, checks);
   }
-  return null;
+  return program;
 }
 
-async function checkSoundAt(browser, pageUrl, rate, { expect, step }) {
+async function checkSoundAs(browser, pageUrl, kind, { expect, step }) {
+  const { rate, worklet } = kind;
   step("Sound: each electron clicks in the page's audio, at flux 1 and 10; Stop silences the rattle" +
-       (rate ? `; audio only at ${rate} Hz` : ""));
-  const program = await openProgram(browser, pageUrl, `sound${rate || ""}`);
+       (rate ? `; audio only at ${rate} Hz` : "") + (worklet ? "" : "; no worklets"));
+  const program = await openProgram(browser, pageUrl, `sound${kind.name}`);
   if (!expect(program.screen, "no screen on the page for the sound")) return program;
   const page = program.page;
   const active = name => waitFor(async () => {
@@ -122,7 +136,7 @@ async function checkSoundAt(browser, pageUrl, rate, { expect, step }) {
     return program;
   await program.click("Label2");
   await active("Form1");
-  if (rate) await page.evaluate(playOnlyAt, rate);
+  await page.evaluate(browserAs, kind);
   await pressWithControl(page, "m");
   const listening = await waitFor(() => page.evaluate(listen, kTapProcessor), 5000);
   if (!expect(listening, "Ctrl+M gave the page no sound node")) return program;
@@ -131,7 +145,8 @@ async function checkSoundAt(browser, pageUrl, rate, { expect, step }) {
                        `${await page.evaluate(() => window.qtLoader.module().velmoraSoundNode.context.state)}`))
     return program;
   // Served from this computer, the page has worklets: the player on the audio thread plays.
-  expect((await heard()).worklet, "the page plays its sound from a ScriptProcessorNode, not its worklet");
+  expect((await heard()).worklet === worklet,
+         `the page plays its sound from ${worklet ? "a ScriptProcessorNode, not its worklet" : "a worklet it has not"}`);
   const playing = (await heard()).rate;
   expect(playing === (rate || 48000), `the page's audio plays at ${playing} Hz, not ${rate || 48000} Hz`);
 
@@ -171,8 +186,12 @@ async function checkSoundAt(browser, pageUrl, rate, { expect, step }) {
     console.log(`flux ${flux}, random arrivals, ${kStreamMs[flux] / 1000} s: ${after - before} clicks heard, ` +
                 `${count} electrons`);
     if (flux === 10) expect(count >= kFewestAtFlux10, `flux 10 brought only ${count} electrons`);
-    expect(count !== null && Math.abs(after - before - count) <= kMostClickDifference,
-           `at flux ${flux} ${after - before} clicks were heard for ${count} electrons`);
+    if (worklet)
+      expect(count !== null && Math.abs(after - before - count) <= kMostClickDifference,
+             `at flux ${flux} ${after - before} clicks were heard for ${count} electrons`);
+    else
+      expect(count !== null && after - before > 0 && after - before <= count + kMostClickDifference,
+             `at flux ${flux} ${after - before} clicks were heard for ${count} electrons`);
   }
 
   await spin(true, 27); // 10 → 100 → 1000 → 10000

@@ -139,28 +139,31 @@ EM_JS(int, VelmoraSoundOpen, (int Rate, int BlockFrames, int QueueMs), {
         node.connect(context.destination);
         Module.velmoraSoundNode = node;
     };
+    const blocks = () => {
+        const processor = context.createScriptProcessor(BlockFrames, 0, 1);
+        processor.onaudioprocess = event => event.outputBuffer.getChannelData(0).set(produce(event.outputBuffer.length));
+        connect(processor);
+    };
     /* The player on the audio thread where the browser has one (a page from https or this
-       computer), else a ScriptProcessorNode: its blocks are asked for on this thread and played
-       as they come, and a block late on a busy page is lost. */
+       computer) and takes its code, else a ScriptProcessorNode: its blocks are asked for on this
+       thread and played as they come, and a block late on a busy page is lost. */
     if (context.audioWorklet && window.AudioWorkletNode) {
         const code = "(" + player.toString() + ")()";
         const url = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
         context.audioWorklet.addModule(url).then(() => {
             if (closed) return;
             const queueFrames = Math.round(context.sampleRate * QueueMs / 1000);
-            const player = new AudioWorkletNode(context, "velmora-player", {
+            const playing = new AudioWorkletNode(context, "velmora-player", {
                 numberOfInputs: 0, outputChannelCount: [1],
                 processorOptions: { queueFrames, askFrames: Math.round(queueFrames / 5) } });
-            player.port.onmessage = event => {
+            playing.port.onmessage = event => {
                 const samples = produce(event.data);
-                player.port.postMessage(samples, [samples.buffer]);
+                playing.port.postMessage(samples, [samples.buffer]);
             };
-            connect(player);
-        }, () => {});
+            connect(playing);
+        }, blocks);
     } else {
-        const processor = context.createScriptProcessor(BlockFrames, 0, 1);
-        processor.onaudioprocess = event => event.outputBuffer.getChannelData(0).set(produce(event.outputBuffer.length));
-        connect(processor);
+        blocks();
     }
     const resume = () => { if (context.state === "suspended") context.resume(); };
     const gestures = ["pointerdown", "keydown", "touchend"];
