@@ -75,7 +75,8 @@ async function pressWithControl(page, key) {
 
 // The browsers: as asked; one whose contexts all play at 44.1 kHz; one without worklets (a page
 // served over plain http from another computer), where a ScriptProcessorNode plays: it loses a
-// block whenever the page is late, so there only no click may come that no electron brought.
+// block whenever the page is late, and a click the lost block cuts in two counts twice, so there
+// some clicks must be heard, and not many more than the electrons (a quarter more, and 2).
 const kBrowsers = [
   { name: "", rate: null, worklet: true },
   { name: "44100", rate: 44100, worklet: true },
@@ -190,7 +191,7 @@ async function checkSoundAs(browser, pageUrl, kind, { expect, step }) {
       expect(count !== null && Math.abs(after - before - count) <= kMostClickDifference,
              `at flux ${flux} ${after - before} clicks were heard for ${count} electrons`);
     else
-      expect(count !== null && after - before > 0 && after - before <= count + kMostClickDifference,
+      expect(count !== null && after - before > 0 && after - before <= 1.25 * count + kMostClickDifference,
              `at flux ${flux} ${after - before} clicks were heard for ${count} electrons`);
   }
 
