@@ -24,8 +24,8 @@
 
 namespace {
 
-// 1024 frames: about 21 ms at 48 kHz, the longest a browser accepts without a gap (the node
-// plays one such block while the next is asked for).
+// The ScriptProcessorNode's blocks: 1024 frames, about 21 ms at 48 kHz. A block handed over
+// still sounds after a flush, so it is kept short.
 constexpr int kBlockFrames = 1024;
 // The player's queue: long enough to ride out a busy moment of the page, as on Linux.
 constexpr int kQueueMs = 100;
