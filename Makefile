@@ -4,7 +4,8 @@
 # make package: the .deb in build/; make package-check: that .deb installed into a clean
 #   Debian 12 root and its window checked there (scripts/check-package.sh; needs root or sudo).
 # make windows: cross-build for 64-bit Windows, portable zip and installer in build-windows/.
-# make windows-test: the model and window tests under Wine, then the installer under Wine.
+# make windows-test: the model and window tests under Wine, the sound heard through PulseAudio,
+#   then the installer under Wine.
 # make web: cross-build for WebAssembly, the web page's folder and its zip in build-web/.
 #   JOBS=N limits the one-time Qt build too (to at most 10 jobs).
 # make web-serve: that page on http://127.0.0.1:8080/ with Python's web server.
@@ -74,6 +75,7 @@ windows-test: windows
 	build-windows/wine-run.sh
 	cd build-windows && $(WINE_CTEST) -j $(JOBS) -L model
 	cd build-windows && $(WINE_CTEST) -L window -E '$(WINE_TESTS_LEFT_OUT)'
+	cd build-windows && ctest --output-on-failure -L wine-sound
 	tests/windows/wine-check.sh build-windows/velmora-*-win64-setup.exe build-windows/tests/windows/WindowProbe.exe
 
 web:

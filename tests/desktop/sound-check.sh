@@ -6,7 +6,8 @@
 # and the clicks heard must match the electrons the profile counts, within 2. At flux 10000 the
 # rattle must be heard, and gone within 0.2 s of Stop: no backlog.
 # Usage: sound-check.sh PROGRAM CLICKCOUNT [WINDOW_MANAGER]. Exits 77 (skipped) when a tool is
-# missing: Debian's pulseaudio and pulseaudio-utils.
+# missing: Debian's pulseaudio and pulseaudio-utils. SOUND_SETTINGS names the settings file
+# where the program keeps it elsewhere than on Linux (tests/windows/wine-sound-check.sh).
 set -euo pipefail
 program=$1
 click_count=$2
@@ -61,7 +62,7 @@ press "$panel" Escape
 wait_until 10 sh -c "! xwininfo -id $panel 2>/dev/null | grep -q IsViewable" || fail "Esc did not close the setup panel"
 
 press "$main" ctrl+m
-settings="$XDG_CONFIG_HOME/velmora/velmora.ini"
+settings=${SOUND_SETTINGS:-$XDG_CONFIG_HOME/velmora/velmora.ini}
 wait_until 10 grep -qs '^sound=true' "$settings" || fail "Ctrl+M kept no sound=true in $settings"
 # The sound's stream is there once the server lists it.
 wait_until 10 eval '[ -n "$(pactl list short sink-inputs)" ]' || abort "Ctrl+M opened no stream on the server"

@@ -631,6 +631,7 @@ async function checkPixelRatio2(browser) {
                          () => checkLeaving(browser, { expect, step, pageUrl }),
                          () => checkFromFile(browser, { expect, step }),
                          () => require("./access-check.js")(browser, pageUrl, { expect, step }),
+                         () => require("./sound-check.js").checkSound(browser, pageUrl, { expect, step }),
                         ]) {
       const program = await check();
       if (program) await program.page.close();

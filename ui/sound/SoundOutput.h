@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sound goes: the system's default audio output, pulling its samples as it plays
-// them. One file per platform behind this header, chosen when the program is built: Qt
-// Multimedia where the build finds it (Linux, in a library loaded on first use:
-// SoundOutputLibrary.h), a silent stand-in elsewhere (the Windows build and the web page have
-// only Qt's base).
+// them. One file per platform behind this header, chosen when the program is built: Windows'
+// wave output, Web Audio in a browser, Qt Multimedia where the build finds it (Linux, in a
+// library loaded on first use: SoundOutputLibrary.h), a silent stand-in elsewhere. Each renders
+// on the window's thread.
 #pragma once
 
 #include <cstdint>

@@ -18,8 +18,9 @@ std::unique_ptr<TSoundOutput> MakeSilentSoundOutput()
     return std::make_unique<TSilentOutput>();
 }
 
-// Where the audio library is built, the program reaches it through SoundOutputLibrary.cpp.
-#ifndef VELMORA_AUDIO_LIBRARY
+// Where the platform has an output of its own (Windows, the web page, or the audio library
+// reached through SoundOutputLibrary.cpp), that file makes it.
+#ifndef VELMORA_SOUND_OUTPUT
 std::unique_ptr<TSoundOutput> MakeSoundOutput(TSoundOutput::TRender)
 {
     return MakeSilentSoundOutput();
