@@ -630,7 +630,8 @@ async function checkPixelRatio2(browser) {
                          () => checkOffline(browser, { expect, step }),
                          () => checkLeaving(browser, { expect, step, pageUrl }),
                          () => checkFromFile(browser, { expect, step }),
-                         () => require("./access-check.js")(browser, pageUrl, { expect, step }),
+                         // Read through Chromium's accessibility tree, which only its own protocol gives.
+                         ...(inFirefox() ? [] : [() => require("./access-check.js")(browser, pageUrl, { expect, step })]),
                          () => require("./sound-check.js").checkSound(browser, pageUrl, { expect, step }),
                         ]) {
       const program = await check();

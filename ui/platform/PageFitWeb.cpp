@@ -59,15 +59,32 @@ EM_JS(void, ScaleCanvas, (double Factor), {
             const scale = Module.velmoraPageScale;
             return new DOMRect(box.left, box.top, box.width / scale, box.height / scale);
         };
-        for (const kind of [window.MouseEvent, window.Touch].filter(Boolean))
+        const patched = new Set();
+        const inCanvasPixels = prototype => {
+            if (!prototype || patched.has(prototype))
+                return;
+            patched.add(prototype);
             for (const name of ["clientX", "clientY"]) {
-                const own = Object.getOwnPropertyDescriptor(kind.prototype, name);
-                Object.defineProperty(kind.prototype, name, {
+                const own = Object.getOwnPropertyDescriptor(prototype, name);
+                if (!own || !own.get)
+                    continue;
+                Object.defineProperty(prototype, name, {
                     configurable: true,
                     enumerable: own.enumerable,
                     get() { return own.get.call(this) / Module.velmoraPageScale; }
                 });
             }
+        };
+        inCanvasPixels(window.MouseEvent && MouseEvent.prototype);
+        inCanvasPixels(window.Touch && Touch.prototype);
+        // Firefox can send touches while it hides their interface (a desktop without a touch
+        // screen, a driven browser): their prototype is taken from the first one, before the
+        // canvas's own listeners read it.
+        for (const name of ["touchstart", "touchmove", "touchend", "touchcancel"])
+            window.addEventListener(name, event => {
+                for (const touch of event.changedTouches || [])
+                    inCanvasPixels(Object.getPrototypeOf(touch));
+            }, { capture: true, passive: true });
         window.addEventListener("resize", () => Module["velmoraFitPage"]());
     }
     Module.velmoraPageScale = Factor;
