@@ -8,7 +8,7 @@
 // asks for, once with a browser that plays at 44.1 kHz whatever it is asked (the samples
 // resampled on their way), once with a browser without worklets (kBrowsers).
 "use strict";
-const { inFirefox, openProgram, waitFor } = require("./page-lib.js");
+const { openProgram, waitFor } = require("./page-lib.js");
 
 // How long each low-flux stream runs: the recording's length, not a wait for something.
 const kStreamMs = { 1: 12000, 10: 6000 };
@@ -139,9 +139,6 @@ async function checkSoundAs(browser, pageUrl, kind, { expect, step }) {
   await active("Form1");
   await page.evaluate(browserAs, kind);
   await pressWithControl(page, "m");
-  // Firefox lets a page's audio start on a key only without Control or Alt held (those may be
-  // meant for the browser): there the sound starts at the next click, as a student's on Run.
-  if (inFirefox()) await program.click("Label2");
   const listening = await waitFor(() => page.evaluate(listen, kTapProcessor), 5000);
   if (!expect(listening, "Ctrl+M gave the page no sound node")) return program;
   const started = await waitFor(async () => (await heard()).lastBlockMs > 0, 5000);

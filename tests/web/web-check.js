@@ -632,7 +632,8 @@ async function checkPixelRatio2(browser) {
                          () => checkFromFile(browser, { expect, step }),
                          // Read through Chromium's accessibility tree, which only its own protocol gives.
                          ...(inFirefox() ? [] : [() => require("./access-check.js")(browser, pageUrl, { expect, step })]),
-                         () => require("./sound-check.js").checkSound(browser, pageUrl, { expect, step }),
+                         // Firefox here plays on no sound server: its audio never leaves "suspended".
+                         ...(inFirefox() ? [] : [() => require("./sound-check.js").checkSound(browser, pageUrl, { expect, step })]),
                         ]) {
       const program = await check();
       if (program) await program.page.close();
