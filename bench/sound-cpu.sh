@@ -50,18 +50,5 @@ one_run() {
     'BEGIN { printf "%s %.2f\n", c, 1000 * t / hz / s }'
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-off=() on=() ratios=()
-for run in $(seq "$runs"); do
-  read -r without _ < <(one_run "")
-  read -r with server_with < <(one_run sound)
-  [ -n "$without" ] && [ -n "$with" ] || { echo "FAIL: run $run gave no CPU figure" >&2; exit 1; }
-  ratio=$(awk -v a="$with" -v b="$without" 'BEGIN { printf "%.2f", a / b }')
-  printf 'run %d: sound off %s ms, on %s ms per simulated second, ratio %s (sound server %s ms/s)\n' \
-    "$run" "$without" "$with" "$ratio" "$server_with"
-  off+=("$without") on+=("$with") ratios+=("$ratio")
-done
-printf 'median: sound off %s ms, on %s ms per simulated second; ratio %s (median of the runs)\n' \
-  "$(printf '%s\n' "${off[@]}" | median)" "$(printf '%s\n' "${on[@]}" | median)" \
-  "$(printf '%s\n' "${ratios[@]}" | median)"
+source "$(dirname "$0")/sound-ratio-lib.sh"
+sound_ratios "$runs" "per simulated second" "" sound

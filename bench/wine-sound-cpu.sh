@@ -97,18 +97,5 @@ one_run() {
     -v secs="$seconds" 'BEGIN { printf "%.1f %.1f\n", 1000 * t / hz / secs, 1000 * s / hz / secs }'
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-off=() on=() ratios=()
-for run in $(seq "$runs"); do
-  read -r without _ < <(one_run false)
-  read -r with server_with < <(one_run true)
-  [ -n "$without" ] && [ -n "$with" ] || { echo "FAIL: run $run gave no CPU figure" >&2; exit 1; }
-  ratio=$(awk -v a="$with" -v b="$without" 'BEGIN { printf "%.2f", a / b }')
-  printf 'run %d: sound off %s ms, on %s ms CPU per second at flux 10000, ratio %s (sound server %s ms/s)\n' \
-    "$run" "$without" "$with" "$ratio" "$server_with"
-  off+=("$without") on+=("$with") ratios+=("$ratio")
-done
-printf 'median: sound off %s ms, on %s ms CPU per second; ratio %s (median of the runs)\n' \
-  "$(printf '%s\n' "${off[@]}" | median)" "$(printf '%s\n' "${on[@]}" | median)" \
-  "$(printf '%s\n' "${ratios[@]}" | median)"
+source "$(dirname "$0")/sound-ratio-lib.sh"
+sound_ratios "$runs" "CPU per second at flux 10000" false true
