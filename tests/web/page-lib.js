@@ -82,6 +82,18 @@ class ProgramPage {
   async screenPixels() {
     return png.decode(await this.screenShot());
   }
+  // The screen's shot once two in a row agree (the page may still be showing a frame the program
+  // painted before); the last shot after BoundMs all the same.
+  async stillScreenShot(boundMs = 5000) {
+    let last = await this.screenShot();
+    await waitFor(async () => {
+      const next = await this.screenShot();
+      const same = next.equals(last);
+      last = next;
+      return same;
+    }, boundMs);
+    return last;
+  }
   // The whole page as it shows, and what the program paints of its window Name, each as a
   // picture placed on the page (pictures.js); null for a window that is not shown.
   async pagePicture() {

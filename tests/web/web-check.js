@@ -108,7 +108,7 @@ async function checkProgram(browser, downloads) {
   await program.saveShot("step");
 
   step("Save picture… from the screen's menu downloads the screen's pixels");
-  const onScreenShot = await program.screenShot();
+  const onScreenShot = await program.stillScreenShot();
   const onScreen = png.decode(onScreenShot);
   await program.click("PaintBox1", { button: "right" });
   const menu = await waitFor(() => program.window("ScreenMenu"), 5000);
