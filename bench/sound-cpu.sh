@@ -23,14 +23,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME="$work" PULSE_RUNTIME_PATH="$work/pulse" PULSE_STATE_PATH="$work/pulse-state" \
-  PULSE_SERVER="unix:$work/pulse/native"
-mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
-  -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=velmora_bench rate=48000 channels=1" \
-  --log-target=file:"$work/pulse.log" &
-server=$!
+export HOME="$work"
+source "$(dirname "$0")/sound-bench-lib.sh"
+start_null_sink "$work"
 for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "FAIL: PulseAudio did not start" >&2; exit 1; }
 
@@ -50,5 +45,4 @@ one_run() {
     'BEGIN { printf "%s %.2f\n", c, 1000 * t / hz / s }'
 }
 
-source "$(dirname "$0")/sound-ratio-lib.sh"
 sound_ratios "$runs" "per simulated second" "" sound

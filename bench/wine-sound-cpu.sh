@@ -26,14 +26,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export VELMORA_WINEPREFIX=$work/prefix PULSE_RUNTIME_PATH="$work/pulse" \
-  PULSE_STATE_PATH="$work/pulse-state" PULSE_SERVER="unix:$work/pulse/native"
-mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
-  -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=velmora_bench rate=48000 channels=1" \
-  --log-target=file:"$work/pulse.log" &
-server=$!
+export VELMORA_WINEPREFIX=$work/prefix
+source "$(dirname "$0")/sound-bench-lib.sh"
+start_null_sink "$work"
 pids+=("$server")
 # A free display: the first whose lock file is not there.
 display=70
@@ -97,5 +92,4 @@ one_run() {
     -v secs="$seconds" 'BEGIN { printf "%.1f %.1f\n", 1000 * t / hz / secs, 1000 * s / hz / secs }'
 }
 
-source "$(dirname "$0")/sound-ratio-lib.sh"
 sound_ratios "$runs" "CPU per second at flux 10000" false true

@@ -1,9 +1,24 @@
 # shellcheck shell=bash
-# Sourced by the sound's CPU benchmarks (sound-cpu.sh, wine-sound-cpu.sh), which define
-# one_run ARGUMENT: one run with the sound as ARGUMENT says, printing "CPU SERVER_CPU".
+# What the sound's CPU benchmarks (sound-cpu.sh, wine-sound-cpu.sh) share.
+#   start_null_sink WORK
+# starts PulseAudio with a null sink of its own in the folder WORK, in the background (its
+# process in $server), and points the programs started after it at it.
 #   sound_ratios RUNS UNIT OFF_ARGUMENT ON_ARGUMENT
-# runs the two in turn RUNS times and prints each run's figures in UNIT, then the medians and
-# the median of the runs' ratios.
+# needs one_run ARGUMENT from the benchmark: one run with the sound as ARGUMENT says, printing
+# "CPU SERVER_CPU". It runs the two in turn RUNS times and prints each run's figures in UNIT,
+# then the medians and the median of the runs' ratios.
+start_null_sink() {
+  local work=$1
+  export PULSE_RUNTIME_PATH="$work/pulse" PULSE_STATE_PATH="$work/pulse-state" \
+    PULSE_SERVER="unix:$work/pulse/native"
+  mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+    -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+    -L "module-null-sink sink_name=velmora_bench rate=48000 channels=1" \
+    --log-target=file:"$work/pulse.log" &
+  server=$!
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 sound_ratios() {
