@@ -8,6 +8,7 @@
 #include "base/Translations.h"
 #include "controls/SpinButton.h"
 #include "platform/AccessibleMirror.h"
+#include "tools/kit/Retranslator.h"
 #include "tools/profile/ProfileWindow.h"
 
 #include "FluxLadder.h"
@@ -61,28 +62,6 @@ void AskForFlux(TForm1& Form, TSpinButton& Spin, int Asked)
             return;
     }
 }
-
-// Language changes reach Form's own texts only after its event filters, so the page reads
-// them again once Form has retranslated itself.
-class TLanguageFollower : public QObject {
-public:
-    TLanguageFollower(QWidget& Form, std::function<void()> Follow)
-        : QObject(&Form), Follow(std::move(Follow))
-    {
-        Form.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Watched == parent() && Event->type() == QEvent::LanguageChange)
-            QTimer::singleShot(0, this, [this] { Follow(); });
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    std::function<void()> Follow;
-};
 
 // The profile's line while it is open: at once when it opens, then as it is announced.
 class TProfileFollower : public QObject {
@@ -168,8 +147,9 @@ void MirrorOnPage(TForm1& Form, const TMirroredControls& Controls)
         Mirror->SetLine(TAccessibleMirror::TLine::Pattern, PatternLine(Pattern->Description()));
         Readouts->DescriptionChanged();
     };
-    ShowTexts();
-    new TLanguageFollower(Form, ShowTexts);
+    // Now and at each language change; a change reaches Form's own texts only after its event
+    // filters, so the page reads them once Form has retranslated itself.
+    new TRetranslator(&Form, [Mirror, ShowTexts] { QTimer::singleShot(0, Mirror, ShowTexts); });
 }
 
 void MirrorProfileOnPage(TForm1& Form, TProfileWindow& Profile)

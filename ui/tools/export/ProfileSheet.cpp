@@ -1,7 +1,7 @@
 #include "ProfileSheet.h"
 
 #include "PaperMenu.h"
-#include "Retranslator.h"
+#include "tools/kit/Retranslator.h"
 #include "WorksheetPages.h"
 #include "WorksheetPdf.h"
 #include "base/HandlerErrors.h"

@@ -1,7 +1,7 @@
 #include "SeriesWorksheet.h"
 
 #include "PaperMenu.h"
-#include "Retranslator.h"
+#include "tools/kit/Retranslator.h"
 #include "WorksheetPdf.h"
 #include "base/HandlerErrors.h"
 #include "platform/Printing.h"
